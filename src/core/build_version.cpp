@@ -1,0 +1,5 @@
+#include "core/build_version.h"
+
+namespace lanesplit {
+const char* const kBuildVersion = LANESPLIT_VERSION;
+}

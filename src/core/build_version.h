@@ -1,0 +1,5 @@
+#pragma once
+// The version the stored launch checks compare against.
+namespace lanesplit {
+extern const char* const kBuildVersion;
+}

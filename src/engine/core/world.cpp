@@ -1,0 +1,278 @@
+#include "engine/core/world.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/core/scenes.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() : previous_(g_current) { g_current = this; }
+
+World::~World() {
+    // Tear down like a quit: every object gets its destroy hooks, tasks die first.
+    for (auto& t : tasks_)
+        if (t.handle) t.handle.destroy();
+    tasks_.clear();
+    invokes_.clear();
+    while (!roots_.empty()) {
+        Object* o = roots_.back().get();
+        teardown(o);
+        eraseObject(o);
+    }
+    g_current = previous_;
+}
+
+World& World::current() {
+    if (!g_current) throw std::logic_error("no engine world");
+    return *g_current;
+}
+bool World::exists() { return g_current != nullptr; }
+
+Object* World::createObject(std::string name, Object* parent, bool active) {
+    auto obj = std::make_unique<Object>(*this, std::move(name), parent);
+    obj->active_ = active;
+    Object* raw = obj.get();
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    return raw;
+}
+
+void World::registerComponent(Component* c) {
+    c->order_ = nextOrder_++;
+    components_.push_back(c);
+}
+
+void World::destroy(Object* object) {
+    if (!object || object->destroyed_) return;
+    std::vector<Object*> stack{object};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (auto& c : o->children_) stack.push_back(c.get());
+    }
+    pendingDestroy_.push_back(object);
+}
+
+Object* World::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const auto head = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->destroyed_ || r->name != head) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (Object* o = r->find(path.substr(slash + 1))) return o;
+    }
+    return nullptr;
+}
+
+void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
+
+void World::loadSceneNow(const std::string& name) {
+    const Scenes::Builder* builder = Scenes::find(name);
+    if (!builder) {
+        spdlog::error("no scene named '{}'", name);
+        return;
+    }
+    for (auto& r : roots_)
+        if (!r->kept_) destroy(r.get());
+    destroyPending();
+    sceneName_ = name;
+    (*builder)(*this);
+    sceneLoaded.raise(sceneName_);
+}
+
+void World::frame(float realDelta) {
+    time_.advance(realDelta);
+    for (auto& poll : pollers_) poll();
+
+    // Snapshot: behaviours created this frame start next frame.
+    std::vector<Behaviour*> live;
+    live.reserve(components_.size());
+    for (Component* c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c)) live.push_back(b);
+
+    for (Behaviour* b : live) {
+        if (b->started_ || b->object_->destroyed_ || !b->isActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->start();
+    }
+    for (Behaviour* b : live)
+        if (b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled()) b->update();
+    runTasks(WakePhase::Update);
+    runInvokes();
+    for (Behaviour* b : live)
+        if (b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled()) b->lateUpdate();
+    if (draw_) draw_();
+    runTasks(WakePhase::EndOfFrame);
+    destroyPending();
+    if (pendingScene_) {
+        const std::string name = *std::exchange(pendingScene_, std::nullopt);
+        loadSceneNow(name);
+    }
+}
+
+void World::applicationPause(bool paused) {
+    for (Component* c : std::vector<Component*>(components_))
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_ && !b->object_->destroyed_)
+            b->onApplicationPause(paused);
+}
+
+void World::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    for (Component* c : std::vector<Component*>(components_))
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_ && !b->object_->destroyed_)
+            b->onApplicationQuit();
+}
+
+TaskHandle World::startTask(Behaviour* owner, Task task) {
+    Task::Handle h = task.release();
+    if (!h) return {};
+    h.promise().owner = owner;
+    const long id = ++nextTaskId_;
+    auto finished = h.promise().finished;
+    tasks_.push_back(TaskEntry{id, owner, h});
+    h.resume();  // runs to its first wait, as a started task does
+    if (h.done()) {
+        for (auto& t : tasks_)
+            if (t.id == id) t.cancelled = true;
+    }
+    return TaskHandle{id, finished};
+}
+
+void World::stopTask(long id) {
+    for (auto& t : tasks_)
+        if (t.id == id) t.cancelled = true;
+}
+
+void World::stopTasksOf(const Behaviour* owner) {
+    for (auto& t : tasks_)
+        if (t.owner == owner) t.cancelled = true;
+}
+
+void World::runTasks(WakePhase phase) {
+    const std::size_t count = tasks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (tasks_[i].cancelled) continue;
+        Task::Handle h = tasks_[i].handle;
+        auto& p = h.promise();
+        if (p.phase != phase) continue;
+        if (p.ready && !p.ready()) continue;
+        p.ready = nullptr;
+        p.phase = WakePhase::Update;
+        h.resume();
+        if (h.done()) tasks_[i].cancelled = true;
+    }
+    sweepTasks();
+}
+
+void World::sweepTasks() {
+    auto dead = std::stable_partition(tasks_.begin(), tasks_.end(),
+                                      [](const TaskEntry& t) { return !t.cancelled; });
+    std::vector<Task::Handle> doomed;
+    for (auto it = dead; it != tasks_.end(); ++it) doomed.push_back(it->handle);
+    tasks_.erase(dead, tasks_.end());
+    for (auto h : doomed) {
+        *h.promise().finished = true;
+        h.destroy();
+    }
+}
+
+long World::invoke(Behaviour* owner, std::string name, float delay, float repeat,
+                   std::function<void()> fn, bool realTime) {
+    const long id = ++nextInvokeId_;
+    invokes_.push_back(InvokeEntry{id, owner, std::move(name), clockFor(realTime) + delay, repeat,
+                                   realTime, std::move(fn)});
+    return id;
+}
+
+void World::cancelInvokes(const Behaviour* owner, std::optional<std::string_view> name) {
+    for (auto& e : invokes_)
+        if (e.owner == owner && (!name || e.name == *name)) e.cancelled = true;
+}
+
+void World::cancelInvoke(long id) {
+    for (auto& e : invokes_)
+        if (e.id == id) e.cancelled = true;
+}
+
+bool World::isInvoking(const Behaviour* owner, std::optional<std::string_view> name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
+        return !e.cancelled && e.owner == owner && (!name || e.name == *name);
+    });
+}
+
+void World::runInvokes() {
+    const std::size_t count = invokes_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (invokes_[i].cancelled || clockFor(invokes_[i].realTime) < invokes_[i].due) continue;
+        auto fn = invokes_[i].fn;  // the call may add invokes and move the vector
+        if (invokes_[i].repeat > 0)
+            invokes_[i].due += invokes_[i].repeat;
+        else
+            invokes_[i].cancelled = true;
+        fn();
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void World::teardown(Object* object) {
+    object->destroyed_ = true;
+    for (std::size_t i = 0; i < object->children_.size(); ++i) teardown(object->children_[i].get());
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            stopTasksOf(b);
+            cancelInvokes(b, std::nullopt);
+            if (b->enabledCalled_) {
+                b->enabledCalled_ = false;
+                b->onDisable();
+            }
+            if (b->awoken_) {
+                b->awoken_ = false;  // once, even when a child was queued on its own
+                b->onDestroy();
+            }
+        }
+    }
+}
+
+void World::eraseObject(Object* object) {
+    // Unregister the subtree's components, then drop the object from its parent.
+    std::vector<Object*> stack{object};
+    std::vector<Component*> gone;
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) gone.push_back(c.get());
+        for (auto& ch : o->children_) stack.push_back(ch.get());
+    }
+    std::sort(gone.begin(), gone.end());
+    std::erase_if(components_, [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); });
+    auto& list = object->parent_ ? object->parent_->children_ : roots_;
+    std::erase_if(list, [object](const std::unique_ptr<Object>& p) { return p.get() == object; });
+}
+
+void World::destroyPending() {
+    while (!pendingDestroy_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy_);
+        // A parent destroyed in the same batch takes its children with it.
+        for (Object* o : batch) teardown(o);
+        sweepTasks();
+        for (Object* o : batch) {
+            bool underOther = false;
+            for (Object* p = o->parent_; p; p = p->parent_)
+                if (std::find(batch.begin(), batch.end(), p) != batch.end()) underOther = true;
+            if (!underOther) eraseObject(o);
+        }
+    }
+}
+
+}  // namespace engine

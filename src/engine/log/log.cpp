@@ -1,0 +1,56 @@
+#include "engine/log/log.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+void initLogging(const std::filesystem::path& file, bool toStderr) {
+    std::vector<spdlog::sink_ptr> sinks;
+    if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    if (!file.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        try {
+            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string()));
+        } catch (const spdlog::spdlog_ex& e) {
+            spdlog::warn("no log file {}: {}", file.string(), e.what());
+        }
+    }
+    auto logger = std::make_shared<spdlog::logger>("lanesplit", sinks.begin(), sinks.end());
+    logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
+    logger->flush_on(spdlog::level::warn);
+    spdlog::set_default_logger(logger);
+}
+
+struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
+    std::string lines;
+    mutable std::mutex read;
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        std::lock_guard lock(read);
+        lines.append(msg.payload.data(), msg.payload.size());
+        lines.push_back('\n');
+    }
+    void flush_() override {}
+};
+
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+    spdlog::default_logger()->sinks().push_back(sink_);
+}
+
+LogCapture::~LogCapture() {
+    auto& sinks = spdlog::default_logger()->sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+}
+
+std::string LogCapture::text() const {
+    std::lock_guard lock(sink_->read);
+    return sink_->lines;
+}
+
+}  // namespace engine

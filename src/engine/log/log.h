@@ -1,0 +1,28 @@
+#pragma once
+// Logging set-up behind spdlog: a file in the state folder plus standard error.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+namespace engine {
+
+void initLogging(const std::filesystem::path& file, bool toStderr = true);
+
+// Copies every log line into a string while alive (tests read what was logged).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::string text() const;
+    bool contains(const std::string& needle) const { return text().find(needle) != std::string::npos; }
+
+private:
+    struct Sink;
+    std::shared_ptr<Sink> sink_;
+};
+
+}  // namespace engine
