@@ -1,0 +1,19 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+// A perspective camera; the enabled camera with the highest depth draws the scene.
+struct Camera : Component {
+    bool enabled = true;
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+    int depth = 0;
+    glm::vec4 backgroundColor{0.45f, 0.6f, 0.8f, 1.0f};
+    static Camera* main();  // the active camera of the current world, or nullptr
+};
+
+}  // namespace engine
