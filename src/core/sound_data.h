@@ -2,7 +2,6 @@
 // The sounds the scenes are built with: pools of both sound players, the music tracks,
 // the in-run loops and the engine clips per engine sound id. Read once at start from
 // data/sounds.json; a bad entry stops the start naming file and entry.
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,8 +25,8 @@ struct SoundData {
     // Resource path ("Sounds/Car/" + id + "_off" / "_on") -> clip name.
     std::map<std::string, std::string, std::less<>> clips;
 
-    // Throws std::runtime_error "<file>: <entry>: <problem>".
-    static SoundData load(const std::filesystem::path& file);
+    // From the data folder ("sounds.json"); throws engine::data::ContentError naming file and entry.
+    static SoundData load(std::string_view relativePath);
     std::optional<std::string> clipAt(std::string_view resourcePath) const;
 
     // What load() last read for the running game (empty until then).

@@ -2,7 +2,7 @@
 // A level's content as data/levels/<level>.json holds it: road tiles, colours, the road
 // curve and one weather record per time of day. Checked when read.
 #include <array>
-#include <filesystem>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,7 @@ struct LevelRecord {
     std::vector<TileRecord> tiles;
     std::array<WeatherRecord, 3> weather;  // by WeatherType
 
-    // Throws std::runtime_error "<file>: <entry>: <problem>".
-    static LevelRecord load(const std::filesystem::path& file);
+    // From the data folder ("levels/village.json"); throws engine::data::ContentError
+    // naming file and entry.
+    static LevelRecord load(std::string_view relativePath);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <stdexcept>
 
 #include "core/data_controller.h"
 #include "core/sound_controller.h"
@@ -11,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/data/content.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
@@ -193,13 +193,13 @@ void registerLevel(const LevelRecord& level) {
                             [shared, w](engine::World& world) { buildRunScene(world, *shared, w); });
 }
 
-void loadRunContent(const std::filesystem::path& dataDir) {
-    SoundData::setCurrent(SoundData::load(dataDir / "sounds.json"));
+void loadRunContent() {
+    SoundData::setCurrent(SoundData::load("sounds.json"));
     for (LevelType l : enumValues<LevelType>()) {
-        const auto file = dataDir / "levels" / (lower(enumName(l)) + ".json");
+        const std::string file = "levels/" + lower(enumName(l)) + ".json";
         const LevelRecord level = LevelRecord::load(file);
         if (level.level != l)
-            throw std::runtime_error(file.string() + ": level: expected '" + enumName(l) + "'");
+            throw engine::data::ContentError(engine::data::displayName(file) + ": level: expected '" + enumName(l) + "'");
         registerLevel(level);
     }
 }

@@ -26,7 +26,7 @@ struct ResetFixture : ::testing::Test {
     ResetFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         DataController::resetClassState();
-        loadRunContent(LANESPLIT_DATA_DIR);
+        loadRunContent();
         world.loadSceneNow("village_day");
         world.frame(1 / 60.0f);
         GC::links.upgradedNitro = [] { return 7.5f; };

@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/data/content.h"
 #include "engine/store/key_value_store.h"
 #include "runs/level_controller.h"
 #include "runs/run_scenes.h"
@@ -31,7 +32,7 @@ struct ContentFixture : ::testing::Test {
 };
 
 TEST_F(ContentFixture, EveryLevelAndTimeOfDayHasARunScene) {
-    loadRunContent(LANESPLIT_DATA_DIR);
+    loadRunContent();
     for (LevelType l : enumValues<LevelType>())
         for (WeatherType w : enumValues<WeatherType>()) {
             const std::string name = runSceneName(l, w);
@@ -62,7 +63,8 @@ TEST_F(ContentFixture, BadContentNamesFileAndEntry) {
         {"levels/village.json", [](auto& j) { j["tiles"][3]["next"] = {3}; }, "village.json: tiles: "},
         {"sounds.json", [](auto& j) { j["run"]["pools"][0]["type"] = "HONK"; }, "sounds.json: run.pools[0].type"},
         {"sounds.json", [](auto& j) { j["menu"]["pools"][2]["clips"] = nlohmann::json::array(); }, "sounds.json: menu.pools[2].clips"},
-        {"levels/desert2.json", nullptr, "desert2.json: (file)"},
+        {"levels/city2.json", [](auto& j) { j["tiles"][0]["lenght"] = 5; }, "city2.json: tiles[0].lenght: unknown field"},
+        {"levels/desert2.json", nullptr, "data/levels/desert2.json: missing"},
     };
     for (const BadEntry& c : cases) {
         test::TempDir dir;
@@ -76,11 +78,13 @@ TEST_F(ContentFixture, BadContentNamesFileAndEntry) {
             fs::remove(file);
         }
         try {
-            loadRunContent(dir.path());
+            engine::data::setDataDir(dir.path());
+            loadRunContent();
             ADD_FAILURE() << c.file << " was accepted";
-        } catch (const std::runtime_error& e) {
+        } catch (const engine::data::ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+        engine::data::setDataDir({});
     }
 }
 
