@@ -68,18 +68,18 @@ void LevelController::awake() {
 
 void LevelController::prepareTiles() {
     const std::vector<LevelTile*> tiles = getTiles();
-    std::vector<TileSpec> specs;
-    for (const LevelTile* t : tiles) specs.push_back({t->tileLength(), t->repeat, t->nextTileTypes});
+    std::vector<TileMeasure> measures;
+    for (const LevelTile* t : tiles) measures.push_back({t->tileLength(), t->repeat, t->nextTileTypes});
 
     // A loop of no length would move the bike back every frame: refuse the scene instead.
-    if (auto problem = checkTiles(specs)) {
+    if (auto problem = checkTiles(measures)) {
         levelLength = 0;
         spdlog::error("scene '{}' cannot lay its road: {}", world().sceneName(), *problem);
         if (engine::Scenes::has(kMenuScene)) world().loadScene(kMenuScene);
         return;
     }
 
-    const TileLayout layout = layOutTiles(specs);
+    const TileLayout layout = layOutTiles(measures);
     const bool lightsOn = ApplicationController::currentWeatherType != WeatherType::Day;
     for (const TilePlacement& p : layout.placements) {
         LevelTile* tile = tiles[static_cast<std::size_t>(p.tile)];

@@ -91,15 +91,15 @@ LevelRecord LevelRecord::load(std::string_view relativePath) {
 
     const auto& tiles = root.array("tiles");
     if (tiles.empty()) root.fail("tiles", "expected at least one tile");
-    std::vector<TileSpec> specs;
+    std::vector<TileMeasure> measures;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         Record t = root.at("tiles", i);
         level.tiles.push_back(readTile(t, tiles.size()));
         const TileRecord& tile = level.tiles.back();
-        specs.push_back({tile.length, tile.repeat, tile.next});
+        measures.push_back({tile.length, tile.repeat, tile.next});
     }
     // A road that cannot be laid would give a loop of no length in the run.
-    if (auto problem = checkTiles(specs)) root.fail("tiles", *problem);
+    if (auto problem = checkTiles(measures)) root.fail("tiles", *problem);
 
     Record weather = root.child("weather");
     for (WeatherType w : enumValues<WeatherType>()) {

@@ -8,14 +8,14 @@ constexpr int kMaxVisitsPerPass = 4096;
 constexpr int kMaxStartRepeatBeyondLoop = 10;
 }  // namespace
 
-TileLayout layOutTiles(const std::vector<TileSpec>& tiles) {
+TileLayout layOutTiles(const std::vector<TileMeasure>& tiles) {
     TileLayout out;
     if (tiles.empty()) {
         out.complete = false;
         return out;
     }
     std::vector<int> repeat;
-    for (const TileSpec& t : tiles) repeat.push_back(t.repeat);
+    for (const TileMeasure& t : tiles) repeat.push_back(t.repeat);
     std::vector<int>& cursor = out.currentNextTileId;
     cursor.assign(tiles.size(), 0);
     const auto valid = [&](int i) { return i >= 0 && i < static_cast<int>(tiles.size()); };
@@ -36,7 +36,7 @@ TileLayout layOutTiles(const std::vector<TileSpec>& tiles) {
                 break;
             }
             const auto ti = static_cast<std::size_t>(t);
-            const TileSpec& tile = tiles[ti];
+            const TileMeasure& tile = tiles[ti];
             if (cursor[ti] == 0) {
                 place(t, true);
                 for (int i = 0; i < repeat[ti]; ++i) place(t, false);
@@ -69,10 +69,10 @@ TileLayout layOutTiles(const std::vector<TileSpec>& tiles) {
     return out;
 }
 
-std::optional<std::string> checkTiles(const std::vector<TileSpec>& tiles) {
+std::optional<std::string> checkTiles(const std::vector<TileMeasure>& tiles) {
     if (tiles.empty()) return "the level has no road tiles";
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const TileSpec& t = tiles[i];
+        const TileMeasure& t = tiles[i];
         const std::string at = "tile " + std::to_string(i);
         if (!(t.length > 0)) return at + " has no length";
         if (t.repeat < 0) return at + " has a negative repeat";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct TileSpec {
+struct TileMeasure {
     float length = 0;
     int repeat = 0;
     std::vector<int> nextTileTypes;
@@ -27,7 +27,7 @@ struct TileLayout {
 
 // What breaks the layout (empty list, a tile without successors, an index out of range,
 // a chain that never returns to the start tile, a loop of no length); nothing when sound.
-std::optional<std::string> checkTiles(const std::vector<TileSpec>& tiles);
+std::optional<std::string> checkTiles(const std::vector<TileMeasure>& tiles);
 
 // Lays two passes from the start tile; bounded so bad data cannot hang the scene load.
-TileLayout layOutTiles(const std::vector<TileSpec>& tiles);
+TileLayout layOutTiles(const std::vector<TileMeasure>& tiles);

@@ -52,7 +52,7 @@ TEST(TileLayout, TileReachedAgainPlacesOnlyItsRepeats) {
 
 TEST(TileLayout, BrokenTileDataIsNamed) {
     struct Case {
-        std::vector<TileSpec> tiles;
+        std::vector<TileMeasure> tiles;
         const char* problem;
     };
     const std::vector<Case> cases{
