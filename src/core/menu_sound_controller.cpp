@@ -1,6 +1,7 @@
 #include "core/menu_sound_controller.h"
 
 #include "core/data_controller.h"
+#include "core/sound_data.h"
 #include "engine/core/world.h"
 #include "engine/scene/audio_source.h"
 
@@ -91,4 +92,21 @@ void MenuSoundController::sfxVolumeChanged(float newVolume) {
 void MenuSoundController::musicVolumeChanged(float newVolume) {
     if (menuMusicSource) menuMusicSource->volume = newVolume;
     if (miniGameMusicSource) miniGameMusicSource->volume = newVolume;
+}
+
+MenuSoundController* addMenuSoundController(engine::World& world) {
+    const SoundData::Menu& sounds = SoundData::current().menu;
+    engine::Object* o = world.createObject("MenuSoundController", nullptr, false);
+    auto& m = o->addComponent<MenuSoundController>();
+    const auto music = [o](const char* name, const std::string& clip) {
+        auto& s = o->createChild(name)->addComponent<engine::AudioSource>();
+        s.clip = clip;
+        s.loop = true;
+        return &s;
+    };
+    m.menuMusicSource = music("menu_music", sounds.music);
+    m.miniGameMusicSource = music("minigame_music", sounds.miniGameMusic);
+    m.pool = sounds.pools;
+    o->setActive(true);
+    return MenuSoundController::instance();  // the first player when one was already kept
 }

@@ -9,7 +9,8 @@
 
 namespace engine {
 struct AudioSource;
-}
+class World;
+}  // namespace engine
 
 class MenuSoundController : public engine::Behaviour {
 public:
@@ -40,3 +41,7 @@ private:
     static inline MenuSoundController* instance_ = nullptr;
     engine::Subscription sfxSubscription_, musicSubscription_;
 };
+
+// The menu sound player as a scene carries it, from the sound data read at start;
+// returns the living player (a copy arriving with a later scene destroys itself).
+MenuSoundController* addMenuSoundController(engine::World& world);
