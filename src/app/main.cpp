@@ -6,9 +6,9 @@
 #include <spdlog/spdlog.h>
 
 #include "app/frame_loop.h"
+#include "app/game_start.h"
 #include "app/options.h"
 #include "engine/core/random.h"
-#include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
@@ -17,7 +17,6 @@
 #include "engine/net/http.h"
 #include "engine/paths.h"
 #include "engine/sdl/sdl_library.h"
-#include "engine/sdl/test_scene.h"
 #include "engine/store/key_value_store.h"
 
 int main(int argc, char** argv) {
@@ -43,8 +42,7 @@ int main(int argc, char** argv) {
         engine::Localization::instance().setLanguage("English");
         engine::World world;
         world.addPoller([] { engine::Http::instance().poll(); });
-        engine::Scenes::add(engine::kTestSceneName, engine::buildTestScene);
-        world.loadSceneNow(engine::kTestSceneName);
+        app::startGame(world);
         return options.headless ? app::runHeadless(world, options) : app::runWindow(world, options);
     } catch (const engine::data::ContentError& e) {
         spdlog::critical("broken install: {}", e.what());
