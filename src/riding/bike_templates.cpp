@@ -168,7 +168,10 @@ engine::Object* buildBike(engine::World& world, engine::Object* parent, const Bi
         // The mirror camera looks back along -z.
         engine::Object* cam = car.mirrors->createChild("mirrorCam");
         cam->transform.localEulerAngles = {0, 180, 0};
-        cam->addComponent<engine::Camera>().fieldOfView = 50;
+        // Off until a run turns the mirrors on.
+        auto& mirrorCam = cam->addComponent<engine::Camera>();
+        mirrorCam.fieldOfView = 50;
+        mirrorCam.enabled = false;
         cam->addComponent<engine::CameraTarget>().texture = std::make_shared<engine::RenderTexture>(
             engine::RenderTexture{"__MirrorReflection" + model.model, 256, 256, false});
     }
