@@ -135,8 +135,11 @@ TEST_F(BikeSetup, MirrorsOnlyOnThePlayersBikeInARunAboveQualityOne) {
         EXPECT_EQ(car->mirrorCam->depth, -100);
         EXPECT_EQ(car->mirrorCam->enabled, c.on);
         const auto* target = car->mirrorCam->object().getComponent<engine::CameraTarget>();
-        if (c.on) EXPECT_EQ(target->texture, car->mirrorTexture);
-        if (c.runScene && !c.on) EXPECT_EQ(target->texture, nullptr);
+        if (c.on) {
+            EXPECT_EQ(target->texture, car->mirrorTexture);
+        } else if (c.runScene) {
+            EXPECT_EQ(target->texture, nullptr);
+        }
         car->object().destroy();
         if (run) run->destroy();
         world.frame(1.0f / 60.0f);
