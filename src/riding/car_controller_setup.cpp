@@ -378,8 +378,8 @@ RiderController* CarController::SetRider() {
         ik->leftHand.bendGoal = {-0.7f, -0.6f, -0.4f};
         ik->rightFoot.target = rightFoot;
         ik->leftFoot.target = leftFoot;
-        ik->rightFoot.bendGoal = {0.25f, 0.2f, 1.0f};
-        ik->leftFoot.bendGoal = {-0.25f, 0.2f, 1.0f};
+        ik->rightFoot.bendGoal = {0.6f, 0.2f, 1.0f};
+        ik->leftFoot.bendGoal = {-0.6f, 0.2f, 1.0f};
         for (engine::LimbGoal* limb : {&ik->rightHand, &ik->leftHand, &ik->rightFoot, &ik->leftFoot}) {
             limb->positionWeight = limb->rotationWeight = 1.0f;
             limb->bendWeight = 0.5f;
