@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "engine/core/world.h"
 #include "engine/scene/camera.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
-#include "riding/ride_hooks.h"
 #include "riding/transform_owner.h"
 #include "runs/game_controller.h"
 #include "runs/level_controller.h"
@@ -58,7 +58,7 @@ void CameraController::awake() {
 void CameraController::start() {
     _instance = this;
     carController = GameController::carController;
-    qualityChanged(RideHooks::get().qualityLevel());
+    qualityChanged(DataController::qualityLevel());
     if (cam) cam->nearClip = 0.25f;
     if (LevelController* level = LevelController::instance()) {
         cameraShakeCurveY = level->roadCurve;
@@ -102,7 +102,8 @@ void CameraController::attachTo(engine::Transform* pivot, glm::vec3 localPositio
 }
 
 void CameraController::changeCamera() {
-    const CameraMode mode = RideHooks::get().cameraMode();
+    DataController* player = DataController::instance();
+    const CameraMode mode = player ? player->cameraMode() : CameraMode::NONE;
     for (const CameraSettings& s : cameraSettings)
         if (s.mode == mode) currentCameraSettings = s;
     const CameraMode current = currentCameraSettings.mode;
@@ -126,14 +127,13 @@ void CameraController::lateUpdate() {
 
 void CameraController::step(float dt, float timeScale) {
     if (!carController) return;
-    auto& hooks = RideHooks::get();
     const CameraMode mode = currentCameraSettings.mode;
     const float speed = carController->currentSpeed;
 
     // 1-2.
     shakeAnimationTime += 0.1f * dt;
     if (shakeAnimationTime > 1.0f) shakeAnimationTime = 0.0f;
-    const bool nitro = hooks.isNitroActive();
+    const bool nitro = GameController::isNitroActive;
     if (nitro)
         acceleration = blend(acceleration, -1.0f, 2.0f * dt);
     else
@@ -216,7 +216,7 @@ void CameraController::step(float dt, float timeScale) {
     if (cam) cam->fieldOfView = blend(cam->fieldOfView, camFieldofView, 2.0f * dt);
     oldCarPosition = bike;
     if (skyboxGO) {
-        const float ahead = hooks.qualityLevel() == 0 ? -47.0f : 145.0f;
+        const float ahead = DataController::qualityLevel() == 0 ? -47.0f : 145.0f;
         skyboxGO->transform.setPosition({0, 0, tr.position().z + ahead});
     }
 }
@@ -238,7 +238,7 @@ void CameraController::showLightning(bool state) {
 }
 
 void CameraController::screenTimerBegan() {
-    if (cameraAnimated || RideHooks::get().gameType() == GameType::Multiplayer) return;
+    if (cameraAnimated || ApplicationController::currentGameType() == GameType::Multiplayer) return;
     cameraAnimated = true;
     cameraEnumerator = startTask(flyIn());
 }

@@ -8,9 +8,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/game_types.h"
 #include <memory>
 
+#include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/transform.h"
@@ -123,7 +123,6 @@ public:
     void buildGearTable();
 
     // ---- Set-up and appearance (car_controller_setup.cpp) ----
-    SoundController* soundController = nullptr;
     std::vector<ExhaustController*> exhaustControllers;
     std::string bodyShader = "Car/Body";
     std::string bodyWithDecalShader = "Car/BodyDecal";

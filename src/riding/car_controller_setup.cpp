@@ -24,7 +24,6 @@
 #include "riding/car_controller.h"
 #include "riding/exhaust_controller.h"
 #include "riding/input_controller.h"
-#include "riding/ride_hooks.h"
 #include "riding/rider_controller.h"
 #include "riding/transform_owner.h"
 #include "runs/game_controller.h"
@@ -36,10 +35,8 @@ constexpr std::string_view kOpacityName = "_OpponentOpacity";
 // Our renderer has no see-through shader: an opponent's box is drawn at this alpha times the opacity.
 constexpr float kOpponentAlpha = 0.55f;
 
-const std::vector<CarData>& catalogue() {
-    ApplicationController* app = ApplicationController::instance();
-    return app ? app->cars : BikeCatalogue::current().cars;
-}
+// The catalogue the application object loaded at start.
+const std::vector<CarData>& catalogue() { return BikeCatalogue::current().cars; }
 
 // The catalogue entry of exactly this model, or nullptr.
 const CarData* catalogueEntry(std::string_view model) {
@@ -159,8 +156,9 @@ CarController* CarController::InstantiateOpponent(const std::string& model, int 
 }
 
 void CarController::prepareForGame() {
-    auto& hooks = RideHooks::get();
     const CarData* data = catalogueEntry(model);
+    const GameType gameType = ApplicationController::currentGameType();
+    DataController* player = DataController::instance();
     if (!data) spdlog::error("bike '{}' has no catalogue entry; it rides with default statistics", model);
 
     // 1-2.
@@ -168,7 +166,8 @@ void CarController::prepareForGame() {
     inGame = true;
     carTransform = &transform();
     if (data) hasExtraLife = data->hasExtraLife;
-    startLaneIndex = hooks.gameType() == GameType::Missions ? (hooks.trafficDirRight() ? 2 : 1) : 2;
+    const bool keepRight = player ? player->trafficDirRight() : true;
+    startLaneIndex = gameType == GameType::Missions ? (keepRight ? 2 : 1) : 2;
 
     // 3.
     if (data) {
@@ -193,7 +192,7 @@ void CarController::prepareForGame() {
 
     // 5-6.
     buildGearTable();
-    if (hooks.gameType() != GameType::Multiplayer && speedAtGears.size() > 1) baseSpeed = speedAtGears[1];
+    if (gameType != GameType::Multiplayer && speedAtGears.size() > 1) baseSpeed = speedAtGears[1];
     currentSpeed = baseSpeed;
 
     // 7.
@@ -217,7 +216,7 @@ void CarController::prepareForGame() {
 
     // 8.
     SetLights(ApplicationController::currentWeatherType == WeatherType::Night);
-    qualityChanged(hooks.qualityLevel());
+    qualityChanged(DataController::qualityLevel());
     SetRider();
 }
 
@@ -419,7 +418,7 @@ void CarController::awakeAppearance() {
     qualitySubscription_ = DataController::qualityChanged.subscribe([this](int level) { qualityChanged(level); });
 }
 
-void CarController::onEnable() { qualityChanged(RideHooks::get().qualityLevel()); }
+void CarController::onEnable() { qualityChanged(DataController::qualityLevel()); }
 
 void CarController::onDisable() { SetMirrors(false); }
 

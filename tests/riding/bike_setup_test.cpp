@@ -3,6 +3,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "engine/data/content.h"
 #include "engine/ik/biped_ik.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
@@ -127,7 +128,7 @@ TEST_F(BikeSetup, MirrorsOnlyOnThePlayersBikeInARunAboveQualityOne) {
         SCOPED_TRACE(::testing::Message() << c.runScene << c.player << c.quality);
         engine::Object* run = c.runScene ? world.createObject("run") : nullptr;
         if (run) run->addComponent<GameController>();
-        hooks.quality = c.quality;
+        DataController::setQualityLevel(c.quality);
         CarController* car = c.player ? CarController::InstantiatePlayer(starter().model)
                                       : CarController::InstantiateOpponent(starter().model, 0, 0, 0);
         ASSERT_NE(car, nullptr);
@@ -159,22 +160,22 @@ TEST_F(BikeSetup, MirrorTextureReleasedWithTheBike) {
 
 TEST_F(BikeSetup, StartSpeedOnlineIsTheBaseSpeed) {
     const CarData& b = bike(4);  // several gears
-    hooks.type = GameType::Multiplayer;
+    ApplicationController::setCurrentGameType(GameType::Multiplayer);
     CarController* online = CarController::InstantiatePlayer(b.model);
     ASSERT_NE(online, nullptr);
     EXPECT_FLOAT_EQ(online->currentSpeed, 20.0f);
 
-    hooks.type = GameType::FreeRide;
+    ApplicationController::setCurrentGameType(GameType::FreeRide);
     CarController* free = CarController::InstantiatePlayer(b.model);
     ASSERT_NE(free, nullptr);
     EXPECT_NEAR(free->currentSpeed, b.upgradedMaxSpeed() / static_cast<float>(b.maxEngineGear + 1), 0.01f);
 }
 
 TEST_F(BikeSetup, StartLaneInMissionsFollowsTheTrafficSide) {
-    hooks.type = GameType::Missions;
-    hooks.keepRight = false;
+    ApplicationController::setCurrentGameType(GameType::Missions);
+    player->setTrafficDirRight(false);
     EXPECT_EQ(CarController::InstantiatePlayer(starter().model)->startLaneIndex, 1);
-    hooks.keepRight = true;
+    player->setTrafficDirRight(true);
     EXPECT_EQ(CarController::InstantiatePlayer(starter().model)->startLaneIndex, 2);
 }
 

@@ -23,7 +23,7 @@ protected:
     void TearDown() override { GameController::carController = nullptr; }
 
     CameraController& makeCamera(CameraMode mode) {
-        hooks.camera = mode;
+        player->setCameraMode(mode);
         engine::Object* o = world.createObject("camera", nullptr, false);
         o->transform.localPosition = {0, 3, -5};
         o->addComponent<engine::Camera>();
@@ -58,7 +58,7 @@ TEST_F(RaceCamera, NitroInHoodWidensTheViewAndShakesAThirdOfTop) {
     CameraController& hood = makeCamera(CameraMode::HOOD);
     const float fov = hood.currentCameraSettings.fov;
     bike->currentSpeed = 200;
-    hooks.nitroActive = true;
+    GameController::isNitroActive = true;
     hood.step(kDt, 1.0f);
     EXPECT_GT(hood.cam->fieldOfView, fov);
     EXPECT_LT(hood.cam->fieldOfView, fov + 1.0f);
@@ -137,7 +137,7 @@ TEST_F(RaceCamera, FlyInOncePerRunNotAfterPauseNotOnline) {
 
     GameController::gameRestarted.raise();
     cam.animationZOffset = 0;
-    hooks.type = GameType::Multiplayer;
+    ApplicationController::setCurrentGameType(GameType::Multiplayer);
     cam.screenTimerBegan();
     run(0.1f);
     EXPECT_FALSE(cam.cameraAnimated);
@@ -172,7 +172,7 @@ TEST_F(RaceCamera, HitShakeStrengthAndLengthFollowTheSpeed) {
 
 TEST_F(RaceCamera, LowQualityShortensTheViewAndPutsTheSkyBehind) {
     engine::Object* sky = world.createObject("SkySphere");
-    hooks.quality = 0;
+    DataController::setQualityLevel(0);
     CameraController& cam = makeCamera(CameraMode::TOP);
     EXPECT_FLOAT_EQ(cam.cam->farClip, 201.0f);
     cam.step(kDt, 1.0f);

@@ -1,32 +1,29 @@
 #pragma once
-// Bikes built from the shipped templates and catalogue, with test-owned neighbours.
+// Bikes built from the shipped templates and catalogue, with the player data on a real
+// store in a temp folder.
 #include <gtest/gtest.h>
 
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
-#include "engine/core/resources.h"
+#include "core/data_controller.h"
 #include "engine/core/world.h"
-#include "engine/data/content.h"
 #include "engine/scene/material.h"
 #include "engine/scene/shader_globals.h"
+#include "engine/store/key_value_store.h"
 #include "fake_ride_hooks.h"
 #include "riding/bike_templates.h"
 #include "riding/car_controller.h"
-
-struct LookHooks : FakeRideHooks {
-    int quality = 2;
-    bool keepRight = true;
-    int qualityLevel() const override { return quality; }
-    bool trafficDirRight() const override { return keepRight; }
-};
+#include "support/temp_dir.h"
 
 class LookFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        BikeCatalogue::setCurrent(BikeCatalogue::load(engine::data::dataDir()));
+        BikeCatalogue::setCurrent(BikeCatalogue::load());
         registerBikeTemplates();
     }
     void SetUp() override {
+        player = &world.createObject("data")->addComponent<DataController>();
+        DataController::setQualityLevel(2);
         engine::ShaderGlobals::current().floats.clear();
         ApplicationController::currentWeatherType = WeatherType::Day;
     }
@@ -43,6 +40,23 @@ protected:
         return nullptr;
     }
 
+    // The profile lives until the world with its player data is gone.
+    struct ProfileStore {
+        explicit ProfileStore(const test::TempDir& dir) {
+            DataController::resetClassState();
+            engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
+        }
+        ~ProfileStore() {
+            engine::KeyValueStore::setCurrent(nullptr);
+            DataController::resetClassState();
+        }
+        ProfileStore(const ProfileStore&) = delete;
+        ProfileStore& operator=(const ProfileStore&) = delete;
+    };
+
+    test::TempDir dir;
+    ProfileStore store{dir};
     engine::World world;
-    LookHooks hooks;
+    FakeRideHooks hooks;
+    DataController* player = nullptr;
 };
