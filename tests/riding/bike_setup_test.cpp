@@ -14,7 +14,7 @@
 #include "riding/exhaust_controller.h"
 #include "riding/rider_controller.h"
 #include "runs/game_controller.h"
-#include "support/log_capture.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(BikeSetup, MissingShaderKeepsTheLookAndIsLoggedOnce) {
     car->bodyWithDecalShader = "Car/NoSuchShader";
     CarDecal flame;
     flame.folder = "flame";
-    test::LogCapture log;
+    engine::LogCapture log;
     car->setDecal(flame);
     car->setDecal(flame);
     EXPECT_EQ(car->bodyColorMat->shader, "Car/Body");
@@ -96,7 +96,7 @@ TEST_F(BikeSetup, MissingShaderKeepsTheLookAndIsLoggedOnce) {
 }
 
 TEST_F(BikeSetup, UnknownPlayerModelGivesNoBike) {
-    test::LogCapture log;
+    engine::LogCapture log;
     EXPECT_EQ(CarController::InstantiatePlayer("Nope999"), nullptr);
     EXPECT_EQ(CarController::InstantiatePlayer(CarResource{"Cars/Nope999"}), nullptr);
     EXPECT_FALSE(log.errors().empty());
