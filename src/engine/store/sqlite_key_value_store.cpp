@@ -59,10 +59,6 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& fil
         result.error = "quick_check: " + check;
         return result;
     }
-    const std::string mode = pragmaText(raw, "PRAGMA journal_mode=WAL", rc);
-    if (rc != SQLITE_OK) return fail(rc, "journal_mode");
-    if (mode != "wal" && mode != "memory") spdlog::warn("key-value store {} runs in journal mode {}", file, mode);
-    if ((rc = sqlite::exec(raw, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
     if ((rc = sqlite::exec(raw, kSchema)) != SQLITE_OK) return fail(rc, "schema");
 
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(std::move(db)));
@@ -76,6 +72,11 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& fil
         result.corrupt = true;
         return result;
     }
+    // Only a file known to be ours is switched to WAL, so a damaged one is set aside untouched.
+    const std::string mode = pragmaText(raw, "PRAGMA journal_mode=WAL", rc);
+    if (rc != SQLITE_OK) return fail(rc, "journal_mode");
+    if (mode != "wal" && mode != "memory") spdlog::warn("key-value store {} runs in journal mode {}", file, mode);
+    if ((rc = sqlite::exec(raw, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc, "synchronous");
     result.store = std::move(store);
     return result;
 }
