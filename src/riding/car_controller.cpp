@@ -7,6 +7,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/application_controller.h"
+#include "core/data_controller.h"
+#include "core/sound_controller.h"
 #include "engine/core/world.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
@@ -14,6 +17,8 @@
 #include "riding/input_controller.h"
 #include "riding/ride_hooks.h"
 #include "riding/road_frame.h"
+#include "runs/game_controller.h"
+#include "runs/level_controller.h"
 
 namespace {
 
@@ -44,12 +49,15 @@ constexpr std::array<std::string_view, 5> hiddenOnReset{"light_ground", "far_lig
 
 void CarController::awake() {
     carTransform = &transform();
+    GameController::links.setCarStatusNormal = [] {
+        if (GameController::carController) GameController::carController->carStatus = CarStatus::NORMAL;
+    };
+    if (!soundController) soundController = SoundController::instance();
     availableRoadWidth = roadWidth - halfWidth;
 }
 
 void CarController::update() {
-    auto& hooks = RideHooks::get();
-    if (!hooks.menuInGame() || hooks.runStatus() == GameStatus::PAUSED) return;
+    if (!RideHooks::get().menuInGame() || GameController::gameStatus() == GameStatus::PAUSED) return;
     const auto& t = world().time();
     if (carType == CarType::PLAYER)
         UpdatePlayer(t.deltaTime, t.unscaledDeltaTime, t.timeScale);
@@ -60,12 +68,11 @@ void CarController::update() {
 void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
     auto& hooks = RideHooks::get();
     const float u = currentSpeed;
-    const GameStatus status = hooks.runStatus();
-    const bool ingame = status == GameStatus::INGAME;
+    const bool ingame = GameController::gameStatus() == GameStatus::INGAME;
 
     // 1. Crashed or finished: roll on and slow down.
     if (carStatus == CarStatus::CRASHED ||
-        (hooks.gameType() == GameType::Multiplayer && hooks.selfFinished())) {
+        (ApplicationController::currentGameType() == GameType::Multiplayer && hooks.selfFinished())) {
         totalGasDuration = 0;
         if (bodyTransform) bodyTransform->localEulerAngles = glm::vec3(0);
         transform().localPosition.z += currentSpeed * speedFactor * dt;
@@ -87,10 +94,10 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
             currentSpeed = carStatus == CarStatus::SMALL_HIT ? std::max(currentSpeed, 0.0f)
                                                              : std::max(currentSpeed, baseSpeed);
             turnStopsOn();
-        } else if (InputController::isGasPressed || hooks.isNitroDown()) {
+        } else if (InputController::isGasPressed || GameController::isNitroDown) {
             totalGasDuration += dt;
             maxGasDuration = std::max(maxGasDuration, totalGasDuration);
-            const bool nitro = hooks.isNitroActive();
+            const bool nitro = GameController::isNitroActive;
             const float k = nitro ? 4.0f : 1.0f;
             turning = currentGear >= 3 && std::abs(steeringAngle) > 0.3f;
             if (!isChangingGear) {
@@ -145,18 +152,27 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
     // 12. Sound, counters and score, only in game.
     if (ingame) {
         const bool load = currentSpeed >= stats.upgradedMaxSpeed - 3.0f || (!turning && u < currentSpeed);
-        hooks.engineSound(currentRPM / maxRPM, currentGear, load);
-        hooks.windVolume(std::clamp(currentSpeed / 150.0f - 0.5f, 0.0f, 0.5f));
-        if (currentSpeed >= 100.0f) hooks.addHighspeedDuration(dt);
-        if (frontLifted) hooks.addFrontliftDuration(dt);
-        if (hooks.gameType() == GameType::Missions && hooks.laneType() == LaneType::Twoway) {
+        if (soundController) {
+            soundController->setCarEngineSoundPitch(currentRPM / maxRPM, currentGear, load);
+            soundController->carWindVolume = std::clamp(currentSpeed / 150.0f - 0.5f, 0.0f, 0.5f);
+        }
+        if (currentSpeed >= 100.0f) GameController::finalHighspeedDuration += dt;
+        if (frontLifted) GameController::finalFrontliftDuration += dt;
+        if (ApplicationController::currentGameType() == GameType::Missions &&
+            ApplicationController::currentLaneType == LaneType::Twoway) {
             const float x = transform().localPosition.x;
-            const bool wrong = hooks.trafficDirRight() ? x < -0.5f : x > 0.5f;
-            hooks.wrongLane(wrong, dt);
+            DataController* data = DataController::instance();
+            const bool keepRight = data ? data->trafficDirRight() : true;
+            if (keepRight ? x < -0.5f : x > 0.5f) {
+                GameController::currentOppositeLaneDuration += dt;
+                GameController::finalWrongLaneDuration += dt;
+            } else {
+                GameController::currentOppositeLaneDuration = 0;
+            }
         }
         // Per frame, not per second: the score depends on the frame rate, as the game has it.
         if (currentSpeed > 60.0f)
-            hooks.addSelfScore(timeScale * currentSpeed * currentSpeed * currentSpeed * 0.000001f);
+            GameController::selfScore += timeScale * currentSpeed * currentSpeed * currentSpeed * 0.000001f;
         hooks.recordStep();
     }
 
@@ -281,7 +297,8 @@ void CarController::stepRoadFrame() {
     auto& hooks = RideHooks::get();
     auto& p = transform().localPosition;
     if (const auto lane = road::laneOf(p.x)) currentLaneIndex = *lane;
-    const float length = hooks.levelLength();
+    const LevelController* level = LevelController::instance();
+    const float length = level ? level->levelLength : 0.0f;
     if (length > 0.0f && p.z >= length + 20.0f) {
         totalDistance += length;
         p.z -= length;
@@ -309,11 +326,15 @@ void CarController::stepRoadEdges() {
         hooks.roadEdgeHit(currentSpeed);
         totalGasDuration = 0;
         currentSpeed = std::max(baseSpeed, currentSpeed - 15.0f);
+        if (soundController) soundController->playFromPool(AudioType::HIT);
     } else {
         hooks.playerMadeCrash(CollisionType::NONE);
         hooks.roadEdgeCrash(side > 0, p + glm::vec3(halfWidth * static_cast<float>(side), 0, 0));
         currentSpeed = 0;
-        hooks.engineFadeOut();
+        if (soundController) {
+            soundController->playFromPool(AudioType::CRASH);
+            soundController->fadeOutCarEngineVolume();
+        }
     }
 }
 
@@ -338,7 +359,7 @@ float CarController::rpmForSpeed() const { return rpmForGear(speedAtGears, curre
 void CarController::stopCar() {
     currentSpeed = 0;
     currentStrafeSpeed = 0;
-    RideHooks::get().engineFadeOut();
+    if (soundController) soundController->fadeOutCarEngineVolume();
 }
 
 void CarController::realignPosition(bool resetZ) {
@@ -374,7 +395,7 @@ void CarController::resetCar() {
 }
 
 void CarController::playMuzzle() {
-    if (RideHooks::get().qualityLevel() <= 0) return;
+    if (DataController::qualityLevel() <= 0) return;
     for (auto* ps : muzzleParticleSystems)
         if (ps) ps->play();
 }

@@ -14,6 +14,8 @@
 #include "riding/bike_stats.h"
 #include "riding/float_curve.h"
 
+class SoundController;
+
 namespace engine {
 struct ParticleSystem;
 struct MeshShape;
@@ -62,6 +64,7 @@ public:
     float singleblinkDuration = 0.1f;
     float invulnerableDuration = 1;
     float baseSpeed = 20;
+    SoundController* soundController = nullptr;
     bool isChangingGear = false;
     bool canHitRoadSide = true;
     float roadWidth = 6;

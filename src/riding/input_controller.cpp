@@ -6,11 +6,15 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/application_controller.h"
+#include "core/data_controller.h"
+#include "core/menu_sound_controller.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "riding/car_controller.h"
 #include "riding/ride_hooks.h"
 #include "riding/steering_modes.h"
+#include "runs/game_controller.h"
 
 namespace {
 
@@ -25,6 +29,10 @@ void tint(const UiImageRef& image, const glm::vec4& c) {
 
 void setActive(engine::Object* o, bool on) {
     if (o) o->setActive(on);
+}
+
+void uiClick() {
+    if (auto* sound = MenuSoundController::instance()) sound->playFromPool(AudioType::UI_CLICK);
 }
 
 // TOP -> HOOD -> FRONT -> BACK -> TOP; NONE starts at TOP. Indexed by CameraMode.
@@ -47,14 +55,24 @@ void InputController::ResetControls() {
 
 void InputController::awake() {
     current = this;
-    const auto& hooks = RideHooks::get();
-    controlMode = hooks.controlMode();
-    accelerationMode = hooks.accelerationMode();
-    sensitivity = hooks.sensitivity();
+    GameController::links.clearInputFlags = [] {
+        isHardBrake = false;
+        isGasPressed = false;
+        isBrakePressed = false;
+    };
+    if (DataController* data = DataController::instance()) {
+        controlMode = data->controlMode();
+        accelerationMode = data->accelerationMode();
+        sensitivity = data->sensitivity();
+    }
 }
 
 void InputController::onEnable() {
+    subscriptions_.clear();
     if (subscribeHandlers) subscriptions_ = subscribeHandlers(*this);
+    subscriptions_.push_back(DataController::controlChanged.subscribe([this] { controlOrAccelerationChanged(); }));
+    subscriptions_.push_back(DataController::accelerationChanged.subscribe([this] { controlOrAccelerationChanged(); }));
+    subscriptions_.push_back(DataController::sensitivityChanged.subscribe([this](float v) { sensitivityChanged(v); }));
 }
 
 void InputController::onDisable() { subscriptions_.clear(); }
@@ -65,7 +83,7 @@ void InputController::onDestroy() {
 
 void InputController::start() {
     selectLayout();
-    if (RideHooks::get().gameType() == GameType::Multiplayer) {
+    if (ApplicationController::currentGameType() == GameType::Multiplayer) {
         setActive(pauseButtonGO, false);
         setActive(exitButtonGO, true);
     }
@@ -142,7 +160,7 @@ void InputController::joystickKeys() {
 
 void InputController::updateNitroBar() {
     if (!nitroBar.fillAmount && !nitroBar.color) return;
-    const float left = RideHooks::get().nitroTimeLeft();
+    const float left = GameController::nitroTimeLeft;
     if (nitroBar.fillAmount) *nitroBar.fillAmount = left * 0.125f;
     if (nitroBar.color)
         *nitroBar.color = glm::mix(barHalfColor, barFullColor, std::clamp(left / 4.0f - 1.0f, 0.0f, 1.0f));
@@ -188,9 +206,10 @@ void InputController::steerDragged(glm::vec2 pointerDeltaPixels) {
 }
 
 void InputController::toggleCamera(bool) {
-    auto& hooks = RideHooks::get();
-    const auto mode = static_cast<std::size_t>(hooks.cameraMode());
-    hooks.setCameraMode(mode < nextCamera.size() ? nextCamera[mode] : CameraMode::TOP);
+    DataController* data = DataController::instance();
+    if (!data) return;
+    const auto mode = static_cast<std::size_t>(data->cameraMode());
+    data->setCameraMode(mode < nextCamera.size() ? nextCamera[mode] : CameraMode::TOP);
 }
 
 bool InputController::playerCrashed() const {
@@ -201,7 +220,7 @@ bool InputController::playerCrashed() const {
 
 void InputController::pauseClicked() {
     auto& hooks = RideHooks::get();
-    if (hooks.gameType() == GameType::Multiplayer) {
+    if (ApplicationController::currentGameType() == GameType::Multiplayer) {
         if (exitConfirmationShowing_) {
             homeClicked();
             return;
@@ -215,7 +234,7 @@ void InputController::pauseClicked() {
     }
     const bool pauseShown = !pauseButtonGO || pauseButtonGO->activeSelf();
     if (!pauseShown || playerCrashed() || hooks.secondChanceOpen()) return;
-    hooks.uiClick();
+    uiClick();
     setActive(pauseButtonGO, false);
     pausePressed.raise();
 }
@@ -228,31 +247,31 @@ engine::Task InputController::exitConfirmationTimeout() {
 }
 
 void InputController::homeClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     homePressed.raise();
 }
 void InputController::nextClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     nextPressed.raise();
 }
 void InputController::resumeClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     resumePressed.raise();
 }
 void InputController::settingsClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     settingsPressed.raise();
 }
 void InputController::highScoresClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     highScoresPressed.raise();
 }
 void InputController::garageClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     garagePressed.raise();
 }
 void InputController::restartClicked() {
-    RideHooks::get().uiClick();
+    uiClick();
     restartPressed.raise();
 }
 
@@ -265,18 +284,19 @@ void InputController::showFrontLiftButton(bool state) {
 }
 
 void InputController::controlOrAccelerationChanged() {
-    const auto& hooks = RideHooks::get();
-    controlMode = hooks.controlMode();
-    accelerationMode = hooks.accelerationMode();
+    if (DataController* data = DataController::instance()) {
+        controlMode = data->controlMode();
+        accelerationMode = data->accelerationMode();
+    }
     selectLayout();
 }
 
 void InputController::screenTimerBegan() {
-    if (RideHooks::get().gameType() != GameType::Multiplayer) setActive(pauseButtonGO, false);
+    if (ApplicationController::currentGameType() != GameType::Multiplayer) setActive(pauseButtonGO, false);
 }
 
 void InputController::screenTimerEnded() {
-    if (RideHooks::get().gameType() != GameType::Multiplayer) setActive(pauseButtonGO, true);
+    if (ApplicationController::currentGameType() != GameType::Multiplayer) setActive(pauseButtonGO, true);
 }
 
 void InputController::tutorialVisibilityChanged(TutorialStep step) {

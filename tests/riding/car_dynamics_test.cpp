@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bike_fixture.h"
+#include "runs/level_controller.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(CarDynamics, NitroQuadruplesTheGain) {
         car.currentGear = 1;
         car.currentSpeed = 30;
         car.baseSpeed = 20;
-        hooks.nitroActive = c.nitro;
+        GameController::isNitroActive = c.nitro;
         InputController::isGasPressed = true;
         car.UpdatePlayer(0.1f, 0.1f, 1);
         EXPECT_NEAR(car.currentSpeed, c.expected, 1e-4) << "nitro " << c.nitro;
@@ -45,11 +46,11 @@ TEST_F(CarDynamics, NitroQuadruplesTheGain) {
 TEST_F(CarDynamics, NitroReachesTopPlusFiftyThenGasHoldsAndDragBringsItDown) {
     setUpBike(2, 240);
     InputController::isGasPressed = true;
-    hooks.nitroActive = true;
+    GameController::isNitroActive = true;
     ride(60, 60);
     EXPECT_NEAR(car.currentSpeed, 290, 0.1);
 
-    hooks.nitroActive = false;
+    GameController::isNitroActive = false;
     const float afterNitro = car.currentSpeed;
     ride(2, 60);
     EXPECT_NEAR(car.currentSpeed, afterNitro - 10, 0.01) << "5 km/h per second of drag, no gain";
@@ -81,7 +82,7 @@ TEST_F(CarDynamics, RoadEdgeHitsOncePerReturnAndCrashesFromFiftyUp) {
     };
     for (const auto& c : cases) {
         FakeRideHooks local;
-        local.status = GameStatus::GAMEOVER;
+        GameController::setGameStatus(GameStatus::GAMEOVER);
         setUpBike(2, 60);  // base speed 20
         car.canHitRoadSide = true;
         car.currentSpeed = c.speed;
@@ -96,7 +97,7 @@ TEST_F(CarDynamics, RoadEdgeHitsOncePerReturnAndCrashesFromFiftyUp) {
 }
 
 TEST_F(CarDynamics, ASecondEdgeHitNeedsTheBikeBackInsideFirst) {
-    hooks.status = GameStatus::GAMEOVER;
+    GameController::setGameStatus(GameStatus::GAMEOVER);
     setUpBike(2, 240);
     car.currentSpeed = 40;
     car.baseSpeed = 20;
@@ -115,7 +116,7 @@ TEST_F(CarDynamics, ASecondEdgeHitNeedsTheBikeBackInsideFirst) {
 }
 
 TEST_F(CarDynamics, PassingTheLoopEndMovesBikeAndTrafficBack) {
-    hooks.length = 1000;
+    world.createObject("level")->addComponent<LevelController>().levelLength = 1000;
     setUpBike(2, 240);
     car.currentSpeed = 100;
     car.baseSpeed = 100;
@@ -153,7 +154,7 @@ TEST_F(CarDynamics, ScoreGrowsPerFrame) {
         car.currentSpeed = 100;
         car.baseSpeed = 100;
         ride(1, fps);
-        EXPECT_NEAR(local.score, fps, 1e-3) << fps << " frames per second";
+        EXPECT_NEAR(GameController::selfScore, fps, 1e-3) << fps << " frames per second";
     }
 }
 
@@ -181,7 +182,7 @@ TEST_F(CarDynamics, AFrameWithoutTimeLeavesEveryFieldFinite) {
         InputController::isGasPressed = c.gas;
         InputController::isBrakePressed = c.brake;
         InputController::steeringAngle = 0.7f;
-        hooks.nitroActive = c.nitro;
+        GameController::isNitroActive = c.nitro;
         car.carStatus = c.status;
         car.frontLift();
         car.UpdatePlayer(0, 0, 0);

@@ -55,7 +55,7 @@ TEST_F(GearShift, ShiftsAtTheTableThresholds) {
         {6, 210, 3, 121, 4}, {6, 210, 3, 69, 2}, {6, 210, 6, 250, 6},
         {1, 180, 1, 200, 1}, {1, 180, 1, 5, 1},
     };
-    hooks.status = GameStatus::GAMEOVER;  // no pedals
+    GameController::setGameStatus(GameStatus::GAMEOVER);  // no pedals
     for (const auto& c : cases) {
         setUpBike(c.gears, c.top);
         car.currentGear = c.gear;

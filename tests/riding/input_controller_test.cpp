@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "core/data_controller.h"
+#include "core/menu_sound_controller.h"
 #include "engine/core/world.h"
+#include "engine/scene/audio_source.h"
+#include "engine/store/key_value_store.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "fake_ride_hooks.h"
@@ -13,18 +17,35 @@ namespace {
 
 using IC = InputController;
 
+// A run scene's input with the player data on a fresh store and the interface sounds.
 class InputControls : public ::testing::Test {
 protected:
     engine::World world;
     FakeRideHooks hooks;
+    DataController* data = nullptr;
+    engine::AudioSource* click = nullptr;
     InputController* input = nullptr;
 
-    void SetUp() override { engine::Input::reset(); }
+    void SetUp() override {
+        engine::Input::reset();
+        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
+        DataController::resetClassState();
+        data = &world.createObject("data")->addComponent<DataController>();
+        auto* sounds = world.createObject("sounds", nullptr, false);
+        auto& menu = sounds->addComponent<MenuSoundController>();
+        AudioPool pool;
+        pool.type = AudioType::UI_CLICK;
+        pool.clips = {"click"};
+        menu.pool.push_back(pool);
+        sounds->setActive(true);
+        click = sounds->children().at(0)->getComponent<engine::AudioSource>();
+    }
     void TearDown() override { engine::Input::reset(); }
+    long clicks() const { return click->playCount; }
 
     InputController& make(ControlMode mode, AccelerationMode acc = AccelerationMode::MANUEL) {
-        hooks.control = mode;
-        hooks.accelerationSetting = acc;
+        data->setControlMode(mode);
+        data->setAccelerationMode(acc);
         auto* o = world.createObject("input");
         input = &o->addComponent<InputController>();
         input->pauseButtonGO = o->createChild("pause");
@@ -170,7 +191,7 @@ TEST_F(InputControls, CameraToggleCycles) {
                                    CameraMode::TOP};
     for (const auto mode : expected) {
         frame(1 / 60.0f, keyDown("c"));
-        EXPECT_EQ(hooks.camera, mode);
+        EXPECT_EQ(data->cameraMode(), mode);
     }
 }
 
@@ -184,7 +205,7 @@ TEST_F(InputControls, PauseIsRefusedWhileCrashedOrWhenTheOfferIsOpen) {
     bike.carStatus = CarStatus::CRASHED;
     frame(1 / 60.0f, keyDown("escape"));
     EXPECT_EQ(pauses, 0);
-    EXPECT_EQ(hooks.clicks, 0) << "no sound either";
+    EXPECT_EQ(clicks(), 0) << "no sound either";
 
     bike.carStatus = CarStatus::NORMAL;
     hooks.secondChance = true;
@@ -194,7 +215,7 @@ TEST_F(InputControls, PauseIsRefusedWhileCrashedOrWhenTheOfferIsOpen) {
     hooks.secondChance = false;
     frame(1 / 60.0f, keyDown("escape"));
     EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(hooks.clicks, 1);
+    EXPECT_EQ(clicks(), 1);
     EXPECT_FALSE(input->pauseButtonGO->activeSelf());
     input->pauseClicked();
     EXPECT_EQ(pauses, 1) << "the pause button is hidden until the countdown ends";
@@ -206,7 +227,7 @@ TEST_F(InputControls, PauseIsRefusedWhileCrashedOrWhenTheOfferIsOpen) {
 TEST_F(InputControls, OnlineExitNeedsASecondPressWithinThreeSeconds) {
     int homes = 0;
     auto sub = IC::homePressed.subscribe([&] { ++homes; });
-    hooks.type = GameType::Multiplayer;
+    ApplicationController::setCurrentGameType(GameType::Multiplayer);
     make(ControlMode::JOYSTICK);
     frame(1 / 60.0f);
     EXPECT_FALSE(input->pauseButtonGO->activeSelf());
@@ -222,7 +243,7 @@ TEST_F(InputControls, OnlineExitNeedsASecondPressWithinThreeSeconds) {
 TEST_F(InputControls, ConfirmationLapsesAfterThreeSeconds) {
     int homes = 0;
     auto sub = IC::homePressed.subscribe([&] { ++homes; });
-    hooks.type = GameType::Multiplayer;
+    ApplicationController::setCurrentGameType(GameType::Multiplayer);
     make(ControlMode::JOYSTICK);
     frame(1 / 60.0f);
     input->pauseClicked();
