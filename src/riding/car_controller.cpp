@@ -41,8 +41,8 @@ glm::quat towards(const glm::quat& from, const glm::quat& to, float fraction) {
     return glm::slerp(from, to, clamp01(fraction));
 }
 
-// Engine pieces that stay dark until the brakes or the night turn them on.
-constexpr std::array<std::string_view, 5> hiddenOnReset{"light_ground", "far_lights", "stop_left",
+// Lights that a reset leaves as they are: the brakes and the night switch them.
+constexpr std::array<std::string_view, 5> keptOnReset{"light_ground", "far_lights", "stop_left",
                                                         "stop_right", "stop_middle"};
 
 }  // namespace
@@ -374,8 +374,8 @@ void CarController::resetCar() {
     std::vector<engine::MeshShape*> all;
     object().getComponentsInChildren(all, true);
     for (auto* r : all)
-        r->visible = std::find(hiddenOnReset.begin(), hiddenOnReset.end(), r->object().name) ==
-                     hiddenOnReset.end();
+        if (std::find(keptOnReset.begin(), keptOnReset.end(), r->object().name) == keptOnReset.end())
+            r->visible = true;
     if (stoplight) stoplight->setActive(false);
     InputController::ResetControls();
     realignPosition(true);
