@@ -23,8 +23,8 @@ InputController* current = nullptr;
 constexpr glm::vec4 pressedTint{1, 1, 1, 0.4f};
 constexpr glm::vec4 releasedTint{1, 1, 1, 1};
 
-void tint(const UiImageRef& image, const glm::vec4& c) {
-    if (image.color) *image.color = c;
+void tint(engine::ui::Image* image, const glm::vec4& c) {
+    if (image) image->color = c;
 }
 
 void setActive(engine::Object* o, bool on) {
@@ -159,11 +159,10 @@ void InputController::joystickKeys() {
 }
 
 void InputController::updateNitroBar() {
-    if (!nitroBar.fillAmount && !nitroBar.color) return;
+    if (!nitroBar) return;
     const float left = GameController::nitroTimeLeft;
-    if (nitroBar.fillAmount) *nitroBar.fillAmount = left * 0.125f;
-    if (nitroBar.color)
-        *nitroBar.color = glm::mix(barHalfColor, barFullColor, std::clamp(left / 4.0f - 1.0f, 0.0f, 1.0f));
+    nitroBar->fillAmount = left * 0.125f;
+    nitroBar->color = glm::mix(barHalfColor, barFullColor, std::clamp(left / 4.0f - 1.0f, 0.0f, 1.0f));
 }
 
 void InputController::selectLayout() {

@@ -13,20 +13,15 @@
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
-
-// Where an interface image keeps what the input changes (its fill amount and colour).
-struct UiImageRef {
-    float* fillAmount = nullptr;
-    glm::vec4* color = nullptr;
-};
+#include "engine/ui/graphics.h"
 
 struct ControlModeMapping {
     std::string id;
     ControlMode controlMode = ControlMode::JOYSTICK;
     engine::Object* rootGO = nullptr;
     AccelerationMode accelerationMode = AccelerationMode::MANUEL;
-    UiImageRef gasSprite;
-    UiImageRef brakeSprite;
+    engine::ui::Image* gasSprite = nullptr;
+    engine::ui::Image* brakeSprite = nullptr;
 };
 
 // Steps of the control tutorial as its visibility event reports them.
@@ -46,7 +41,7 @@ public:
     engine::Object* pauseButtonGO = nullptr;
     engine::Object* exitButtonGO = nullptr;
     engine::Object* exitButtonConfirmationGO = nullptr;
-    UiImageRef nitroBar;
+    engine::ui::Image* nitroBar = nullptr;
     glm::vec4 barFullColor{0.2f, 0.8f, 1.0f, 1.0f};
     glm::vec4 barHalfColor{1.0f, 0.8f, 0.2f, 1.0f};
     glm::vec4 barEmptyColor{1.0f, 0.2f, 0.2f, 1.0f};
