@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <limits>
 
-#include <spdlog/spdlog.h>
+#include <spdlog/fmt/fmt.h>
 
 #include "core/data_controller.h"
+#include "core/x_debug.h"
 
 namespace {
 
 // The player data of the scene; a missing one reads as a fresh profile.
 DataController* playerData() {
     DataController* data = DataController::instance();
-    if (!data) spdlog::error("CarData: no player data in the scene; using defaults");
+    if (!data) xDebug::LogError("CarData: no player data in the scene; using defaults");
     return data;
 }
 
@@ -35,8 +36,8 @@ template <class Item>
 const Item* optionAt(const std::vector<Item>& options, int stored, const std::string& model) {
     if (options.empty()) return nullptr;
     if (stored < 0 || static_cast<std::size_t>(stored) >= options.size()) {
-        spdlog::error("bike {}: stored {} option {} is not in its {} options; using option 0", model,
-                      options.front().type(), stored, options.size());
+        xDebug::LogError(fmt::format("bike {}: stored {} option {} is not in its {} options; using option 0", model,
+                      options.front().type(), stored, options.size()));
         return &options.front();
     }
     return &options[static_cast<std::size_t>(stored)];

@@ -3,30 +3,31 @@
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
+#include "core/data_controller_store.h"
 #include "core/game_clock.h"
 #include "engine/store/key_value_store.h"
 #include "menus/garage_item.h"
+#include "core/x_debug.h"
 #include "services/achievements.h"
 
 namespace {
 
-engine::KeyValueStore& store() { return engine::KeyValueStore::current(); }
+using profile::store;
 
 std::string key(std::string_view prefix, const std::string& carModel) {
     return std::string(prefix) + carModel;
 }
 
 int read(std::string_view prefix, const std::string& carModel) {
-    return store().getInt(key(prefix, carModel), 0);
+    return profile::readInt(key(prefix, carModel), 0);
 }
 
 void stepUp(std::string_view prefix, const std::string& carModel) {
     const std::string k = key(prefix, carModel);
-    store().setInt(k, store().getInt(k, 0) + 1);
+    store().setInt(k, profile::readInt(k, 0) + 1);
 }
 
 std::string itemsKey(const std::string& carModel, const GarageItem& item) {
@@ -51,7 +52,7 @@ std::vector<int> boughtItems(const std::string& k) {
         }
     }
     if (!valid) {
-        spdlog::error("{} holds \"{}\", not a list of option numbers; reading it as empty", k, text);
+        xDebug::LogError(k + " holds \"" + text + "\", not a list of option numbers; reading it as empty");
         return {};
     }
     return items;
@@ -137,7 +138,7 @@ void DataController::setCarFreeUntil(const std::string& carModel, int untilTimeS
 
 int DataController::hoursLeftForFreeCar(const std::string& carModel) {
     const std::string k = key("carFree_", carModel);
-    const std::int64_t until = store().getInt(k, 0);
+    const std::int64_t until = profile::readInt(k, 0);
     if (until == 0) return 0;
     const std::int64_t now =
         std::chrono::floor<std::chrono::seconds>(game_clock::deviceUtcNow()).time_since_epoch().count();

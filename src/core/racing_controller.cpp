@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
+#include <spdlog/fmt/fmt.h>
 
 #include "core/data_controller.h"
+#include "core/x_debug.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 
@@ -20,7 +21,7 @@ int clampRace(int raceId, const Maps& map) {
 
 int storedProgress(LevelType level) {
     if (DataController* data = DataController::instance()) return data->getCurrentRaceIdForLevel(level);
-    spdlog::error("RacingController: no player data in the scene; treating {} as a fresh map", enumName(level));
+    xDebug::LogError(fmt::format("RacingController: no player data in the scene; treating {} as a fresh map", enumName(level)));
     return level == LevelType::Village ? 0 : -1;
 }
 
@@ -57,8 +58,8 @@ void RacingController::storeProgress(const Maps& map) {
     if (DataController* data = DataController::instance())
         data->setCurrentRaceIdForLevel(map.levelType, map.lastRaceId);
     else
-        spdlog::error("RacingController: no player data in the scene; progress of {} not stored",
-                      enumName(map.levelType));
+        xDebug::LogError(fmt::format("RacingController: no player data in the scene; progress of {} not stored",
+                      enumName(map.levelType)));
 }
 
 void RacingController::loadProgress() {
@@ -89,13 +90,13 @@ void RacingController::loadProgress() {
 
 Maps* RacingController::currentMap() {
     if (maps.empty()) {
-        spdlog::error("RacingController: the catalogue has no maps");
+        xDebug::LogError(fmt::format("RacingController: the catalogue has no maps"));
         return nullptr;
     }
     const int last = static_cast<int>(maps.size()) - 1;
     if (currentMapId < 0 || currentMapId > last) {
-        spdlog::error("RacingController: map {} is not in the catalogue; using map {}", currentMapId,
-                      std::clamp(currentMapId, 0, last));
+        xDebug::LogError(fmt::format("RacingController: map {} is not in the catalogue; using map {}", currentMapId,
+                      std::clamp(currentMapId, 0, last)));
         currentMapId = std::clamp(currentMapId, 0, last);
     }
     return &maps[static_cast<std::size_t>(currentMapId)];
@@ -107,15 +108,15 @@ RaceData* RacingController::currentRace() {
         Maps* map = currentMap();
         if (!map) return nullptr;
         if (map->currentRaceId < 0 || map->currentRaceId >= static_cast<int>(map->races.size())) {
-            spdlog::error("RacingController: race {} is not on map {}", map->currentRaceId, map->name);
+            xDebug::LogError(fmt::format("RacingController: race {} is not on map {}", map->currentRaceId, map->name));
             return nullptr;
         }
         return &map->races[static_cast<std::size_t>(map->currentRaceId)];
     }
     case RacingType::DailyRacing:
         if (currentBonusDay < 1 || currentBonusDay > static_cast<int>(dailyRaces.size())) {
-            spdlog::error("RacingController: no daily race for bonus day {} ({} daily races)", currentBonusDay,
-                          dailyRaces.size());
+            xDebug::LogError(fmt::format("RacingController: no daily race for bonus day {} ({} daily races)", currentBonusDay,
+                          dailyRaces.size()));
             return nullptr;
         }
         return &dailyRaces[static_cast<std::size_t>(currentBonusDay - 1)];
@@ -135,12 +136,12 @@ Maps* RacingController::getMapFromLevelType(LevelType type) {
 
 void RacingController::setCurrentMap(int id) {
     if (maps.empty()) {
-        spdlog::error("RacingController: the catalogue has no maps");
+        xDebug::LogError(fmt::format("RacingController: the catalogue has no maps"));
         return;
     }
     const int last = static_cast<int>(maps.size()) - 1;
     if (id < 0 || id > last) {
-        spdlog::error("RacingController: map {} is not in the catalogue; using map {}", id, std::clamp(id, 0, last));
+        xDebug::LogError(fmt::format("RacingController: map {} is not in the catalogue; using map {}", id, std::clamp(id, 0, last)));
         id = std::clamp(id, 0, last);
     }
     currentMapId = id;
@@ -183,7 +184,7 @@ bool RacingController::setToNextRace() {
 RaceData* RacingController::getRaceData(int id) {
     Maps* map = currentMap();
     if (!map || id < 0 || id >= static_cast<int>(map->races.size())) {
-        spdlog::error("RacingController: race {} is not on the current map", id);
+        xDebug::LogError(fmt::format("RacingController: race {} is not on the current map", id));
         return nullptr;
     }
     return &map->races[static_cast<std::size_t>(id)];
