@@ -2,7 +2,6 @@
 // The bike catalogue and the country list, loaded from data/ at start. The application
 // object owns the loaded catalogue; current() is what the player data counts owned bikes in.
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +9,9 @@
 #include "core/car_data.h"
 #include "core/country_data.h"
 
-class ContentReader;
+namespace engine::data {
+class Record;
+}
 
 struct BikeCatalogue {
     std::vector<CarData> cars;  // display order
@@ -18,10 +19,11 @@ struct BikeCatalogue {
     // Platform achievements for owning three, five and eight bikes.
     std::array<std::string, 3> collectionAchievements;
 
-    // Reads and checks data/bikes.json and data/countries.json; throws ContentError.
-    static BikeCatalogue load(const std::filesystem::path& dataDir);
-    static std::vector<CarData> readCars(const ContentReader& file);
-    static std::vector<CountryData> readCountries(const ContentReader& file);
+    // Reads and checks data/bikes.json and data/countries.json from the data folder;
+    // throws engine::data::ContentError naming the file and the entry.
+    static BikeCatalogue load();
+    static std::vector<CarData> readCars(engine::data::Record& file);
+    static std::vector<CountryData> readCountries(engine::data::Record& file);
 
     // Every bike's index is its position, and every option's its position in its own list.
     void numberEntries();

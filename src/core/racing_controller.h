@@ -1,7 +1,6 @@
 #pragma once
 // The career's race catalogue and which race is being played. One object lives across
 // scene loads; each map's progress is stored in the player data and mirrored here.
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +8,9 @@
 #include "core/race_data.h"
 #include "engine/core/behaviour.h"
 
-class ContentReader;
+namespace engine::data {
+class Record;
+}
 
 class RacingController : public engine::Behaviour {
 public:
@@ -25,9 +26,10 @@ public:
 
     static RacingController* instance();
 
-    // Reads and checks data/races.json; throws ContentError naming the entry.
-    static RaceCatalogue load(const std::filesystem::path& dataDir);
-    static RaceCatalogue read(const ContentReader& file);
+    // Reads and checks data/races.json from the data folder; throws
+    // engine::data::ContentError naming the file and the entry.
+    static RaceCatalogue load();
+    static RaceCatalogue read(engine::data::Record& file);
     // Give the object its catalogue before activating it: awake() loads the progress.
     void setCatalogue(RaceCatalogue catalogue);
 

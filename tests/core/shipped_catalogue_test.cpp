@@ -3,15 +3,16 @@
 #include <set>
 
 #include "core/bike_catalogue.h"
-#include "core/content_reader.h"
+#include "engine/data/content.h"
 #include "core/racing_controller.h"
 
 namespace {
 
-const std::filesystem::path dataDir = LANESPLIT_DATA_DIR;
+using engine::data::ContentError;
+using engine::data::Record;
 
 TEST(ShippedCatalogue, BikesCoverEveryPathOfTheGarage) {
-    const BikeCatalogue catalogue = BikeCatalogue::load(dataDir);
+    const BikeCatalogue catalogue = BikeCatalogue::load();
     ASSERT_GE(catalogue.cars.size(), 10u);
     std::set<bool> extraLife, withNitro;
     std::set<int> gears;
@@ -45,7 +46,7 @@ TEST(ShippedCatalogue, BikesCoverEveryPathOfTheGarage) {
 }
 
 TEST(ShippedCatalogue, RacesFollowTheCareer) {
-    const RaceCatalogue races = RacingController::load(dataDir);
+    const RaceCatalogue races = RacingController::load();
     const LevelType career[] = {LevelType::Village, LevelType::Desert, LevelType::Winter, LevelType::City,
                                 LevelType::Winter2, LevelType::City2,  LevelType::Desert2};
     ASSERT_EQ(races.maps.size(), std::size(career));
@@ -95,15 +96,18 @@ TEST(ContentErrors, NameTheFileAndTheEntry) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {edited(R"("price":0,"hasExtraLife")", R"("hasExtraLife")"), "data/bikes.json: bikes[1].price: missing"},
-        {edited(R"("maxEngineGear":4)", R"("maxEngineGear":0)"), "data/bikes.json: bikes[1].maxEngineGear: 0 is out of range"},
+        {edited(R"("maxEngineGear":4)", R"("maxEngineGear":0)"), "data/bikes.json: bikes[1].maxEngineGear: out of range"},
+        {edited(R"("suitIndex")", R"("suitIndx")"), "data/bikes.json: bikes[1].suitIndex: missing"},
+        {edited(R"("folder":"0",)", R"("folder":"0","colour":[1,1,1],)"), "data/bikes.json: bikes[1].availableDecals[0].colour: unknown field"},
         {edited(R"("rider":"Biker")", R"("rider":"Ghost")"), "data/bikes.json: bikes[1].rider: unknown value \"Ghost\""},
         {edited(R"("size":[0.7,1.9])", R"("size":[0,1.9])"), "data/bikes.json: bikes[1].size: width and length"},
         {R"({"bikes":[)" + bike + "," + bike + "]}", "data/bikes.json: bikes[1].model: \"A\" is used twice"},
-        {R"({"bikes":[)" + bike, "data/bikes.json: does not parse"},
     };
     for (const auto& [text, message] : cases) {
         try {
-            BikeCatalogue::readCars(ContentReader::parse("data/bikes.json", text));
+            const auto json = nlohmann::json::parse(text);
+            Record file(json, "data/bikes.json", "");
+            BikeCatalogue::readCars(file);
             ADD_FAILURE() << "accepted: " << message;
         } catch (const ContentError& e) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
@@ -112,18 +116,26 @@ TEST(ContentErrors, NameTheFileAndTheEntry) {
 }
 
 TEST(ContentErrors, RivalWithoutACardIsRefused) {
-    const std::string text = R"({"racers":[{"label":"Player","stars":"s","avatar":{"name":"P","avatar":"a",)"
-                             R"("photo":"p","flag":[1,1,1],"color":[1,1,1]},"vehicleName":"","vehiclePR":0,"vehiclePhoto":""}],)"
-                             R"("maps":[{"name":"M","levelType":"Village","races":[{"id":0,"racingType":"NormalRacing",)"
-                             R"("raceMode":"Boss","weatherType":"Day","rain":false,"snow":false,"difficulty":0.5,)"
-                             R"("distance":3000,"trafficRate":1,"trafficMobility":0.5,"policeRate":0,"time":0,)"
-                             R"("racers":["Racer4"],"prizeCoin":100,"prizeXP":10,"bonusType":"None","bonusTime":0,"bonusCoin":0}]}],)"
-                             R"("dailyRaces":[],"rewardRaces":[]})";
+    const auto race = [](const char* type, const char* rival) {
+        return std::string(R"({"id":0,"racingType":")") + type +
+               R"(","raceMode":"Boss","weatherType":"Day","rain":false,"snow":false,"difficulty":0.5,)"
+               R"("distance":3000,"trafficRate":1,"trafficMobility":0.5,"policeRate":0,"time":0,"racers":[")" +
+               rival + R"("],"prizeCoin":100,"prizeXP":10,"bonusType":"None","bonusTime":0,"bonusCoin":0})";
+    };
+    const std::string text =
+        R"({"racers":[{"label":"Player","stars":"s","avatar":{"name":"P","avatar":"a","photo":"p","flag":[1,1,1],)"
+        R"("color":[1,1,1]},"vehicleName":"","vehiclePR":0,"vehiclePhoto":""},{"label":"Racer1","stars":"s",)"
+        R"("avatar":{"name":"R","avatar":"a","photo":"p","flag":[1,1,1],"color":[1,1,1]},"vehicleName":"v",)"
+        R"("vehiclePR":200,"vehiclePhoto":"v"}],"maps":[{"name":"M","levelType":"Village","races":[)" +
+        race("NormalRacing", "Racer1") + R"(]}],"dailyRaces":[)" + race("DailyRacing", "Racer4") +
+        R"(],"rewardRaces":[]})";
     try {
-        RacingController::read(ContentReader::parse("data/races.json", text));
-        ADD_FAILURE() << "accepted a daily list without races";
+        const auto json = nlohmann::json::parse(text);
+        Record file(json, "data/races.json", "");
+        RacingController::read(file);
+        ADD_FAILURE() << "accepted a rival without a card";
     } catch (const ContentError& e) {
-        EXPECT_STREQ(e.what(), "data/races.json: dailyRaces: needs at least one race");
+        EXPECT_STREQ(e.what(), "data/races.json: dailyRaces[0].racers[0]: \"Racer4\" is not in the racers list");
     }
 }
 
