@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/cached_car_data.h"
 #include "core/car_data.h"
 #include "engine/log/log.h"
 #include "profile_fixture.h"
@@ -104,6 +105,20 @@ TEST_F(CarDataTest, StoredOptionOutsideTheListFallsBackToTheFirst) {
 
     car.availableDecals.clear();
     EXPECT_EQ(car.lastSelectedDecal(), nullptr);
+}
+
+TEST_F(CarDataTest, SnapshotKeepsTheValuesOfItsMoment) {
+    CarData car = testBike("snap", 9000);
+    car.handling = 40;
+    car.availableTires.resize(2);
+    car.availableTires[1].index = 1;
+    car.setLastSelectedTire(car.availableTires[1]);
+    const CachedCarData cached(car);
+    car.increaseHandlingUpgradeLevel();
+    EXPECT_EQ(cached.upgradedHandling, 40.0f);
+    EXPECT_EQ(car.upgradedHandling(), 47.5f);
+    ASSERT_TRUE(cached.lastSelectedTire);
+    EXPECT_EQ(cached.lastSelectedTire->index, 1);
 }
 
 }  // namespace

@@ -152,6 +152,19 @@ TEST_F(RacingControllerTest, RepairRunsOnlyOnceButDesert2AlwaysFollowsCity2) {
     EXPECT_EQ(stored(LevelType::Desert2), 0);
 }
 
+TEST_F(RacingControllerTest, RivalsVehicleIsFoundByItsObjectName) {
+    struct Vehicle : engine::Behaviour {};
+    RacingController& racing = start();
+    racing.racers.emplace_back();
+    racing.racers.back().label = RacerLabels::Racer4;
+    racing.racers.back().vehicleName = "racer_bike_04";
+    std::vector<Vehicle*> active{&world.createObject("traffic_car")->addComponent<Vehicle>()};
+    EXPECT_EQ(racing.getAiControllerForRacer(RacerLabels::Racer4, active), nullptr);
+    EXPECT_EQ(racing.getAiControllerForRacer(RacerLabels::Racer7, active), nullptr);
+    active.push_back(&world.createObject("racer_bike_04")->addComponent<Vehicle>());
+    EXPECT_EQ(racing.getAiControllerForRacer(RacerLabels::Racer4, active), active[1]);
+}
+
 TEST_F(RacingControllerTest, SecondCopyDestroysItself) {
     RacingController& first = start();
     start();
