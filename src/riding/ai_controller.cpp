@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <glm/gtc/quaternion.hpp>
 
 #include "core/application_controller.h"
 #include "core/data_controller.h"
@@ -274,8 +273,8 @@ void AIController::checkFrontCar() {
 void AIController::setDrivingDinamics() {
     if (DataController::qualityLevel() >= 2) {
         if (!tireTransforms.empty() && tireTransforms.front()) {
-            const auto* wheel = tireTransforms.front()->getComponent<engine::MeshShape>();
-            if (!wheel || wheel->visible)
+            if (!firstTireRenderer_) firstTireRenderer_ = tireTransforms.front()->getComponent<engine::MeshShape>();
+            if (!firstTireRenderer_ || firstTireRenderer_->visible)
                 for (engine::Object* t : tireTransforms)
                     if (t) t->transform.localEulerAngles.x += speed * dt_ * 50.0f;
         }
@@ -414,9 +413,12 @@ void AIController::moveAndTurn(float newX, float rho) {
     const float len = glm::length(dir);
     if (len > 0.00001f) dir /= len;
     if (glm::dot(dir, dir) >= 1e-10f) {
+        // Vehicles only turn about y, where the spherical blend is a blend of the angle.
         const float lookX = type == AIType::LONG ? dir.x * 0.2f : dir.x;
-        const glm::quat target = glm::angleAxis(std::atan2(lookX, dir.z), glm::vec3{0, 1, 0});
-        transform().setLocalRotation(glm::slerp(transform().localRotation(), target, std::min(10.0f * dt_, 1.0f)));
+        const float targetYaw = lookX == 0.0f ? (dir.z < 0 ? 180.0f : 0.0f) : glm::degrees(std::atan2(lookX, dir.z));
+        glm::vec3& euler = transform().localEulerAngles;
+        const float turn = std::remainder(targetYaw - euler.y, 360.0f);
+        if (turn != 0.0f) euler.y += turn * std::min(10.0f * dt_, 1.0f);
         if (actionMode && bodyContainer && DataController::qualityLevel() >= 2) {
             glm::vec3& e = bodyContainer->transform.localEulerAngles;
             const glm::vec3 goal{-accelerationAngle, e.y, rho * skidAngle};

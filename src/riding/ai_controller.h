@@ -146,5 +146,6 @@ private:
     bool isCrashed_ = false;
     float now() const;
     float dt_ = 0;
+    engine::MeshShape* firstTireRenderer_ = nullptr;
     engine::Subscription volumeSubscription_;
 };

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "core/racing_controller.h"
+#include "engine/data/content.h"
 #include "engine/log/log.h"
+#include "engine/data_dir_fixture.h"
 #include "traffic_fixture.h"
 
 namespace {
@@ -191,6 +193,31 @@ TEST_F(TrafficSpawnerTest, ShippedTrafficIsReadAndBuilt) {
     for (const char* name : {"vdl_bus", "daf_xf"})
         EXPECT_TRUE(std::any_of(content.vehicles.begin(), content.vehicles.end(),
                                 [name](const VehicleTemplate& v) { return v.name == name && v.type == AIType::LONG; }));
+}
+
+TEST(TrafficContentTest, BrokenTrafficFileNamesFileAndEntry) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"vehicles": [], "trafficCars": [{"name": "ghost", "count": 1, "type": "NORMAL"}]})",
+         "data/traffic.json: trafficCars[0].name"},
+        {R"({"vehicles": [{"name": "a", "type": "TANK", "horn": 0, "level": 1, "minSpeed": 1, "maxSpeed": 2,
+             "halfLength": 2, "halfWidth": 1, "height": 1, "color": "#ffffff"}], "trafficCars": []})",
+         "data/traffic.json: vehicles[0].type"},
+        {R"({"vehicles": [})", "data/traffic.json"},
+    };
+    for (const Case& c : cases) {
+        TempDataDir data;
+        data.write("traffic.json", c.json);
+        try {
+            TrafficContent::load();
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const engine::data::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
