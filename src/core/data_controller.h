@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/store/credential_store.h"
 
 struct GameSnapshotData;
 
@@ -318,8 +320,11 @@ public:
     // ---- Account and device records (the part the profile wipe and wake-up need)
     int user_id() const;
     void setUser_id(int value);
+    // The server's pass lives in the credential store, never in the profile in the clear.
     std::string pass() const;
     void setPass(const std::string& value);
+    static void setCredentialStore(std::unique_ptr<engine::CredentialStore> store);
+    static engine::CredentialStore& credentialStore();
     int installTimeStamp();
     int pushID(int n);  // n 1 to 5
     void setPushID(int n, int value);

@@ -6,8 +6,30 @@ using profile::store;
 
 int DataController::user_id() const { return profile::readInt("user_id", 0); }
 void DataController::setUser_id(int value) { store().setInt("user_id", value); }
-std::string DataController::pass() const { return store().getString("pass", ""); }
-void DataController::setPass(const std::string& value) { store().setString("pass", value); }
+namespace {
+std::unique_ptr<engine::CredentialStore>& credentialSlot() {
+    static std::unique_ptr<engine::CredentialStore> slot = engine::CredentialStore::openMemory();
+    return slot;
+}
+}  // namespace
+
+engine::CredentialStore& DataController::credentialStore() { return *credentialSlot(); }
+void DataController::setCredentialStore(std::unique_ptr<engine::CredentialStore> credentials) {
+    credentialSlot() = credentials ? std::move(credentials) : engine::CredentialStore::openMemory();
+}
+
+// A pass left in the profile in the clear moves into the credential store on first read.
+std::string DataController::pass() const {
+    if (store().has("pass")) {
+        const std::string legacy = store().getString("pass", "");
+        if (credentialStore().set("pass", legacy)) store().deleteKey("pass");
+        return legacy;
+    }
+    return credentialStore().get("pass").value_or("");
+}
+void DataController::setPass(const std::string& value) {
+    if (!credentialStore().set("pass", value)) xDebug::LogError("the server pass could not be kept");
+}
 
 // The first read on a fresh installation fixes the install time.
 int DataController::installTimeStamp() {

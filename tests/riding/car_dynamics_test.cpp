@@ -146,6 +146,30 @@ TEST_F(CarDynamics, HandlebarYawFollowsSpeed) {
     }
 }
 
+TEST_F(CarDynamics, ALiftedFrontCutsTheSteeringByUpToThreeQuarters) {
+    struct Case {
+        bool lifted;
+        float duration, steer;
+    };
+    for (const Case c : {Case{false, 0, 0.8f}, Case{true, 1, 0.2f}, Case{true, 0.5f, 0.5f}}) {
+        setUpBike(2, 240);
+        car.frontLifting = car.frontLiftDowning = false;
+        car.frontLifted = c.lifted;
+        car.frontLiftDuration = c.duration;
+        InputController::steeringAngle = 0.8f;
+        car.UpdatePlayer(1 / 60.0f, 1 / 60.0f, 1);
+        EXPECT_NEAR(car.steeringAngle, c.steer, 1e-5) << "lift time " << c.duration;
+    }
+}
+
+TEST_F(CarDynamics, HardBrakeStopsTheBikeOnRealTimeWhilePaused) {
+    setUpBike(2, 240);
+    car.currentSpeed = 200;
+    InputController::isHardBrake = true;
+    for (int i = 0; i < 600; ++i) car.UpdatePlayer(0, 1 / 60.0f, 0);
+    EXPECT_LT(car.currentSpeed, 0.1f);
+}
+
 // The score grows per frame, so it depends on the frame rate.
 TEST_F(CarDynamics, ScoreGrowsPerFrame) {
     for (const float fps : {60.0f, 30.0f}) {

@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -84,7 +85,8 @@ std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields
     auto transfer = std::make_unique<Transfer>();
     transfer->configure(url, timeout);
     CURL* easy = transfer->easy.get();
-    if (multipart) {
+    // An empty multipart body has no parts to delimit and servers reject it: send an empty form.
+    if (multipart && !fields.empty()) {
         transfer->mime.reset(curl_mime_init(easy));
         for (const auto& [name, value] : fields) {
             curl_mimepart* part = curl_mime_addpart(transfer->mime.get());
@@ -169,8 +171,11 @@ void Http::poll() {
         finish(std::move(transfer), result, finished);
     }
     // Callbacks run last, so they may start new requests.
-    for (const auto& request : finished)
-        if (request->callback_) request->callback_(request->reply_);
+    for (const auto& request : finished) {
+        // Moved out so a callback that holds its own request leaves no cycle behind.
+        Callback callback = std::exchange(request->callback_, nullptr);
+        if (callback) callback(request->reply_);
+    }
 }
 
 }  // namespace engine
