@@ -20,6 +20,7 @@
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
 #include "riding/ride_hooks.h"
+#include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
 #include "runs/in_game_controller.h"
 #include "runs/level_controller.h"
@@ -301,7 +302,7 @@ void GameController::playAgain() {
     setTimeScale(1);
     if (parts.displayLoading) parts.displayLoading(false, false);
     if (carController) carController->resetCar();
-    if (parts.resetTraffic) parts.resetTraffic();
+    if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();
     if (type == GameType::Racing && parts.resetRace) parts.resetRace();
     if (type == GameType::Missions && parts.updateMissionBar) parts.updateMissionBar();

@@ -27,7 +27,6 @@ struct RunParts {
     std::function<void(bool)> enableRaceCamera;
     std::function<void(bool)> enableResults;  // the results-screen controller
     std::function<void(const std::string& shader)> setSkyBoxShader;
-    std::function<void()> resetTraffic;
     std::function<void()> resetRace;          // the career race HUD
     std::function<void()> resetOnlineRace;    // the online race HUD
     std::function<void()> updateMissionBar;   // the mission HUD

@@ -16,6 +16,8 @@
 #include "menus/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/input_controller.h"
+#include "riding/traffic_content.h"
+#include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
 #include "runs/in_game_controller.h"
 #include "runs/pause_controller.h"
@@ -38,6 +40,7 @@ struct RunFixture : ::testing::Test {
         DataController::resetClassState();
         MultiplayerConnection::resetClassState();
         loadRunContent();
+        loadTrafficContent();
         engine::Localization::instance().setLanguage("English");
         subs.push_back(GC::gameStarted.subscribe([this] { ++started; }));
         subs.push_back(GC::gamePaused.subscribe([this] { ++paused; }));
@@ -90,6 +93,8 @@ TEST_F(RunFixture, AFreeRideCountsDownPausesResumesAndEnds) {
     EXPECT_EQ(ApplicationController::currentGameType(), GameType::FreeRide);
     EXPECT_EQ(GC::gameStatus(), GameStatus::STARTING);
     EXPECT_EQ(analyticsCount("level_start"), 1);
+    ASSERT_NE(TrafficController::instance(), nullptr);
+    EXPECT_TRUE(TrafficController::instance()->object().activeInHierarchy()) << "the bike is ready: traffic on";
 
     run(1.2f);
     EXPECT_EQ(GC::gameStatus(), GameStatus::STARTING) << "the countdown runs 1.4 s";
