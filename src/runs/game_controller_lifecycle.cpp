@@ -172,8 +172,9 @@ void GameController::setUpScene() {
             opponentController->object().transform.setPosition(player1 ? -kPlayer1Start : kPlayer1Start);
     } else {
         if (type == GameType::Racing) {
-            const RaceMode mode = links.currentRaceMode ? links.currentRaceMode() : RaceMode::Normal;
-            hasFinishLine = mode != RaceMode::Elimination;
+            RacingController* racing = RacingController::instance();
+            const RaceData* race = racing ? racing->currentRace() : nullptr;
+            hasFinishLine = !race || race->raceMode != RaceMode::Elimination;
         }
         if (carController) carController->realignPosition(true);
     }
