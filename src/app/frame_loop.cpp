@@ -1,5 +1,7 @@
 #include "app/frame_loop.h"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include <SDL2/SDL.h>
@@ -7,9 +9,12 @@
 
 #include "app/game_sounds.h"
 #include "app/screenshot.h"
+#include "app/window_events.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/data/content.h"
 #include "engine/input/input.h"
+#include "engine/input/input_timeline.h"
 #include "engine/sdl/audio_mixer.h"
 #include "engine/sdl/input_reader.h"
 #include "engine/sdl/interface_renderer.h"
@@ -21,6 +26,7 @@ namespace app {
 
 namespace {
 constexpr int kScreenshotFailed = 1;
+constexpr const char* kControllerMappings = "gamecontrollerdb.txt";  // SDL_GameControllerDB format
 
 bool framesDone(const engine::World& world, const Options& o) {
     return world.quitRequested() || (o.frames && world.time().frameCount >= *o.frames);
@@ -33,14 +39,20 @@ void setScreen(int width, int height) {
     s.safeX = s.safeY = 0;
 }
 
-// The mouse drives the interface as pointer 0 (top-left pixel coordinates).
-void dispatchPointer(engine::ui::EventSystem& pointers, const SDL_Event& e) {
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-        pointers.pointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-    else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
-        pointers.pointerUp(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-    else if (e.type == SDL_MOUSEMOTION && pointers.isPressed(0))
-        pointers.pointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+std::optional<engine::InputTimeline> timeline(const Options& o) {
+    if (o.input.empty()) return std::nullopt;
+    return engine::InputTimeline::load(o.input);
+}
+
+// The optional mapping file of extra game controllers in the data folder.
+void loadControllerMappings() {
+    const std::filesystem::path file = engine::data::dataDir() / kControllerMappings;
+    if (!std::filesystem::exists(file)) return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0)
+        spdlog::error("{}: {}; using the built-in controller mappings", file.string(), SDL_GetError());
+    else
+        spdlog::info("{}: {} controller mappings", file.string(), added);
 }
 
 int finish(engine::World& world, engine::SceneRenderer& renderer, const Options& o) {
@@ -54,8 +66,10 @@ int finish(engine::World& world, engine::SceneRenderer& renderer, const Options&
 int runHeadless(engine::World& world, const Options& o) {
     engine::SceneRenderer renderer;  // only for the screenshot
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
+    auto script = timeline(o);
     while (!framesDone(world, o)) {
-        engine::Input::set(engine::InputState{});  // nothing to read: no held keys, no edges
+        // Without a recording there is nothing to read: no held keys, no edges.
+        engine::Input::set(script ? script->next() : engine::InputState{});
         world.frame(engine::Time::fixedStep);
     }
     world.quit();
@@ -65,11 +79,13 @@ int runHeadless(engine::World& world, const Options& o) {
 int runWindow(engine::World& world, const Options& o) {
     engine::Window window({o.windowWidth, o.windowHeight, o.fullscreen, true});
     engine::SceneRenderer renderer;
+    loadControllerMappings();
     engine::InputReader input;
     engine::InterfaceRenderer interface(window.renderer());
     engine::ui::EventSystem pointers(world);
     engine::AudioMixer audio;
     addGameClipNames(audio.clips());
+    auto script = timeline(o);  // a recording plays in fixed steps, as headless does
     int width = o.windowWidth, height = o.windowHeight;
     float dt = engine::Time::fixedStep;
     world.setDrawHook([&] {
@@ -77,33 +93,34 @@ int runWindow(engine::World& world, const Options& o) {
         interface.draw(world);
     });
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
+    WindowEvents events(window, world, input, pointers, audio);
 
     Uint64 last = SDL_GetPerformanceCounter();
-    bool closed = false;
-    while (!closed && !framesDone(world, o)) {
+    int code = 0;
+    while (!framesDone(world, o)) {
         window.size(width, height);
         setScreen(width, height);
-        for (SDL_Event e; SDL_PollEvent(&e);) {
-            if (e.type == SDL_QUIT ||
-                (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) closed = true;
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.applicationPause(true);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) world.applicationPause(false);
-            input.handle(e, height);
-            dispatchPointer(pointers, e);
-        }
-        if (closed) break;
-        input.snapshot();
+        if (!events.poll(height)) break;
+        if (script)
+            engine::Input::set(script->next());
+        else
+            input.snapshot();
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        dt = script ? engine::Time::fixedStep
+                    : static_cast<float>(static_cast<double>(now - last) /
+                                         static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
         world.frame(dt);
         audio.update(world);
+        if (!o.screenshot.empty() && framesDone(world, o) &&
+            !writeWindowScreenshot(window.renderer(), width, height, o.screenshot))
+            code = kScreenshotFailed;
         window.present();
     }
     world.setDrawHook({});
     world.quit();
-    return finish(world, renderer, o);
+    return code;
 }
 
 }  // namespace app

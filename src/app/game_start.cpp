@@ -9,6 +9,10 @@
 #include "engine/sdl/test_scene.h"
 #include "engine/store/credential_store.h"
 #include "online/multiplayer_connection.h"
+#include "riding/bike_templates.h"
+#include "riding/traffic_content.h"
+#include "runs/run_hookups.h"
+#include "runs/run_scenes.h"
 
 namespace app {
 namespace {
@@ -35,6 +39,10 @@ void buildMenuSceneHolder(engine::World& world) {
 void startGame(engine::World& world) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
+    registerBikeTemplates();
+    loadTrafficContent();
+    loadRunContent();
+    hookUpRunParts();
     if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
     world.loadSceneNow(kMenuScene);
 }

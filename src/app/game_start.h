@@ -1,6 +1,6 @@
 #pragma once
 // What the game needs before its first scene, once the profile is open: the credential store,
-// the shipped catalogues, and the menu scene with the application object.
+// the shipped catalogues, templates and run scenes, and the menu scene with the application object.
 namespace engine {
 class World;
 }

@@ -1,5 +1,6 @@
 // Lanesplit: command line, back-end choice, then the frame loop.
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <variant>
 
@@ -8,6 +9,7 @@
 #include "app/frame_loop.h"
 #include "app/game_start.h"
 #include "app/options.h"
+#include "app/run_start.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -18,6 +20,7 @@
 #include "engine/paths.h"
 #include "engine/sdl/sdl_library.h"
 #include "engine/store/key_value_store.h"
+#include "runs/run_hookups.h"
 
 int main(int argc, char** argv) {
     auto parsed = app::parseOptions(argc, argv);
@@ -43,7 +46,11 @@ int main(int argc, char** argv) {
         engine::World world;
         world.addPoller([] { engine::Http::instance().poll(); });
         app::startGame(world);
-        return options.headless ? app::runHeadless(world, options) : app::runWindow(world, options);
+        if (const auto choice = parseRunChoice(options.run); choice && !app::startRun(world, *choice))
+            return EXIT_FAILURE;
+        const int code = options.headless ? app::runHeadless(world, options) : app::runWindow(world, options);
+        if (!lastRunResult().empty()) std::cout << "run ended: " << lastRunResult() << "\n";
+        return code;
     } catch (const engine::data::ContentError& e) {
         spdlog::critical("broken install: {}", e.what());
         return EXIT_FAILURE;

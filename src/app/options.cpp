@@ -9,6 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/run_choice.h"
+
 namespace app {
 
 namespace {
@@ -44,6 +46,9 @@ std::string checkServer(const std::string& url) {
     const bool noSpace = std::none_of(u.begin(), u.end(), [](unsigned char c) { return std::isspace(c) || c < 32; });
     return scheme && hostOk && noSpace ? std::string{} : "expected an http:// or https:// address";
 }
+std::string checkRunChoice(const std::string& text) {
+    return parseRunChoice(text) ? std::string{} : "expected GAMETYPE,LEVEL,WEATHER, e.g. FreeRide,Village,Night";
+}
 }  // namespace
 
 std::variant<Options, int> parseOptions(int argc, char** argv) {
@@ -64,6 +69,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_option("--window", window, "Window size WIDTHxHEIGHT")->check([&](const std::string& s) {
         return checkWindowSize(s, o);
     });
+    cli.add_option("--run", o.run, "Start a run at once: GAMETYPE,LEVEL,WEATHER (e.g. FreeRide,Village,Night)")
+        ->check(checkRunChoice);
+    cli.add_option("--input", o.input, "Play this recorded input timeline (JSON)")->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

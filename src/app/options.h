@@ -17,6 +17,8 @@ struct Options {
     bool fullscreen = false;
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::string run;               // "GAMETYPE,LEVEL,WEATHER": start that run at once (test aid)
+    std::filesystem::path input;   // a recorded input timeline to play instead of the devices
 };
 
 // Either the options or the exit code to leave with (0 after --help, 2 for bad usage;

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include <memory>
+
+#include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/sdl/interface_renderer.h"
@@ -22,6 +25,18 @@ bool writeScreenshot(engine::World& world, engine::SceneRenderer& renderer, int 
         return false;
     }
     spdlog::info("screenshot written to {}", file.string());
+    return true;
+}
+
+bool writeWindowScreenshot(SDL_Renderer* renderer, int width, int height, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        spdlog::error("no screenshot of the window: {}", SDL_GetError());
+        return false;
+    }
+    spdlog::info("screenshot of the window written to {}", file.string());
     return true;
 }
 

@@ -19,37 +19,55 @@ float effectiveVolume(const AudioSource& s, float v) {
 }  // namespace
 
 AudioMixer::AudioMixer(bool openDevice) {
-    if (!openDevice) {
-        // No device asked for: mix() is driven by the caller.
-    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::info("no audio ({}); running silent", SDL_GetError());
-    } else {
-        SDL_AudioSpec want{}, have{};
-        want.freq = 48000;
-        want.format = AUDIO_F32SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        want.callback = &AudioMixer::callback;
-        want.userdata = this;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (device_ == 0) {
-            spdlog::info("no audio device ({}); running silent", SDL_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        } else {
-            rate_ = have.freq;
-            spdlog::info("audio: {} Hz on '{}'", rate_, SDL_GetCurrentAudioDriver());
-        }
-    }
+    // Without a device asked for, mix() is driven by the caller.
+    if (openDevice) open();
     addSynthesisedClips(clips_, rate_);
     if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
-AudioMixer::~AudioMixer() {
-    if (device_) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+bool AudioMixer::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        spdlog::info("no audio ({}); running silent", SDL_GetError());
+        return false;
     }
+    SDL_AudioSpec want{}, have{};
+    want.freq = rate_;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioMixer::callback;
+    want.userdata = this;
+    // Clips keep their own rate, so a device opened later may differ.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        spdlog::info("no audio device ({}); running silent", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    rate_ = have.freq;
+    spdlog::info("audio: {} Hz on '{}'", rate_, SDL_GetCurrentAudioDriver());
+    return true;
 }
+
+void AudioMixer::close() {
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+}
+
+void AudioMixer::deviceRemoved(std::uint32_t id) {
+    if (id != device_) return;
+    spdlog::warn("audio device lost; running silent");
+    close();
+}
+
+void AudioMixer::deviceAdded() {
+    if (device_ || !open()) return;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+AudioMixer::~AudioMixer() { close(); }
 
 void AudioMixer::callback(void* self, Uint8* stream, int len) {
     auto* mixer = static_cast<AudioMixer*>(self);

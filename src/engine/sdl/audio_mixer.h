@@ -2,6 +2,7 @@
 // Plays the world's AudioSources through an SDL audio device. Without a device the
 // game runs silent (logged once). Looping voices follow their source's volume and
 // pitch every frame; play() and one-shots start voices.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -25,6 +26,10 @@ public:
     AudioMixer& operator=(const AudioMixer&) = delete;
 
     bool hasDevice() const { return device_ != 0; }
+    // SDL_AUDIODEVICEREMOVED / ADDED: a lost output device leaves the game silent and
+    // running; a new one is opened when there is none.
+    void deviceRemoved(std::uint32_t id);
+    void deviceAdded();
     ClipTable& clips() { return clips_; }
     // Once a frame: starts, updates and ends voices from the world's sources.
     void update(World& world);
@@ -49,6 +54,8 @@ private:
         std::string clip;
     };
     static void callback(void* self, Uint8* stream, int len);
+    bool open();
+    void close();
 
     ClipTable clips_;
     SDL_AudioDeviceID device_ = 0;

@@ -22,6 +22,7 @@ namespace {
 constexpr float kTileLength = 6.0f;
 constexpr int kMaxTilesPerEdge = 64;
 constexpr int kMaxTilesPerFace = 512;  // wide ground planes get coarser tiles
+constexpr float kSlabThickness = 0.25f;
 
 struct LightInfo {
     LightType type;
@@ -250,6 +251,8 @@ void addShape(FaceBuilder& fb, const MeshShape& s) {
     // Boxes sort as a whole: their visible faces never overlap each other.
     const glm::vec3 centre(m * glm::vec4(0, 0, 0, 1));
     const float dist = glm::distance(centre, fb.eye());
+    // A thin slab (a ground plate) lies on the ground layer with the road and its markings.
+    const bool slab = glm::distance(corner(0, 0.5f, 0), corner(0, -0.5f, 0)) < kSlabThickness;
     for (const auto& f : kBoxFaces) {
         const glm::vec3 a = c[static_cast<std::size_t>(f[0])], b = c[static_cast<std::size_t>(f[1])],
                         d = c[static_cast<std::size_t>(f[3])];
@@ -257,7 +260,9 @@ void addShape(FaceBuilder& fb, const MeshShape& s) {
         if (glm::length(n) < 1e-8f) continue;  // flattened box
         if (glm::dot(n, (b + d) * 0.5f - centre) < 0) n = -n;  // outwards, also under mirroring scale
         if (glm::dot(n, fb.eye() - a) <= 0) continue;           // back face
-        fb.quad(a, b, d, glm::normalize(n), s.color, s.emissive, 1, dist);
+        n = glm::normalize(n);
+        const bool ground = slab && std::abs(n.y) > 0.9f;
+        fb.quad(a, b, d, n, s.color, s.emissive, ground ? 0 : 1, ground ? -1.0f : dist);
     }
 }
 

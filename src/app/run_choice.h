@@ -1,0 +1,15 @@
+#pragma once
+// The --run flag: which run to start directly, until the menus choose it.
+#include <optional>
+#include <string_view>
+
+#include "core/game_types.h"
+
+struct RunChoice {
+    GameType gameType = GameType::FreeRide;
+    LevelType level = LevelType::Village;
+    WeatherType weather = WeatherType::Day;
+};
+
+// "FreeRide,Village,Night" (names in any letter case); nothing for anything else.
+std::optional<RunChoice> parseRunChoice(std::string_view text);

@@ -1,0 +1,65 @@
+#include "app/window_events.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/world.h"
+#include "engine/sdl/audio_mixer.h"
+#include "engine/sdl/input_reader.h"
+#include "engine/sdl/window.h"
+#include "engine/ui/event_system.h"
+
+namespace app {
+
+namespace {
+bool fullscreenKey(const SDL_KeyboardEvent& k) {
+    return !k.repeat && (k.keysym.sym == SDLK_F11 || (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT)));
+}
+}  // namespace
+
+bool WindowEvents::poll(int screenHeight) {
+    bool open = true;
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world_.applicationPause(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) world_.applicationPause(false);
+                break;
+            case SDL_KEYDOWN:
+                if (fullscreenKey(e.key)) toggleFullscreen();
+                break;
+            case SDL_AUDIODEVICEREMOVED:
+                if (!e.adevice.iscapture) audio_.deviceRemoved(e.adevice.which);
+                break;
+            case SDL_AUDIODEVICEADDED:
+                if (!e.adevice.iscapture) audio_.deviceAdded();
+                break;
+            default: break;
+        }
+        input_.handle(e, screenHeight);
+        pointer(e);
+    }
+    return open;
+}
+
+void WindowEvents::toggleFullscreen() {
+    SDL_Window* w = window_.window();
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        spdlog::warn("fullscreen toggle: {}", SDL_GetError());
+}
+
+// The mouse drives the interface as pointer 0 (top-left pixel coordinates, as the interface
+// tree lays out; the input snapshot's touch has its origin bottom-left).
+void WindowEvents::pointer(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        pointers_.pointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+    else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
+        pointers_.pointerUp(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+    else if (e.type == SDL_MOUSEMOTION && pointers_.isPressed(0))
+        pointers_.pointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+}
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "runs/run_hookups.h"
+
+#include <vector>
+
+#include <spdlog/spdlog.h>
+
+#include "core/application_controller.h"
+#include "core/data_controller.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+#include "riding/camera_controller.h"
+#include "riding/car_controller.h"
+#include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
+
+namespace {
+using GC = GameController;
+
+std::string& lastResult() {
+    static std::string text;
+    return text;
+}
+
+// Watches one run from its start: the coins it paid are what the profile gained by the
+// frame the results are on screen.
+class RunReport : public engine::Behaviour {
+public:
+    int coinsAtStart = 0;
+    bool reported = false;
+
+    void began() {
+        const DataController* data = DataController::instance();
+        coinsAtStart = data ? data->coins() : 0;
+        reported = false;
+    }
+    void lateUpdate() override {
+        if (reported || GC::gameStatus() != GameStatus::GAMEOVER) return;
+        reported = true;
+        const DataController* data = DataController::instance();
+        const int paid = data ? data->coins() - coinsAtStart : 0;
+        lastResult() = spdlog::fmt_lib::format("{} score {:.0f} distance {:.2f} km coins {}",
+                                   enumName(ApplicationController::currentGameType()), GC::finalScore,
+                                   GC::finalDistance, paid);
+        spdlog::info("run ended: {}", lastResult());
+    }
+};
+
+RunReport& report(engine::World& world) {
+    if (auto* r = world.findObjectOfType<RunReport>(true)) return *r;
+    return world.createObject("RunReport")->addComponent<RunReport>();
+}
+
+void enableRaceCamera(bool on) {
+    engine::World& world = engine::World::current();
+    CameraController* camera = CameraController::instance();
+    if (!camera) camera = world.findObjectOfType<CameraController>(true);
+    if (!camera) {
+        engine::Object* main = world.find("Main Camera");
+        if (!main) return;
+        camera = &main->addComponent<CameraController>();
+    }
+    camera->setEnabled(on);
+}
+}  // namespace
+
+const std::string& lastRunResult() { return lastResult(); }
+
+void hookUpRunParts() {
+    GC::parts.instantiatePlayer = [](const std::string& model) { return CarController::InstantiatePlayer(model); };
+    GC::parts.instantiateOpponent = [](const OpponentBike& b) {
+        return CarController::InstantiateOpponent(b.model, b.colorID, b.decalID, b.tireID);
+    };
+    GC::parts.enableRaceCamera = enableRaceCamera;
+
+    // For the program's life; they look the scene's objects up when raised.
+    static std::vector<engine::Subscription> subscriptions;
+    subscriptions.clear();
+    subscriptions.push_back(InGameController::screenTimerBegan.subscribe([] {
+        if (CameraController* camera = CameraController::instance()) camera->screenTimerBegan();
+    }));
+    const auto began = [] {
+        if (engine::World::exists()) report(engine::World::current()).began();
+    };
+    subscriptions.push_back(GC::gameStarted.subscribe(began));
+    subscriptions.push_back(GC::gameRestarted.subscribe(began));
+}
