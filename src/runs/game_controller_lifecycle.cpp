@@ -13,10 +13,12 @@
 #include "engine/l10n/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/material.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
 #include "menus/popup_controller.h"
 #include "online/multiplayer_connection.h"
+#include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
 #include "riding/ride_hooks.h"
@@ -72,6 +74,16 @@ RunChoices storedChoices(const DataController& data) {
             c.raceRain = race->rain;
         }
     return c;
+}
+
+// The sky box belongs to the race camera; a shader the content does not ship keeps its look.
+void setSkyBoxShader(const std::string& shader) {
+    CameraController* camera = CameraController::instance();
+    engine::Object* sky = camera ? camera->GetSkybox() : nullptr;
+    auto* materials = sky ? sky->getComponentInChildren<engine::MeshMaterials>(true) : nullptr;
+    if (!materials || materials->materials.empty()) return;
+    materials->materials.front()->setShader(shader);
+    materials->apply();
 }
 
 const char* effectPath(WeatherEffect effect) {
@@ -151,11 +163,11 @@ void GameController::setUpScene() {
     LevelController* level = LevelController::instance();
     const RunShaders shaders = runShaders(setup.effect, setup.level);
     if (setup.effect != WeatherEffect::None) engine::RenderSettings::current().fogDensity = kWeatherFogDensity;
-    if (parts.setSkyBoxShader) parts.setSkyBoxShader(setup.effect != WeatherEffect::None ? unlitTextureShader : skyBoxShader);
+    setSkyBoxShader(setup.effect != WeatherEffect::None ? unlitTextureShader : skyBoxShader);
     if (level && shaders.road)
         level->roadMaterial.shader = setup.effect != WeatherEffect::None ? roadReflectiveSpecularShader : roadSpecularShader;
 
-    carController = parts.instantiatePlayer ? parts.instantiatePlayer(ApplicationController::playerCar) : nullptr;
+    carController = CarController::InstantiatePlayer(ApplicationController::playerCar);
 
     bool hasFinishLine = false;
     if (type == GameType::Multiplayer) {
@@ -164,7 +176,8 @@ void GameController::setUpScene() {
         if (auto sent = MultiplayerConnection::OpponentCarData()) {
             const auto* app = ApplicationController::instance();
             const OpponentBike bike = checkedOpponentBike(*sent, app ? app->cars : BikeCatalogue::current().cars);
-            if (!bike.model.empty() && parts.instantiateOpponent) opponentController = parts.instantiateOpponent(bike);
+            if (!bike.model.empty())
+                opponentController = CarController::InstantiateOpponent(bike.model, bike.colorID, bike.decalID, bike.tireID);
         }
         const bool player1 = MultiplayerConnection::GameData && MultiplayerConnection::GameData->IsPlayer1;
         if (carController) carController->object().transform.setPosition(player1 ? kPlayer1Start : -kPlayer1Start);
@@ -208,7 +221,7 @@ void GameController::carReady() {
     InGameController* hud = InGameController::instance();
     switchOn(hud, true);
     switchOn(LevelController::instance(), true);
-    if (parts.enableRaceCamera) parts.enableRaceCamera(true);
+    switchOn(CameraController::instance(), true);
     if (parts.enableResults) parts.enableResults(true);
     switchOn(SoundController::instance(), true);
     if (parts.hideLoading) parts.hideLoading();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/application_controller.h"
+#include "core/bike_catalogue.h"
 #include "core/data_controller.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/lookup.h"
 #include "menus/popup_controller.h"
 #include "online/multiplayer_connection.h"
+#include "riding/bike_templates.h"
+#include "riding/car_controller.h"
 #include "riding/input_controller.h"
 #include "riding/traffic_content.h"
 #include "riding/traffic_controller.h"
@@ -41,6 +44,8 @@ struct RunFixture : ::testing::Test {
         MultiplayerConnection::resetClassState();
         loadRunContent();
         loadTrafficContent();
+        BikeCatalogue::setCurrent(BikeCatalogue::load());
+        registerBikeTemplates();
         engine::Localization::instance().setLanguage("English");
         subs.push_back(GC::gameStarted.subscribe([this] { ++started; }));
         subs.push_back(GC::gamePaused.subscribe([this] { ++paused; }));
@@ -65,6 +70,7 @@ struct RunFixture : ::testing::Test {
         world.loadSceneNow("village_day");
         DataController::instance()->setSelectedGameType(type);
         DataController::instance()->setSelectedLaneType(lane);
+        DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
         world.frame(kFrame);
     }
     void run(float seconds) {
@@ -93,6 +99,8 @@ TEST_F(RunFixture, AFreeRideCountsDownPausesResumesAndEnds) {
     EXPECT_EQ(ApplicationController::currentGameType(), GameType::FreeRide);
     EXPECT_EQ(GC::gameStatus(), GameStatus::STARTING);
     EXPECT_EQ(analyticsCount("level_start"), 1);
+    ASSERT_NE(GC::carController, nullptr) << "the selected bike rides the run";
+    EXPECT_EQ(GC::carController->model, ApplicationController::playerCar);
     ASSERT_NE(TrafficController::instance(), nullptr);
     EXPECT_TRUE(TrafficController::instance()->object().activeInHierarchy()) << "the bike is ready: traffic on";
 
@@ -136,8 +144,10 @@ TEST_F(RunFixture, AFreeRideCountsDownPausesResumesAndEnds) {
     GC::instance()->endGame();
     run(0.9f);
     EXPECT_EQ(GC::gameStatus(), GameStatus::INGAME);
-    run(0.2f);
+    EXPECT_GT(GC::carController->currentSpeed, 0.0f);
+    for (int i = 0; i < 20 && GC::gameStatus() != GameStatus::GAMEOVER; ++i) world.frame(kFrame);
     EXPECT_EQ(GC::gameStatus(), GameStatus::GAMEOVER);
+    EXPECT_EQ(GC::carController->currentSpeed, 0.0f) << "the bike stops with the end";
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(world.find("InGameHUD/container")->activeSelf());
 }
@@ -275,6 +285,22 @@ TEST_F(RunFixture, TheFlagAnimationPlaysUnderTheRaceCameraAndTheCountdownHidesIt
     EXPECT_EQ(flag->getComponent<engine::Animator>()->state, "flagAnimation");
     InGameController::instance()->startTimer(0);
     EXPECT_FALSE(flag->activeSelf());
+}
+
+TEST_F(RunFixture, AnOpponentSentWithAnUnknownBikeRidesOurDefaultBesideThePlayer) {
+    MultiplayerConnection::isConnected = true;
+    GameData game;
+    game.IsPlayer1 = true;
+    game.Opponent.CarData.CarModel = "Cars/../../secret";
+    game.Opponent.CarData.ColorID = -1;
+    game.Opponent.CarData.DecalID = 1000;
+    MultiplayerConnection::GameData = game;
+    startRun(GameType::Multiplayer);
+    ASSERT_NE(GC::opponentController, nullptr);
+    EXPECT_EQ(GC::opponentController->model, BikeCatalogue::current().cars.front().model);
+    EXPECT_EQ(GC::opponentController->carType, CarType::OPPONENT);
+    EXPECT_FLOAT_EQ(GC::carController->object().transform.position().x, 1.75f) << "player 1 starts on the right";
+    EXPECT_FLOAT_EQ(GC::opponentController->object().transform.position().x, -1.75f);
 }
 
 TEST_F(RunFixture, AnOnlineRoomWithoutDistanceHasNoFinishLine) {
