@@ -45,16 +45,16 @@ public:
 
     // Recording of online runs, and the race camera reset.
     virtual void recordStep() {}
-    virtual void resetRaceCamera() {}
+    virtual void resetRaceCamera();  // default: the race camera
 
     // ---- Contacts with traffic (ride_hooks_contacts.cpp)
     // The race camera's hit shake with the bike's speed, the HUD's broken glass on one side,
     // the online recording of a contact, and the rider's blinking.
-    virtual void shakeCamera(float /*speed*/) {}
+    virtual void shakeCamera(float speed);  // default: the race camera
     virtual void showBrokenGlass(bool /*onLeft*/) {}
     virtual void recordCrash(CollisionType, int /*aiIndex*/, bool /*carCrashed*/) {}
-    virtual void toggleRiderRenderers() {}
-    virtual void showRider() {}  // as the current view requires
+    virtual void toggleRiderRenderers();  // default: the player's rider
+    virtual void showRider();             // default: the player's rider, as the view requires
     // ---- end of contacts with traffic
 
     // The installed hooks (never null).

@@ -62,7 +62,7 @@ void GameController::nitroPressed() {
     isNitroUsed = isNitroActive = true;
     call(parts.recordNitroChanged, true);
     if (SoundController* sound = SoundController::instance()) sound->startNitroSound();
-    call(parts.turnExhaust, true);
+    if (carController) carController->turnExhaustOn();
     if (current_race::hasBonus(RaceBonusType::WhenNotUseNitro)) call(parts.setRaceBonus, false);
 }
 
@@ -77,7 +77,7 @@ void GameController::endNitro() {
     isNitroActive = false;
     call(parts.recordNitroChanged, false);
     if (SoundController* sound = SoundController::instance()) sound->stopNitroSound();
-    call(parts.turnExhaust, false);
+    if (carController) carController->turnExhaustOff();
 }
 
 void GameController::frontLiftPressed() {

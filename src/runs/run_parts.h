@@ -35,8 +35,8 @@ struct RunParts {
     std::function<void()> displayControlsTutorial;
     std::function<void()> homeAction;  // the home button's action
 
-    // ---- Scoring and crash outcome: the HUD, race HUDs, tutorial, online recording,
-    // the bike's exhaust, the store and the remote settings.
+    // ---- Scoring and crash outcome: the HUD, race HUDs, tutorial, online recording and
+    // the remote settings.
     std::function<void(float direction, int points)> playNearMissAnimation;
     std::function<void()> displayNitroTutorial;
     std::function<void(bool)> setRaceBonus;               // the career race HUD
@@ -46,7 +46,6 @@ struct RunParts {
     std::function<void()> recordMultiplierChange;
     std::function<void(bool isOn)> recordNitroChanged;
     std::function<void(bool isOn)> recordLiftChanged;
-    std::function<void(bool on)> turnExhaust;             // the bike's exhaust flames
     std::function<bool()> watchAndContinueEnabled;        // remote "isWatchAndContinueEnable"
     // ---- end of scoring and crash outcome
 };
