@@ -128,19 +128,23 @@ void ExtraLifeUIController::ticketPurchased() { timerDuration = timerLeft = 8; }
 void ExtraLifeUIController::buttonContinueWithAdClicked() {
     if (!enabled() || advertPending_) return;
     setTimeScale(1);
-    advertPending_ = true;
     const bool race = isRace;
-    ManagerAds::TryShowRewarded(
-        "fail_continue", [this](bool) { advertPending_ = false; },
-        [this, race](bool hasReward) {
+    // The advert may outlive this scene: its callbacks look the popup up again.
+    advertPending_ = ManagerAds::TryShowRewarded(
+        "fail_continue",
+        [](bool) {
+            if (ExtraLifeUIController* popup = instance()) popup->advertPending_ = false;
+        },
+        [race](bool hasReward) {
             if (!hasReward) return;
+            ExtraLifeUIController* popup = instance();
             // A reward that arrives after the offer closed must not revive an ended run.
-            if (!enabled()) {
+            if (!popup || !popup->enabled()) {
                 xDebug::Log("rewarded advert ended after the second-chance offer closed");
                 return;
             }
-            advertPending_ = false;
-            hide();
+            popup->advertPending_ = false;
+            popup->hide();
             if (GameController* run = GameController::instance()) run->playerContinuesWithAdd(race);
         });
 }

@@ -11,8 +11,9 @@ struct ManagerAds {
     // Real seconds of the last advert; a shown advert sets it 10 s ahead.
     static inline double lastAdvertTime = 0;
     // Nothing while an advert is showing. Without an advert to show, a message box says so
-    // and both callbacks get false. Either callback may be empty.
-    static void TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
+    // and both callbacks get false. Either callback may be empty. True when this call's
+    // advert is showing, so its callbacks are still to come.
+    static bool TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
                                 std::function<void(bool)> onReward);
     // ---- end of rewarded adverts
 };

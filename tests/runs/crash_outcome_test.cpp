@@ -12,6 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/lookup.h"
+#include "menus/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "runs/extra_life_ui_controller.h"
@@ -204,6 +205,20 @@ TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
     click("ad");
     engine::Platform::current().ads.skipNow();
     EXPECT_TRUE(Popup::isOpen);
+    run(6.1f);
+    EXPECT_FALSE(Popup::isOpen);
+}
+
+TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
+    watchAndContinue = true;
+    start(GameType::FreeRide);
+    engine::Platform::current().ads.rewardedReady = false;
+    crash();
+    click("ad");
+    run(kFrame);
+    EXPECT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(PopupController::instance()->messageLabel->text, "NO ADS TO SHOW AT THE MOMENT, PLEASE TRY LATER");
+    EXPECT_FALSE(Popup::instance()->advertPending());
     run(6.1f);
     EXPECT_FALSE(Popup::isOpen);
 }
