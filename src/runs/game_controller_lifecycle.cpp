@@ -23,6 +23,7 @@
 #include "riding/input_controller.h"
 #include "riding/ride_hooks.h"
 #include "riding/traffic_controller.h"
+#include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/in_game_controller.h"
 #include "runs/level_controller.h"
@@ -105,10 +106,14 @@ void GameController::onEnable() {
     lifecycleSubscriptions_.push_back(InputController::settingsPressed.subscribe([this] { settingsButtonClicked(); }));
     lifecycleSubscriptions_.push_back(InputController::restartPressed.subscribe([this] { restartButtonClicked(); }));
     lifecycleSubscriptions_.push_back(InGameController::screenTimerEnded.subscribe([this] { screenTimerEnded(); }));
+    subscribeScoring();
     hideFlagAnimation();
 }
 
-void GameController::onDisable() { lifecycleSubscriptions_.clear(); }
+void GameController::onDisable() {
+    lifecycleSubscriptions_.clear();
+    scoringSubscriptions_.clear();
+}
 
 void GameController::start() {
     hideFlagAnimation();
@@ -133,6 +138,7 @@ void GameController::setUpScene() {
     if (!InGameController::instance()) InGameController::create(w);
     if (!PauseController::instance()) PauseController::create(w);
     if (!PopupController::instance()) PopupController::create(w);
+    if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
         // The chequered-flag overlay: a camera drawn under the race camera, with its animation.

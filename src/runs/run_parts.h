@@ -34,4 +34,18 @@ struct RunParts {
     std::function<void()> displaySettings;
     std::function<void()> displayControlsTutorial;
     std::function<void()> homeAction;  // the home button's action
+
+    // ---- Scoring and crash outcome: the HUD, race HUDs, tutorial, online recording and
+    // the remote settings.
+    std::function<void(float direction, int points)> playNearMissAnimation;
+    std::function<void()> displayNitroTutorial;
+    std::function<void(bool)> setRaceBonus;               // the career race HUD
+    std::function<void()> lostRacing;                     // the career race HUD loses the race
+    std::function<void(bool skipRace)> displayCareerRaceEnd;
+    std::function<void()> displayOnlineRaceEnd;
+    std::function<void()> recordMultiplierChange;
+    std::function<void(bool isOn)> recordNitroChanged;
+    std::function<void(bool isOn)> recordLiftChanged;
+    std::function<bool()> watchAndContinueEnabled;        // remote "isWatchAndContinueEnable"
+    // ---- end of scoring and crash outcome
 };

@@ -1,6 +1,19 @@
 #pragma once
 // The game's door to advertising (the banner, as far as the run scene uses it).
+#include <functional>
+#include <string>
+
 struct ManagerAds {
     // Shows the banner unless the player is ad-free; false hides it.
     static void TrySetBanner(bool show);
+
+    // ---- Rewarded adverts (manager_ads_rewarded.cpp)
+    // Real seconds of the last advert; a shown advert sets it 10 s ahead.
+    static inline double lastAdvertTime = 0;
+    // Nothing while an advert is showing. Without an advert to show, a message box says so
+    // and both callbacks get false. Either callback may be empty. True when this call's
+    // advert is showing, so its callbacks are still to come.
+    static bool TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
+                                std::function<void(bool)> onReward);
+    // ---- end of rewarded adverts
 };
