@@ -9,7 +9,6 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "riding/camera_controller.h"
-#include "riding/car_controller.h"
 #include "runs/game_controller.h"
 #include "runs/in_game_controller.h"
 
@@ -50,34 +49,14 @@ RunReport& report(engine::World& world) {
     return world.createObject("RunReport")->addComponent<RunReport>();
 }
 
-void enableRaceCamera(bool on) {
-    engine::World& world = engine::World::current();
-    CameraController* camera = CameraController::instance();
-    if (!camera) camera = world.findObjectOfType<CameraController>(true);
-    if (!camera) {
-        engine::Object* main = world.find("Main Camera");
-        if (!main) return;
-        camera = &main->addComponent<CameraController>();
-    }
-    camera->setEnabled(on);
-}
 }  // namespace
 
 const std::string& lastRunResult() { return lastResult(); }
 
 void hookUpRunParts() {
-    GC::parts.instantiatePlayer = [](const std::string& model) { return CarController::InstantiatePlayer(model); };
-    GC::parts.instantiateOpponent = [](const OpponentBike& b) {
-        return CarController::InstantiateOpponent(b.model, b.colorID, b.decalID, b.tireID);
-    };
-    GC::parts.enableRaceCamera = enableRaceCamera;
-
     // For the program's life; they look the scene's objects up when raised.
     static std::vector<engine::Subscription> subscriptions;
     subscriptions.clear();
-    subscriptions.push_back(InGameController::screenTimerBegan.subscribe([] {
-        if (CameraController* camera = CameraController::instance()) camera->screenTimerBegan();
-    }));
     const auto began = [] {
         if (engine::World::exists()) report(engine::World::current()).began();
     };

@@ -1,7 +1,6 @@
 #pragma once
-// Joins the parts that others own to the run's life: the player's and the opponent's bikes
-// from their templates, the race camera on the scene's main camera with its fly-in, and a
-// log line with each run's end result (game type, score, distance, coins paid).
+// Joins the race camera's fly-in to the countdown, and logs each run's end result
+// (game type, score, distance, coins paid).
 // Call once at start, after the content is registered.
 #include <string>
 

@@ -16,6 +16,8 @@
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/render_settings.h"
+#include "riding/camera_controller.h"
+#include "riding/input_controller.h"
 #include "runs/game_controller.h"
 #include "runs/level_controller.h"
 #include "runs/level_data.h"
@@ -154,6 +156,11 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     cam->transform.localPosition = {0.0f, 3.0f, -6.0f};
     cam->transform.localEulerAngles = {10.0f, 0.0f, 0.0f};
     cam->addComponent<engine::Camera>().backgroundColor = w.data.fogColor;
+    // The race camera starts when the run switches it on with the bike in place.
+    cam->addComponent<CameraController>().setEnabled(false);
+
+    // Keys and gamepad (joystick mode) and the back button; on-screen layouts come with the HUD.
+    world.createObject("InputController")->addComponent<InputController>();
 
     auto& gc = world.createObject("GameController")->addComponent<GameController>();
     engine::Object* finish = world.createObject("FinishLine");
