@@ -8,7 +8,7 @@
 #include "core/data_controller.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
-#include "services/analytics_sink.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ public:
         dir_ = std::filesystem::temp_directory_path() / ("lanesplit-bench-" + std::to_string(seed()));
         std::filesystem::create_directories(dir_);
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir_ / "profile.db"));
-        AnalyticsSink::setCurrent(std::make_unique<RecordingAnalytics>());
+        engine::Platform::reset();
         data = &world_.createObject("data")->addComponent<DataController>();
         listener_ = DataController::coinsChanged.subscribe([this] { ++heard; });
     }
     ~ProfileOnDisk() {
         listener_.reset();
         engine::KeyValueStore::setCurrent(nullptr);
-        AnalyticsSink::setCurrent(nullptr);
+        engine::Platform::reset();
         std::filesystem::remove_all(dir_);
     }
     DataController* data = nullptr;
@@ -40,12 +40,12 @@ private:
 
 void BM_CoinChange(benchmark::State& state) {
     ProfileOnDisk profile;
-    auto& recorded = static_cast<RecordingAnalytics&>(AnalyticsSink::current()).events;
+    auto& analytics = engine::Platform::current().analytics;
     int sign = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(profile.data->AddCoins(sign * 10, "SINGLEPLAYER"));
         sign = -sign;
-        if (recorded.size() > 4096) recorded.clear();
+        if (analytics.events().size() > 4096) analytics.clear();
     }
 }
 BENCHMARK(BM_CoinChange)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

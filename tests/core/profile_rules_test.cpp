@@ -170,7 +170,7 @@ TEST_F(ProfileTest, RecordsAndWinAchievements) {
         EXPECT_EQ(Achievements::pendingAchievements.size(), queued) << value;
         EXPECT_TRUE(log.contains("disabled:social!")) << value;
     }
-    Achievements::localUserAuthenticated = false;
+    engine::Platform::current().gameService.signOut();
     Achievements::pendingAchievements.clear();
     data->setWins(30);
     EXPECT_TRUE(Achievements::pendingAchievements.empty()) << "nothing is queued while signed out";
