@@ -119,3 +119,16 @@ TEST_F(ProfileTest, DamagedStoredBalancesGiveDefaultsAndLeaveTheRestAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, InstanceIsTheNewestObjectAndNoneWithoutOne) {
+    EXPECT_EQ(DataController::instance(), data);
+    auto* second = &world->createObject("data2")->addComponent<DataController>();
+    EXPECT_EQ(DataController::instance(), second) << "the newest copy wins when it wakes";
+    world.reset();
+    engine::World empty;
+    EXPECT_EQ(DataController::instance(), nullptr);
+}
+
+}  // namespace
