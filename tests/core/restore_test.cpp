@@ -77,7 +77,11 @@ TEST_F(ProfileTest, ResetKeepsAccountOffersVipAndTheCustomUnlock) {
     DataController::setLaunchCount(7);
     store().setInt("launchCount", 0);
 
+    int contextResets = 0;
+    DataController::resetApplicationGameContext = [&] { ++contextResets; };
     data->clearAll();
+    DataController::resetApplicationGameContext = nullptr;
+    EXPECT_EQ(contextResets, 1) << "the game context goes back to Village, Day, Racing, one-way";
     reopen(false);
     EXPECT_TRUE(data->offerRateCompleted());
     EXPECT_TRUE(data->isOfferAppCompleted("com.a.b"));
