@@ -1,38 +1,102 @@
 #pragma once
-// A world with the player data on a fresh SQLite profile in a temp folder.
+// A player data object on a real SQLite store in a temp folder, with the clocks pinned,
+// analytics recorded and every change event counted.
 #include <gtest/gtest.h>
 
-#include "core/bike_catalogue.h"
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/data_controller.h"
+#include "core/game_clock.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
+#include "services/achievements.h"
+#include "engine/platform/platform.h"
 #include "support/temp_dir.h"
 
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
         DataController::resetClassState();
-        data = &world.createObject("DataController")->addComponent<DataController>();
+        Achievements::pendingAchievements.clear();
+        engine::Platform::reset();
+        engine::Platform::current().gameService.signIn({});
+        game_clock::pinTrustedLocal(makeDate(2024, 3, 15, 10, 30, 0));
+        game_clock::pinDeviceUtc(std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} + std::chrono::hours{9});
+        watchEvents();
+        openStore();
+        spawn();
     }
+
     void TearDown() override {
-        BikeCatalogue::setCurrent({});
+        subscriptions.clear();
+        world.reset();
         engine::KeyValueStore::setCurrent(nullptr);
+        game_clock::pinTrustedLocal(std::nullopt);
+        game_clock::pinDeviceUtc(std::nullopt);
+        engine::Platform::reset();
+        DataController::resetClassState();
     }
+
     engine::KeyValueStore& store() { return engine::KeyValueStore::current(); }
+    engine::Analytics& analytics() { return engine::Platform::current().analytics; }
+    // One parameter of a recorded analytics event; "absent" when it is not there.
+    static std::string param(const engine::Analytics::Entry& e, const std::string& key) {
+        for (const auto& [k, v] : e.parameters)
+            if (k == key) return v;
+        return "absent";
+    }
+    void openStore() { engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db")); }
+
+    // A new scene with its own player data object; a new process also forgets class-wide caches.
+    void reopen(bool newProcess = true) {
+        world.reset();
+        engine::KeyValueStore::setCurrent(nullptr);
+        if (newProcess) DataController::resetClassState();
+        openStore();
+        spawn();
+    }
+
+    void spawn() {
+        world = std::make_unique<engine::World>();
+        data = &world->createObject("data")->addComponent<DataController>();
+        events.clear();
+    }
+
+    int count(const std::string& event) const {
+        const auto it = events.find(event);
+        return it == events.end() ? 0 : it->second;
+    }
 
     test::TempDir dir;
-    engine::World world;
+    std::unique_ptr<engine::World> world;
     DataController* data = nullptr;
-};
+    std::map<std::string, int> events;
+    std::vector<engine::Subscription> subscriptions;
 
-// A bike with the given price and one option of each kind.
-inline CarData testBike(std::string model, int price) {
-    CarData car;
-    car.model = std::move(model);
-    car.price = price;
-    car.availableColors.resize(1);
-    car.availableDecals.resize(1);
-    car.availableTires.resize(1);
-    return car;
-}
+private:
+    template <class... A>
+    void watch(engine::Event<A...>& e, std::string name) {
+        subscriptions.push_back(e.subscribe([this, name](A...) { ++events[name]; }));
+    }
+    void watchEvents() {
+        using D = DataController;
+        watch(D::coinsChanged, "coinsChanged");
+        watch(D::ticketsChanged, "ticketsChanged");
+        watch(D::levelChanged, "levelChanged");
+        watch(D::vipLevelChanged, "vipLevelChanged");
+        watch(D::sfxVolumeChanged, "sfxVolumeChanged");
+        watch(D::musicVolumeChanged, "musicVolumeChanged");
+        watch(D::sensitivityChanged, "sensitivityChanged");
+        watch(D::controlChanged, "controlChanged");
+        watch(D::accelerationChanged, "accelerationChanged");
+        watch(D::cameraChanged, "cameraChanged");
+        watch(D::speedUnitChanged, "speedUnitChanged");
+        watch(D::playerNameChanged, "playerNameChanged");
+        watch(D::playerAvatarChanged, "playerAvatarChanged");
+        watch(D::qualityChanged, "qualityChanged");
+        watch(D::carChanged, "carChanged");
+    }
+};
