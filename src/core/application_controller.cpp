@@ -1,13 +1,16 @@
 #include "core/application_controller.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <spdlog/spdlog.h>
 
+#include "core/bike_catalogue.h"
 #include "core/build_version.h"
 #include "core/data_controller.h"
 #include "core/game_clock.h"
 #include "core/push_payload.h"
+#include "core/racing_controller.h"
 #include "core/reminder_schedule.h"
 #include "engine/core/display_settings.h"
 #include "engine/core/world.h"
@@ -44,6 +47,8 @@ void ApplicationController::awake() {
     _instance = this;
     registered_ = true;
     object().keepAcrossLoads();
+    if (cars.empty()) cars = BikeCatalogue::current().cars;
+    if (countries.empty()) countries = BikeCatalogue::current().countries;
     // The remote settings object is started here once it exists (cached settings, full sync).
 }
 
@@ -78,7 +83,18 @@ void ApplicationController::init() {
         prefs().setString(kMapLockVersionKey, lanesplit::kBuildVersion);
         spdlog::info("FIRST_LAUNCH");
     }
+    numberCatalogue();
     if (data && data->cameraMode() == CameraMode::NONE) data->setCameraMode(CameraMode::HOOD);
+}
+
+void ApplicationController::numberCatalogue() {
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        CarData& car = cars[i];
+        car.index = static_cast<int>(i);
+        for (std::size_t n = 0; n < car.availableTires.size(); ++n) car.availableTires[n].index = static_cast<int>(n);
+        for (std::size_t n = 0; n < car.availableColors.size(); ++n) car.availableColors[n].index = static_cast<int>(n);
+        for (std::size_t n = 0; n < car.availableDecals.size(); ++n) car.availableDecals[n].index = static_cast<int>(n);
+    }
 }
 
 int ApplicationController::GetFirstLaunchBuildVersionIntValue() {
@@ -171,6 +187,49 @@ void ApplicationController::resetClassState() {
     _instance = nullptr;
 }
 
-// Until the bike catalogue is on this branch every model is refused, so a push grants no bike.
-bool ApplicationController::isCatalogueModel(std::string_view) const { return false; }
-void ApplicationController::grantFreeCar(const std::string&, std::int64_t) {}
+bool ApplicationController::isCatalogueModel(std::string_view model) const {
+    return std::any_of(cars.begin(), cars.end(), [model](const CarData& c) { return c.model == model; });
+}
+
+void ApplicationController::grantFreeCar(const std::string& model, std::int64_t durationSeconds) {
+    auto* data = DataController::instance();
+    if (!data) return;
+    // The rental end is read back against the device clock in UTC, so it is written from it too.
+    const auto now = std::chrono::floor<std::chrono::seconds>(game_clock::deviceUtcNow());
+    data->setCarFreeUntil(model, rentalEnd(now.time_since_epoch().count(), durationSeconds));
+    freeBikePopupRequested.raise(model, roundedHours(durationSeconds));
+}
+
+const CarData* ApplicationController::getCarWithModel(std::string_view model) {
+    const std::vector<CarData>& list = _instance ? _instance->cars : BikeCatalogue::current().cars;
+    for (const CarData& car : list)
+        if (car.model == model) return &car;
+    return list.empty() ? nullptr : &list.front();
+}
+
+const CountryData* ApplicationController::getCountryFromCode(std::string_view code) const {
+    for (const CountryData& c : countries)
+        if (c.code == code) return &c;
+    return nullptr;
+}
+
+namespace {
+const Maps* lastUnlockedMap() {
+    auto* racing = RacingController::instance();
+    if (!racing || racing->maps.empty()) return nullptr;
+    const Maps* found = nullptr;
+    for (const Maps& map : racing->maps)
+        if (map.lastRaceId >= 0) found = &map;
+    return found ? found : &racing->maps.front();
+}
+}  // namespace
+
+std::string ApplicationController::GetLastUnlockedArea() {
+    const Maps* map = lastUnlockedMap();
+    return map ? map->name : std::string{};
+}
+
+std::string ApplicationController::GetLastUnlockedRace() {
+    const Maps* map = lastUnlockedMap();
+    return map ? std::to_string(map->lastRaceId) : std::string{};
+}

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/car_data.h"
+#include "core/country_data.h"
 #include "core/game_types.h"
 #include "core/picture.h"
 #include "engine/core/behaviour.h"
@@ -17,7 +19,9 @@
 
 class ApplicationController : public engine::Behaviour {
 public:
-    // ---- Set on the scene object
+    // ---- Set on the scene object (taken from the loaded catalogue when left empty)
+    std::vector<CarData> cars;  // display order
+    std::vector<CountryData> countries;
     std::string menuSoundControllerPrefab;  // kept; nothing reads it
 
     float totalPlayedSeconds = 0;
@@ -69,6 +73,11 @@ public:
     static inline engine::Event<> userSyncRequested;
 
     // ---- Interfaces
+    // The first bike with the model, else the first bike; null only for an empty catalogue.
+    static const CarData* getCarWithModel(std::string_view model);
+    const CountryData* getCountryFromCode(std::string_view code) const;  // null when unknown
+    static std::string GetLastUnlockedArea();
+    static std::string GetLastUnlockedRace();
     // "1.4.11" gives 1411; 0 when nothing is stored or the text does not parse.
     static int GetFirstLaunchBuildVersionIntValue();
     static void userProfileChanged();
@@ -93,6 +102,7 @@ public:
 
 private:
     void init();
+    void numberCatalogue();
     void UpdateTotalPlayedSeconds();
     bool isCatalogueModel(std::string_view model) const;
     void grantFreeCar(const std::string& model, std::int64_t durationSeconds);
