@@ -1,20 +1,20 @@
 // The records that tie the installation to the game server and the platform services.
 #include <array>
 #include <chrono>
-#include <mutex>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <spdlog/spdlog.h>
 
 #include "core/data_controller.h"
+#include "core/data_controller_store.h"
 #include "core/game_clock.h"
 #include "engine/store/credential_store.h"
 #include "engine/store/key_value_store.h"
 
 namespace {
 
-engine::KeyValueStore& prefs() { return engine::KeyValueStore::current(); }
+engine::KeyValueStore& prefs() { return profile::store(); }
 
 std::shared_ptr<engine::CredentialStore>& credentials() {
     static std::shared_ptr<engine::CredentialStore> store;
@@ -59,7 +59,7 @@ void DataController::setCredentialStore(std::shared_ptr<engine::CredentialStore>
 
 engine::CredentialStore* DataController::credentialStore() { return credentials().get(); }
 
-int DataController::user_id() const { return prefs().getInt("user_id", 0); }
+int DataController::user_id() const { return profile::readInt("user_id", 0); }
 void DataController::setUser_id(int value) { prefs().setInt("user_id", value); }
 
 std::string DataController::pass() const {
@@ -99,7 +99,7 @@ void DataController::setReferrer(const std::string& value) { prefs().setString("
 int DataController::installTimeStamp() {
     if (_installTimeStamp < 0) {
         const int now = unixSeconds32(std::chrono::floor<std::chrono::seconds>(game_clock::deviceUtcNow()));
-        _installTimeStamp = prefs().getInt("installTimeStamp", now);
+        _installTimeStamp = profile::readInt("installTimeStamp", now);
         prefs().setInt("installTimeStamp", _installTimeStamp);
     }
     return _installTimeStamp;
@@ -115,7 +115,7 @@ int DataController::currentTimestamp() {
 }
 
 int DataController::launchCount() {
-    if (_launchCount < 0) _launchCount = prefs().getInt("launchCount", 0);
+    if (_launchCount < 0) _launchCount = profile::readInt("launchCount", 0);
     return _launchCount;
 }
 void DataController::setLaunchCount(int value) {
@@ -124,7 +124,7 @@ void DataController::setLaunchCount(int value) {
 }
 
 int DataController::playCount() {
-    if (_playCount < 0) _playCount = prefs().getInt("playCount", 0);
+    if (_playCount < 0) _playCount = profile::readInt("playCount", 0);
     return _playCount;
 }
 void DataController::setPlayCount(int value) {
@@ -144,7 +144,7 @@ void DataController::setPushToken(const std::string& value) {
 int DataController::pushID(int n) {
     if (n < 1 || n > 5) return 0;
     int& cached = _pushID[static_cast<std::size_t>(n - 1)];
-    if (cached < 0) cached = prefs().getInt(kPushIdKeys[static_cast<std::size_t>(n - 1)], 0);
+    if (cached < 0) cached = profile::readInt(kPushIdKeys[static_cast<std::size_t>(n - 1)], 0);
     return cached;
 }
 void DataController::setPushID(int n, int value) {
@@ -161,13 +161,13 @@ bool DataController::wasSignedIn() const { return prefs().getBool("wasSignedIn",
 void DataController::setWasSignedIn(bool value) { prefs().setBool("wasSignedIn", value); }
 bool DataController::contactsSynced() const { return prefs().getBool("contactsSynced", false); }
 void DataController::setContactsSynced(bool value) { prefs().setBool("contactsSynced", value); }
-int DataController::adImpressions() const { return prefs().getInt("interstitialImpressions", 0); }
+int DataController::adImpressions() const { return profile::readInt("interstitialImpressions", 0); }
 void DataController::setAdImpressions(int value) { prefs().setInt("interstitialImpressions", value); }
-int DataController::adClicks() const { return prefs().getInt("interstitialClicks", 0); }
+int DataController::adClicks() const { return profile::readInt("interstitialClicks", 0); }
 void DataController::setAdClicks(int value) { prefs().setInt("interstitialClicks", value); }
 bool DataController::adFree() { return playerVipLevel() >= 1 || prefs().getBool("adFree", false); }
 void DataController::setAdFree(bool value) { prefs().setBool("adFree", value); }
-int DataController::lastVersionRemindTime() const { return prefs().getInt("lastVersionRemindTime", 0); }
+int DataController::lastVersionRemindTime() const { return profile::readInt("lastVersionRemindTime", 0); }
 void DataController::setLastVersionRemindTime(int value) { prefs().setInt("lastVersionRemindTime", value); }
-int DataController::codes() const { return prefs().getInt("codeCount", 0); }
+int DataController::codes() const { return profile::readInt("codeCount", 0); }
 void DataController::setCodes(int value) { prefs().setInt("codeCount", value); }

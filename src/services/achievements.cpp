@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include <spdlog/spdlog.h>
+#include "core/x_debug.h"
 
 void Achievements::prepareAchievementForUnlock(const std::string& achievement) {
-    if (!isSignedIn) return;
-    if (std::find(pending.begin(), pending.end(), achievement) == pending.end()) pending.push_back(achievement);
+    if (!localUserAuthenticated) return;
+    if (std::ranges::find(pendingAchievements, achievement) == pendingAchievements.end())
+        pendingAchievements.push_back(achievement);
 }
 
-void Achievements::unlockPendingAchievements() { spdlog::info("disabled:social!"); }
+void Achievements::unlockPendingAchievements() { xDebug::Log("disabled:social!"); }

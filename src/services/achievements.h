@@ -1,14 +1,14 @@
 #pragma once
-// The platform game service's achievements. Reporting is switched off: ids are only
-// queued while the player is signed in.
+// Achievement ids waiting to be reported to the platform's game service.
 #include <string>
 #include <vector>
 
-class Achievements {
-public:
-    static inline bool isSignedIn = false;  // set by the platform sign-in
-    static inline std::vector<std::string> pending;
+struct Achievements {
+    static inline std::vector<std::string> pendingAchievements;
+    // Whether the platform user is signed in; set by the platform sign-in.
+    static inline bool localUserAuthenticated = false;
 
     static void prepareAchievementForUnlock(const std::string& achievement);
+    // Reporting is switched off: only logs.
     static void unlockPendingAchievements();
 };
