@@ -19,5 +19,6 @@ T* get(Object& root, std::string_view path) {
 // down, up and click to its pointer handler. Throws std::runtime_error naming the path and the
 // reason when it is missing, inactive, not clickable, not interactable or not hit by pointers.
 void click(World& world, std::string_view path);
+inline void click(std::string_view path) { click(World::current(), path); }
 
 }  // namespace engine::ui
