@@ -1,4 +1,6 @@
 // lanesplit-server: the local game server peer on 127.0.0.1.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         }
         std::cout << "listening on " << kHost << ":" << bound << std::endl;
 
-        bool listenFailed = false;
+        std::atomic<bool> listenFailed = false;
         std::thread listener([&] {
             if (!http.listen_after_bind()) {
                 listenFailed = true;
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
         });
         int received = 0;
         sigwait(&signals, &received);
+        // stop() does nothing before the loop runs, so a signal right after start must wait for it.
+        while (!http.is_running() && !listenFailed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         http.stop();
         listener.join();
         return listenFailed ? 1 : 0;

@@ -54,9 +54,9 @@ LocalServer::LocalServer() {
 
 LocalServer::~LocalServer() { stop(); }
 
-int LocalServer::stop() {
+int LocalServer::stop(int signal) {
     if (pid_ > 0) {
-        kill(pid_, SIGTERM);
+        kill(pid_, signal);
         waitpid(pid_, &status_, 0);
         pid_ = -1;
     }

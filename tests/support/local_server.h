@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built lanesplit-server on a free port with its own database for one test.
+#include <csignal>
 #include <string>
 
 #include <sys/types.h>
@@ -18,8 +19,8 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-    // Sends SIGTERM and waits; returns the wait status (as waitpid gives it). Idempotent.
-    int stop();
+    // Sends the signal and waits; returns the wait status (as waitpid gives it). Idempotent.
+    int stop(int signal = SIGTERM);
 
 private:
     TempDir dir_;

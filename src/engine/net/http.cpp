@@ -84,7 +84,8 @@ std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields
     auto transfer = std::make_unique<Transfer>();
     transfer->configure(url, timeout);
     CURL* easy = transfer->easy.get();
-    if (multipart) {
+    // An empty multipart body has no parts to delimit and servers reject it: send an empty form.
+    if (multipart && !fields.empty()) {
         transfer->mime.reset(curl_mime_init(easy));
         for (const auto& [name, value] : fields) {
             curl_mimepart* part = curl_mime_addpart(transfer->mime.get());
