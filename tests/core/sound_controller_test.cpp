@@ -88,3 +88,23 @@ TEST_F(SoundFixture, EnginePitchFollowsTheTimeScale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundFixture, BrakeSquealReplaysAtFullVolumeDuringItsFade) {
+    auto* brake = &sc->object().createChild("brake")->addComponent<engine::AudioSource>();
+    sc->audioCarBrake = brake;
+    sc->sfxVolumeChanged(0.8f);
+    sc->startBrakeSound();
+    sc->endBrakeSound();
+    frames(6);
+    ASSERT_LT(brake->volume, 0.8f);
+    sc->startBrakeSound();
+    frames(30);
+    EXPECT_EQ(brake->volume, 0.8f) << "the fade was cancelled";
+    EXPECT_TRUE(brake->isPlaying());
+    EXPECT_GE(brake->pitch, 0.9f);
+    EXPECT_LE(brake->pitch, 1.1f);
+}
+
+}  // namespace

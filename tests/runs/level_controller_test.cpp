@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/scene/mesh_shape.h"
+#include "engine/scene/render_settings.h"
 #include "engine/scene/shader_globals.h"
 #include "engine/store/key_value_store.h"
 #include "runs/level_controller.h"
@@ -140,6 +141,39 @@ TEST_F(LevelFixture, AnEmptyLoopRefusesTheScene) {
     EXPECT_FALSE(log.errors().empty());
     EXPECT_NE(log.all().find("lists no next tile"), std::string::npos) << log.all();
     EXPECT_TRUE(menuLoaded) << "the run scene gives way to the menu";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFixture, FogDriftsOnlyOnAWinterDay) {
+    struct Case {
+        LevelType level;
+        WeatherType weather;
+        bool drifts;
+    };
+    for (const Case c : {Case{LevelType::Winter, WeatherType::Day, true}, Case{LevelType::Winter, WeatherType::Evening, false},
+                         Case{LevelType::Winter2, WeatherType::Day, false}}) {
+        ApplicationController::setCurrentLevelType(c.level);
+        ApplicationController::currentWeatherType = c.weather;
+        engine::World scene;
+        engine::Object* level = scene.createObject("Level", nullptr, false);
+        auto& lc = level->addComponent<LevelController>();
+        lc.weatherData.fogDensity = 0.02f;
+        for (const TileDef& d : defs) placeTemplate(scene, level, d);
+        level->setActive(true);
+        float lowest = 1, highest = 0;
+        for (int i = 0; i < 600; ++i) {
+            scene.frame(1 / 60.0f);
+            lowest = std::min(lowest, engine::RenderSettings::current().fogDensity);
+            highest = std::max(highest, engine::RenderSettings::current().fogDensity);
+        }
+        EXPECT_EQ(highest > 0.02f, c.drifts) << enumName(c.level) << " " << enumName(c.weather);
+        EXPECT_GE(lowest, 0.02f);
+        EXPECT_LE(highest, 0.07f + 1e-6f);
+    }
+    ApplicationController::setCurrentLevelType(LevelType::Village);
 }
 
 }  // namespace
