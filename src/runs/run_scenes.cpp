@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/data_controller.h"
 #include "core/sound_controller.h"
 #include "core/sound_data.h"
 #include "engine/core/resources.h"
@@ -138,6 +139,9 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     engine::RenderSettings& render = engine::RenderSettings::current();
     render.ambientLight = w.ambient;
     render.ambientIntensity = 1.0f;
+
+    // Every scene carries its own player data.
+    world.createObject("DataController")->addComponent<DataController>();
 
     engine::Object* sun = world.createObject("Sun");
     sun->transform.localEulerAngles = {50.0f, -30.0f, 0.0f};
