@@ -1,0 +1,77 @@
+#pragma once
+// Interactive controls. Each also needs a Graphic (or is hit through itself) to take pointer hits.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer.h"
+
+namespace engine::ui {
+
+struct Button : Component, PointerHandler {
+    bool isInteractable = true;
+    Event<> onClick;
+
+    bool interactable() const override { return isInteractable; }
+    void onPointerClick(const PointerEvent&) override;
+};
+
+class Toggle;
+
+// At most one toggle of a group is on; with allowSwitchOff=false one always stays on.
+class ToggleGroup : public Component {
+public:
+    bool allowSwitchOff = false;
+    ToggleGroup();
+    std::vector<Toggle*> toggles() const { return state_->members; }
+    Toggle* activeToggle() const;
+
+private:
+    friend class Toggle;
+    struct State {
+        ToggleGroup* owner;
+        std::vector<Toggle*> members;
+    };
+    std::shared_ptr<State> state_;  // toggles hold it weakly, so either side may die first
+};
+
+class Toggle : public Component, public PointerHandler {
+public:
+    bool isInteractable = true;
+    Event<bool> onValueChanged;
+
+    ~Toggle() override;
+    bool isOn() const { return isOn_; }
+    // Raises onValueChanged only on a change; in a group, switching on turns the others off.
+    void setIsOn(bool on);
+    void setGroup(ToggleGroup* group);
+    ToggleGroup* group() const;
+
+    bool interactable() const override { return isInteractable; }
+    void onPointerClick(const PointerEvent&) override;
+
+private:
+    void setSilently(bool on);
+    bool isOn_ = false;
+    std::weak_ptr<ToggleGroup::State> group_;
+};
+
+// Scrolls its child named `content` by dragging; the scroll view's rect clips its
+// descendants when drawn. contentOffset is in reference units: how far the content has
+// moved left/up, kept within the content's overhang.
+struct ScrollView : Component, PointerHandler {
+    bool vertical = true;
+    bool horizontal = false;
+    std::string content = "content";
+    glm::vec2 contentOffset{0.0f};
+
+    void setContentOffset(glm::vec2 offset);  // clamps and moves the content
+    bool handlesDrag() const override { return true; }
+    void onDrag(const PointerEvent& e) override;
+};
+
+}  // namespace engine::ui

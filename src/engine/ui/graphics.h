@@ -1,0 +1,64 @@
+#pragma once
+// What the renderer draws for an element. Draw each with colour.a times the element's
+// effective alpha (see walk.h), inside its screen rect and clip rect.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+
+namespace engine::ui {
+
+struct Graphic : Component {
+    glm::vec4 color{1.0f};      // RGBA 0..1
+    bool raycastTarget = true;  // takes pointer hits (and blocks what lies behind)
+};
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// Renderer needs: text (UTF-8), fontSize (pixels at reference resolution, times the canvas
+// scale), color, alignment inside the rect.
+struct Text : Graphic {
+    std::string text;
+    float fontSize = 24.0f;
+    TextAlignment alignment = TextAlignment::Center;
+    std::string localizationTerm;  // set through localize(); empty = literal text
+
+    // Shows the term's text now and again whenever the language changes.
+    void localize(std::string term);
+
+private:
+    Subscription languageSubscription_;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// Renderer needs: color, sprite (a name; empty = plain rect in color), fillAmount (clamped to
+// 0..1) with fillMethod: Horizontal draws the left part, Vertical the bottom part, Radial360
+// a pie clockwise from the top; preserveAspect keeps the sprite's aspect inside the rect.
+struct Image : Graphic {
+    std::string sprite;
+    float fillAmount = 1.0f;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool preserveAspect = false;
+    float clampedFill() const { return fillAmount < 0 ? 0 : (fillAmount > 1 ? 1 : fillAmount); }
+};
+
+// A picture made at run time (a rendered bike, a downloaded avatar). Renderer needs:
+// pixels (RGBA8, rows top to bottom, width*height*4 bytes), color as a tint; re-upload
+// when version changes.
+struct RawImage : Graphic {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    long version = 0;
+
+    // False (and nothing changes) when the buffer does not match the size.
+    bool setPixels(int w, int h, std::vector<std::uint8_t> rgba);
+    void clearPixels();
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,23 @@
+#pragma once
+// Finding interface elements by name path, and clicking them from tests.
+#include <string_view>
+
+#include "engine/core/world.h"
+
+namespace engine::ui {
+
+// The component T on the element at `path` below root ("buttons/buy"); nullptr (and a logged
+// error naming the path) when the element or the component is missing.
+Object* find(Object& root, std::string_view path);
+template <class T>
+T* get(Object& root, std::string_view path) {
+    Object* o = find(root, path);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+// Clicks the element at a world path (first segment = root object name) as a pointer would:
+// down, up and click to its pointer handler. Throws std::runtime_error naming the path and the
+// reason when it is missing, inactive, not clickable, not interactable or not hit by pointers.
+void click(World& world, std::string_view path);
+
+}  // namespace engine::ui

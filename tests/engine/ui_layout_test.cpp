@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "data_dir_fixture.h"
+#include "engine/l10n/localization.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/lookup.h"
+#include "engine/ui/walk.h"
+#include "ui_fixture.h"
+
+using namespace engine::ui;
+using engine::Object;
+
+namespace {
+
+TEST(UiLayout, TestSceneBuildsTitleAndButton) {
+    engine::data::setDataDir({});
+    ASSERT_TRUE(engine::Localization::instance().setLanguage("English"));
+    engine::Screen::current() = {};
+    engine::World world;
+    Object* top = loadLayout(world, "data/ui/test_scene.json");
+    ASSERT_EQ(world.find("test_scene"), top);
+    auto* title = get<Text>(*top, "title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "Lanesplit");
+    EXPECT_EQ(title->fontSize, 72);
+    EXPECT_EQ(screenRect(*world.find("test_scene/title")), (Rect{240, 60, 800, 120}));
+    int clicks = 0;
+    get<Button>(*top, "play")->onClick.add([&] { ++clicks; });
+    click(world, "test_scene/play/label");  // a label inside passes the click to its button
+    EXPECT_EQ(clicks, 1);
+    engine::Localization::instance().clear();
+}
+
+TEST(UiLayout, TogglesJoinTheirGroupByPath) {
+    TempDataDir data;
+    data.write("ui/options.json", R"({"name": "options", "components": [{"type": "Canvas"}], "children": [
+        {"name": "group", "components": [{"type": "ToggleGroup"}], "children": [
+          {"name": "a", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [50, 50]},
+           "components": [{"type": "Image"}, {"type": "Toggle", "group": "group", "isOn": true}]},
+          {"name": "b", "rect": {"anchor": [0, 0], "pivot": [0, 0], "position": [100, 0], "size": [50, 50]},
+           "components": [{"type": "Image"}, {"type": "Toggle", "group": "group"}]}]}]})");
+    engine::World world;
+    Object* top = loadLayout(world, "data/ui/options.json");
+    auto* a = get<Toggle>(*top, "group/a");
+    auto* b = get<Toggle>(*top, "group/b");
+    std::vector<bool> aChanges;
+    a->onValueChanged.add([&](bool on) { aChanges.push_back(on); });
+    click(world, "options/group/b");
+    EXPECT_FALSE(a->isOn());
+    EXPECT_TRUE(b->isOn());
+    click(world, "options/group/b");  // the last one on stays on
+    EXPECT_TRUE(b->isOn());
+    EXPECT_EQ(aChanges, std::vector<bool>{false});
+}
+
+TEST(UiLayout, BadLayoutNamesFileAndElement) {
+    TempDataDir data;
+    const std::string head = R"({"name": "menu", "components": [{"type": "Canvas"}], "children": [{"name": "panel", )";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {head + R"("components": [{"type": "Sprite"}]}]})",
+         "data/ui/bad.json: menu/panel.components[0].type: unknown component type \"Sprite\""},
+        {head + R"("components": [{"type": "Text", "fontSize": "big"}]}]})",
+         "data/ui/bad.json: menu/panel[Text].fontSize: expected a number"},
+        {head + R"("components": [{"type": "Image", "colour": "#fff"}]}]})",
+         "data/ui/bad.json: menu/panel[Image].colour: unknown field"},
+        {head + R"("components": [{"type": "Text", "alignment": "middle"}]}]})",
+         "data/ui/bad.json: menu/panel[Text].alignment: unknown value \"middle\""},
+        {head + R"("rect": {"size": [1]}}]})", "data/ui/bad.json: menu/panel.rect.size: expected [x, y]"},
+        {head + R"("childs": []}]})", "data/ui/bad.json: menu/panel.childs: unknown field"},
+        {R"({"name": "menu", "children": [{"name": "panel"}, )", "data/ui/bad.json: malformed JSON"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        data.write("ui/bad.json", text);
+        engine::World world;
+        try {
+            loadLayout(world, "data/ui/bad.json");
+            ADD_FAILURE() << "no error";
+        } catch (const engine::data::ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
+        }
+        EXPECT_EQ(world.find("menu"), nullptr);  // no half-built tree left behind
+    }
+}
+
+}  // namespace
