@@ -42,8 +42,7 @@ void migratePlainPass() {
     auto& store = prefs();
     if (!store.has(kPassKey)) return;
     const std::string plain = store.getString(kPassKey);
-    auto* vault = DataController::credentialStore();
-    if (plain.empty() || (vault && vault->set(kPassKey, plain))) {
+    if (plain.empty() || DataController::credentialStore()->set(kPassKey, plain)) {
         store.deleteKey(kPassKey);
         spdlog::info("server pass moved from the profile to the credential store");
     } else {
@@ -57,25 +56,23 @@ void DataController::setCredentialStore(std::shared_ptr<engine::CredentialStore>
     credentials() = std::move(store);
 }
 
-engine::CredentialStore* DataController::credentialStore() { return credentials().get(); }
+// Without a configured store (tests, tools) the pass is kept for this process only.
+engine::CredentialStore* DataController::credentialStore() {
+    auto& store = credentials();
+    if (!store) store = engine::CredentialStore::openMemory();
+    return store.get();
+}
 
 int DataController::user_id() const { return profile::readInt("user_id", 0); }
 void DataController::setUser_id(int value) { prefs().setInt("user_id", value); }
 
 std::string DataController::pass() const {
     migratePlainPass();
-    auto* vault = credentialStore();
-    if (!vault) return {};
-    return vault->get(kPassKey).value_or(std::string{});
+    return credentialStore()->get(kPassKey).value_or(std::string{});
 }
 
 void DataController::setPass(const std::string& value) {
-    auto* vault = credentialStore();
-    if (!vault) {
-        spdlog::error("no credential store: the server pass is not kept");
-        return;
-    }
-    if (vault->set(kPassKey, value)) prefs().deleteKey(kPassKey);
+    if (credentialStore()->set(kPassKey, value)) prefs().deleteKey(kPassKey);
 }
 
 std::string DataController::deviceUniqueIdentifier() {
