@@ -31,9 +31,9 @@ sigset_t stopSignals() {
 int main(int argc, char** argv) {
     CLI::App app{"Lanesplit local game server"};
     int port = 0;
-    std::string db = "lanesplit-server.db";
+    std::string db = ":memory:";
     app.add_option("--port", port, "port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
-    app.add_option("--db", db, "SQLite file of the server");
+    app.add_option("--db", db, "SQLite file of the server (default: in memory)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/log.h"
 #include "engine/store/credential_store.h"
 #include "engine/store/key_value_store.h"
-#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(FileCredentialStore, KeepsSecretsUserOnlyAndOutOfTheProfileAndLogs) {
     test::TempDir dir;
     const auto profile = dir / "store.db";
     const auto credentials = dir / "credentials";
-    test::LogCapture log;
+    engine::LogCapture log;
     {
         auto store = engine::KeyValueStore::openFile(profile);
         store->setInt("coins", 10);
@@ -49,17 +49,17 @@ TEST(FileCredentialStore, KeepsSecretsUserOnlyAndOutOfTheProfileAndLogs) {
         if (entry.path() != credentials) {
             EXPECT_EQ(readAll(entry.path()).find("s3cr3t"), std::string::npos) << entry.path();
         }
-    EXPECT_EQ(log.all().find("s3cr3t"), std::string::npos);
+    EXPECT_FALSE(log.contains("s3cr3t"));
 }
 
 TEST(FileCredentialStore, MalformedFileGivesNoSecretAndIsReplacedOnWrite) {
     test::TempDir dir;
     const auto credentials = dir / "credentials";
     std::ofstream(credentials) << "{\"server\": ";
-    test::LogCapture log;
+    engine::LogCapture log;
     auto secrets = CredentialStore::openFile(credentials);
     EXPECT_EQ(secrets->get("server"), std::nullopt);
-    EXPECT_FALSE(log.errors().empty());
+    EXPECT_TRUE(log.contains("malformed"));
     EXPECT_TRUE(secrets->set("server", "fresh"));
     EXPECT_EQ(secrets->get("server"), "fresh");
 }

@@ -44,21 +44,25 @@ struct ReplyCase {
     long status;
     bool failed;  // no HTTP answer at all
     bool jsonReply;
+    bool multipart = true;
 };
 
 const ReplyCase kReplies[] = {
     {"answered", "/cmd/sync", 5000ms, 200, false, true},
+    {"answered_urlencoded", "/cmd/savegame", 5000ms, 200, false, true, false},
     {"error_status", "/test/status/503", 5000ms, 503, false, true},
     {"not_found", "/cmd/nothing", 5000ms, 404, false, false},
     {"timed_out", "/test/slow/3000", 200ms, 0, true, false},
     {"malformed", "/test/garbage", 5000ms, 200, false, false},
 };
 
+void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
+
 class HttpReplies : public HttpTest, public testing::WithParamInterface<ReplyCase> {};
 
 TEST_P(HttpReplies, ArriveAsTheServerSentThem) {
     const ReplyCase& c = GetParam();
-    auto request = http_.postForm(url(c.path), {{"userID", "7"}}, c.timeout);
+    auto request = http_.postForm(url(c.path), {{"userID", "7"}}, c.timeout, c.multipart);
     finish(request);
     const HttpReply& reply = request->reply();
     EXPECT_EQ(reply.status, c.status);

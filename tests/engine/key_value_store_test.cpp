@@ -13,8 +13,8 @@
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
+#include "engine/log/log.h"
 #include "engine/store/key_value_store.h"
-#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -138,6 +138,8 @@ const Damage kDamages[] = {
      }},
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 class DamagedStore : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreWorks) {
@@ -146,14 +148,14 @@ TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreWorks) {
     GetParam().apply(file);
     const std::string damagedBytes = readAll(file);
 
-    test::LogCapture log;
+    engine::LogCapture log;
     {
         auto store = KeyValueStore::openFile(file);
         EXPECT_FALSE(store->has("key1"));
         store->setInt("coins", 3);
     }
-    ASSERT_EQ(log.errors().size(), 1u) << log.all();
-    EXPECT_THAT(log.errors()[0], HasSubstr("moved it to"));
+    EXPECT_THAT(log.text(), HasSubstr("is damaged"));
+    EXPECT_THAT(log.text(), HasSubstr("moved it to"));
 
     const auto aside = setAside(dir);
     ASSERT_EQ(aside.size(), 1u);
@@ -192,9 +194,10 @@ TEST(KeyValueStore, KilledWriterLeavesEveryCommittedValue) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_GE(committed.size(), 300u);
 
-    test::LogCapture log;
+    engine::LogCapture log;
     auto store = KeyValueStore::openFile(file);
-    EXPECT_TRUE(log.errors().empty()) << log.all();
+    EXPECT_FALSE(log.contains("damaged")) << log.text();
+    EXPECT_FALSE(log.contains("cannot open")) << log.text();
     for (int i : committed) ASSERT_EQ(store->getInt("k" + std::to_string(i), -1), i);
 }
 

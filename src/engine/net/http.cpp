@@ -1,6 +1,7 @@
 #include "engine/net/http.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -170,8 +171,11 @@ void Http::poll() {
         finish(std::move(transfer), result, finished);
     }
     // Callbacks run last, so they may start new requests.
-    for (const auto& request : finished)
-        if (request->callback_) request->callback_(request->reply_);
+    for (const auto& request : finished) {
+        // Moved out so a callback that holds its own request leaves no cycle behind.
+        Callback callback = std::exchange(request->callback_, nullptr);
+        if (callback) callback(request->reply_);
+    }
 }
 
 }  // namespace engine
