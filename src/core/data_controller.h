@@ -4,8 +4,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 

@@ -4,17 +4,15 @@
 #include <cctype>
 #include <cstdio>
 #include <memory>
-#include <random>
-#include <thread>
 
 #include <openssl/evp.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include "core/game_clock.h"
 #include "core/x_debug.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
+#include "engine/platform/platform.h"
 
 std::string Utilities::md5(std::string_view strToEncrypt) {
     return md5(std::span(reinterpret_cast<const std::uint8_t*>(strToEncrypt.data()), strToEncrypt.size()));
@@ -89,9 +87,9 @@ int Utilities::currentTimestamp() {
 int Utilities::realTimeStamp() { return currentTimestamp(); }
 
 std::string Utilities::uniqueID() {
-    std::random_device rd;
+    const auto bytes = engine::secureRandomBytes(4);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(rd()));
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", bytes.at(0), bytes.at(1), bytes.at(2), bytes.at(3));
     return buf;
 }
 
@@ -109,8 +107,10 @@ std::string Utilities::UUID() {
     return {};
 }
 
-// A desktop always has a keyboard.
-ControlMode Utilities::defaultControlMode() { return ControlMode::JOYSTICK; }
+ControlMode Utilities::defaultControlMode() {
+    return engine::Platform::current().device.keyboardKind() == engine::KeyboardKind::None ? ControlMode::GYRO
+                                                                                         : ControlMode::JOYSTICK;
+}
 
 int Utilities::calculateDeviceQualityLevel(const DeviceSpecs& d) {
     int s = 0;
@@ -129,13 +129,13 @@ int Utilities::calculateDeviceQualityLevel(const DeviceSpecs& d) {
 }
 
 DeviceSpecs Utilities::deviceSpecs() {
+    const auto& device = engine::Platform::current().device;
     DeviceSpecs d;
-    d.processorCount = static_cast<int>(std::thread::hardware_concurrency());
-    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
-    d.systemMemoryMB = pages > 0 && pageSize > 0 ? static_cast<int>((pages / 1024) * pageSize / 1024) : 0;
-    // The renderer's own figures: a software renderer with shader level 35 and shared memory.
+    d.processorCount = device.processorCount();
+    d.systemMemoryMB = device.systemMemoryMB();
+    d.graphicsMemoryMB = device.graphicsMemoryMB();
+    // The software renderer runs every shader level; the window opens at full HD.
     d.shaderLevel = 35;
-    d.graphicsMemoryMB = 256;
     d.screenWidth = 1920;
     return d;
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "core/x_debug.h"
+#include "engine/platform/platform.h"
 
 void Achievements::prepareAchievementForUnlock(const std::string& achievement) {
-    if (!localUserAuthenticated) return;
+    if (!engine::Platform::current().gameService.isSignedIn()) return;
     if (std::ranges::find(pendingAchievements, achievement) == pendingAchievements.end())
         pendingAchievements.push_back(achievement);
 }

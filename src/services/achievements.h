@@ -5,9 +5,6 @@
 
 struct Achievements {
     static inline std::vector<std::string> pendingAchievements;
-    // Whether the platform user is signed in; set by the platform sign-in.
-    static inline bool localUserAuthenticated = false;
-
     static void prepareAchievementForUnlock(const std::string& achievement);
     // Reporting is switched off: only logs.
     static void unlockPendingAchievements();

@@ -2,7 +2,7 @@
 
 #include "core/data_controller.h"
 #include "engine/store/key_value_store.h"
-#include "services/analytics_sink.h"
+#include "engine/platform/platform.h"
 
 int DORovuroriz::analyticsLevelID() {
     const auto* data = DataController::instance();
@@ -12,10 +12,9 @@ int DORovuroriz::analyticsLevelID() {
 
 void DORovuroriz::LogCurrency(const std::string& currency_type, int currency_total, int currency_diff,
                               const std::string& source) {
-    nlohmann::ordered_json p;
-    p["level_id"] = analyticsLevelID();
-    p[currency_type + "_total"] = currency_total;
-    p[currency_type + "_diff"] = currency_diff;
-    p["source"] = source;
-    AnalyticsSink::current().logEvent({"currency", std::move(p)});
+    engine::Platform::current().analytics.record(
+        "currency", {{"level_id", std::to_string(analyticsLevelID())},
+                     {currency_type + "_total", std::to_string(currency_total)},
+                     {currency_type + "_diff", std::to_string(currency_diff)},
+                     {"source", source}});
 }

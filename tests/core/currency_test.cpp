@@ -40,20 +40,21 @@ TEST_P(CurrencyChange, WritesRaisesAndReportsTogether) {
     const std::string type = c.tickets ? "ticket" : "coin";
     c.tickets ? data->setTickets(c.start) : data->setCoins(c.start);
     events.clear();
-    analytics->events.clear();
+    analytics().clear();
 
     const int result = c.tickets ? data->AddTickets(c.amount, c.source) : data->AddCoins(c.amount, c.source);
 
     EXPECT_EQ(result, c.expected);
     EXPECT_EQ(store().getInt(key, -1), c.expected);
     EXPECT_EQ(count(c.tickets ? "ticketsChanged" : "coinsChanged"), 1);
-    ASSERT_EQ(analytics->events.size(), 1u);
-    const auto& e = analytics->events[0];
+    ASSERT_EQ(analytics().events().size(), 1u);
+    const auto& e = analytics().events()[0];
     EXPECT_EQ(e.name, "currency");
-    EXPECT_EQ(e.parameters["level_id"], 1001);
-    EXPECT_EQ(e.parameters[type + "_total"], c.expected);
-    EXPECT_EQ(e.parameters[type + "_diff"], c.amount) << "the requested amount, also when clamped";
-    EXPECT_EQ(e.parameters["source"], c.source);
+    const engine::Analytics::Parameters expected{{"level_id", "1001"},
+                                                 {type + "_total", std::to_string(c.expected)},
+                                                 {type + "_diff", std::to_string(c.amount)},
+                                                 {"source", c.source}};
+    EXPECT_EQ(e.parameters, expected) << "the requested amount as the diff, also when clamped";
     reopen();
     EXPECT_EQ(c.tickets ? data->tickets() : data->coins(), c.expected);
 }
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProfileTest, MissionNumberGoesIntoTheCurrencyLevelId) {
     data->setCurrentMissionId(7);
     data->AddCoins(-30, "CARUPGRADE");
-    EXPECT_EQ(analytics->events.back().parameters["level_id"], 7001);
+    EXPECT_EQ(param(analytics().events().back(), "level_id"), "7001");
 }
 
 TEST_F(ProfileTest, TransactionLogKeepsTheLastThirtyAcrossReopen) {
@@ -115,6 +116,19 @@ TEST_F(ProfileTest, DamagedStoredBalancesGiveDefaultsAndLeaveTheRestAlone) {
     EXPECT_EQ(data->playerName(), "Rider");
     EXPECT_TRUE(log.contains("\"ticketCount\""));
     EXPECT_TRUE(log.contains("\"coins\""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, InstanceIsTheNewestObjectAndNoneWithoutOne) {
+    EXPECT_EQ(DataController::instance(), data);
+    auto* second = &world->createObject("data2")->addComponent<DataController>();
+    EXPECT_EQ(DataController::instance(), second) << "the newest copy wins when it wakes";
+    world.reset();
+    engine::World empty;
+    EXPECT_EQ(DataController::instance(), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "services/achievements.h"
-#include "services/analytics_sink.h"
+#include "engine/platform/platform.h"
 #include "support/temp_dir.h"
 
 class ProfileTest : public ::testing::Test {
@@ -21,12 +21,10 @@ protected:
     void SetUp() override {
         DataController::resetClassState();
         Achievements::pendingAchievements.clear();
-        Achievements::localUserAuthenticated = true;
+        engine::Platform::reset();
+        engine::Platform::current().gameService.signIn({});
         game_clock::pinTrustedLocal(makeDate(2024, 3, 15, 10, 30, 0));
         game_clock::pinDeviceUtc(std::chrono::sys_days{std::chrono::year{2024} / 3 / 15} + std::chrono::hours{9});
-        auto sink = std::make_unique<RecordingAnalytics>();
-        analytics = sink.get();
-        AnalyticsSink::setCurrent(std::move(sink));
         watchEvents();
         openStore();
         spawn();
@@ -38,11 +36,18 @@ protected:
         engine::KeyValueStore::setCurrent(nullptr);
         game_clock::pinTrustedLocal(std::nullopt);
         game_clock::pinDeviceUtc(std::nullopt);
-        AnalyticsSink::setCurrent(nullptr);
+        engine::Platform::reset();
         DataController::resetClassState();
     }
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::current(); }
+    engine::Analytics& analytics() { return engine::Platform::current().analytics; }
+    // One parameter of a recorded analytics event; "absent" when it is not there.
+    static std::string param(const engine::Analytics::Entry& e, const std::string& key) {
+        for (const auto& [k, v] : e.parameters)
+            if (k == key) return v;
+        return "absent";
+    }
     void openStore() { engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db")); }
 
     // A new scene with its own player data object; a new process also forgets class-wide caches.
@@ -68,7 +73,6 @@ protected:
     test::TempDir dir;
     std::unique_ptr<engine::World> world;
     DataController* data = nullptr;
-    RecordingAnalytics* analytics = nullptr;
     std::map<std::string, int> events;
     std::vector<engine::Subscription> subscriptions;
 
