@@ -1,2 +1,2 @@
-// Placeholder until the app shell lands.
+// Placeholder until the app shell lands; dropped at merge.
 int main() { return 0; }

@@ -1,2 +1,77 @@
-// Placeholder until the server lands.
-int main() { return 0; }
+// lanesplit-server: the local game server peer on 127.0.0.1.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <httplib.h>
+
+#include "server/routes.h"
+#include "server/server_database.h"
+
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+
+sigset_t stopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Lanesplit local game server"};
+    int port = 0;
+    std::string db = "lanesplit-server.db";
+    app.add_option("--port", port, "port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--db", db, "SQLite file of the server");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return 2;
+    }
+
+    // Signals are taken by sigwait below, never by a handler racing the server's threads.
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        server::ServerDatabase database(db);
+        server::ServerState state{database.get()};
+        httplib::Server http;
+        server::install(http, server::routes(state));
+
+        const int bound = port == 0 ? http.bind_to_any_port(kHost) : (http.bind_to_port(kHost, port) ? port : -1);
+        if (bound <= 0) {
+            std::cerr << "lanesplit-server: cannot listen on " << kHost << ":" << port << "\n";
+            return 1;
+        }
+        std::cout << "listening on " << kHost << ":" << bound << std::endl;
+
+        bool listenFailed = false;
+        std::thread listener([&] {
+            if (!http.listen_after_bind()) {
+                listenFailed = true;
+                kill(getpid(), SIGTERM);  // wakes the sigwait below
+            }
+        });
+        int received = 0;
+        sigwait(&signals, &received);
+        http.stop();
+        listener.join();
+        return listenFailed ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::cerr << "lanesplit-server: " << e.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,2 @@
+// Placeholder until the game code lands; dropped at merge.
+namespace core {}

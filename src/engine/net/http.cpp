@@ -1,0 +1,176 @@
+#include "engine/net/http.h"
+
+#include <stdexcept>
+
+#include <curl/curl.h>
+
+namespace engine {
+namespace {
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+struct EasyCleanup {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+};
+struct MimeFree {
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+};
+struct CurlFree {
+    void operator()(char* text) const { curl_free(text); }
+};
+
+CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
+
+}  // namespace
+
+struct Http::Transfer {
+    std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
+    std::unique_ptr<curl_mime, MimeFree> mime;
+    std::string body;  // the urlencoded form, kept alive for the transfer
+    std::size_t maxBytes = 0;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+    std::shared_ptr<HttpRequest> request = std::make_shared<HttpRequest>();
+
+    static std::size_t onData(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* transfer = static_cast<Transfer*>(self);
+        const std::size_t bytes = size * count;
+        std::string& text = transfer->request->reply_.text;
+        if (transfer->maxBytes && text.size() + bytes > transfer->maxBytes) {
+            transfer->tooLarge = true;
+            return 0;  // makes curl stop with a write error
+        }
+        text.append(data, bytes);
+        return bytes;
+    }
+
+    void configure(const std::string& url, std::chrono::milliseconds timeout) {
+        CURL* handle = easy.get();
+        if (!handle) throw std::runtime_error("curl_easy_init failed");
+        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    }
+};
+
+Http::Http() {
+    static CurlGlobal global;
+    multi_ = curl_multi_init();
+    if (!multi_) throw std::runtime_error("curl_multi_init failed");
+}
+
+Http::~Http() {
+    for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(asMulti(multi_), easy);
+    transfers_.clear();
+    curl_multi_cleanup(asMulti(multi_));
+}
+
+Http& Http::instance() {
+    static Http http;
+    return http;
+}
+
+std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields& fields,
+    std::chrono::milliseconds timeout, bool multipart, Callback callback) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->configure(url, timeout);
+    CURL* easy = transfer->easy.get();
+    if (multipart) {
+        transfer->mime.reset(curl_mime_init(easy));
+        for (const auto& [name, value] : fields) {
+            curl_mimepart* part = curl_mime_addpart(transfer->mime.get());
+            curl_mime_name(part, name.c_str());
+            curl_mime_data(part, value.data(), value.size());
+        }
+        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime.get());
+    } else {
+        for (const auto& [name, value] : fields) {
+            std::unique_ptr<char, CurlFree> escapedName(curl_easy_escape(easy, name.data(), static_cast<int>(name.size())));
+            std::unique_ptr<char, CurlFree> escapedValue(curl_easy_escape(easy, value.data(), static_cast<int>(value.size())));
+            if (!transfer->body.empty()) transfer->body += '&';
+            transfer->body.append(escapedName.get()).append("=").append(escapedValue.get());
+        }
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
+    }
+    return start(std::move(transfer), std::move(callback));
+}
+
+std::shared_ptr<HttpRequest> Http::download(const std::string& url, std::chrono::milliseconds timeout,
+    std::size_t maxBytes, Callback callback) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->configure(url, timeout);
+    transfer->maxBytes = maxBytes;
+    curl_easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(transfer->easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(transfer->easy.get(), CURLOPT_MAXREDIRS, 5L);
+    return start(std::move(transfer), std::move(callback));
+}
+
+std::shared_ptr<HttpRequest> Http::start(std::unique_ptr<Transfer> transfer, Callback callback) {
+    auto request = transfer->request;
+    request->callback_ = std::move(callback);
+    CURL* easy = transfer->easy.get();
+    if (const CURLMcode rc = curl_multi_add_handle(asMulti(multi_), easy); rc != CURLM_OK) {
+        // Reported as a finished failure at the next poll, like any other.
+        request->reply_.error = curl_multi_strerror(rc);
+        refused_.push_back(request);
+        return request;
+    }
+    transfers_.emplace(easy, std::move(transfer));
+    return request;
+}
+
+void Http::finish(std::unique_ptr<Transfer> transfer, int result,
+    std::vector<std::shared_ptr<HttpRequest>>& finished) {
+    HttpReply& reply = transfer->request->reply_;
+    const auto code = static_cast<CURLcode>(result);
+    if (transfer->tooLarge) {
+        reply.error = "reply larger than " + std::to_string(transfer->maxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+        reply.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
+    }
+    curl_easy_getinfo(transfer->easy.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    if (!reply.error.empty()) {
+        reply.status = 0;
+        reply.text.clear();
+    }
+    transfer->request->done_ = true;
+    finished.push_back(transfer->request);
+}
+
+void Http::poll() {
+    std::vector<std::shared_ptr<HttpRequest>> finished;
+    finished.swap(refused_);
+    for (const auto& request : finished) request->done_ = true;
+    if (transfers_.empty() && finished.empty()) return;
+
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(asMulti(multi_), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        const int result = message->data.result;
+        curl_multi_remove_handle(asMulti(multi_), easy);
+        auto found = transfers_.find(easy);
+        if (found == transfers_.end()) continue;
+        auto transfer = std::move(found->second);
+        transfers_.erase(found);
+        finish(std::move(transfer), result, finished);
+    }
+    // Callbacks run last, so they may start new requests.
+    for (const auto& request : finished)
+        if (request->callback_) request->callback_(request->reply_);
+}
+
+}  // namespace engine

@@ -1,0 +1,390 @@
+#include "riding/car_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/world.h"
+#include "engine/scene/mesh_shape.h"
+#include "engine/scene/particle_system.h"
+#include "riding/gear_table.h"
+#include "riding/input_controller.h"
+#include "riding/ride_hooks.h"
+#include "riding/road_frame.h"
+
+namespace {
+
+float clamp01(float a) { return std::clamp(a, 0.0f, 1.0f); }
+float blend(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+
+glm::quat eulerDegrees(float x, float y, float z) {
+    return glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)) *
+           glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0)) *
+           glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));
+}
+
+// Look rotation with +z forward and +y up; the identity for a (near) zero vector.
+glm::quat lookRotation(const glm::vec3& v) {
+    if (glm::dot(v, v) < 1e-10f) return glm::quat(1, 0, 0, 0);
+    return glm::quatLookAtLH(glm::normalize(v), glm::vec3(0, 1, 0));
+}
+
+glm::quat towards(const glm::quat& from, const glm::quat& to, float fraction) {
+    return glm::slerp(from, to, clamp01(fraction));
+}
+
+// Engine pieces that stay dark until the brakes or the night turn them on.
+constexpr std::array<std::string_view, 5> hiddenOnReset{"light_ground", "far_lights", "stop_left",
+                                                        "stop_right", "stop_middle"};
+
+}  // namespace
+
+void CarController::awake() {
+    carTransform = &transform();
+    availableRoadWidth = roadWidth - halfWidth;
+}
+
+void CarController::update() {
+    auto& hooks = RideHooks::get();
+    if (!hooks.menuInGame() || hooks.runStatus() == GameStatus::PAUSED) return;
+    const auto& t = world().time();
+    if (carType == CarType::PLAYER)
+        UpdatePlayer(t.deltaTime, t.unscaledDeltaTime, t.timeScale);
+    else
+        UpdateOpponent(t.deltaTime);
+}
+
+void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
+    auto& hooks = RideHooks::get();
+    const float u = currentSpeed;
+    const GameStatus status = hooks.runStatus();
+    const bool ingame = status == GameStatus::INGAME;
+
+    // 1. Crashed or finished: roll on and slow down.
+    if (carStatus == CarStatus::CRASHED ||
+        (hooks.gameType() == GameType::Multiplayer && hooks.selfFinished())) {
+        totalGasDuration = 0;
+        if (bodyTransform) bodyTransform->localEulerAngles = glm::vec3(0);
+        transform().localPosition.z += currentSpeed * speedFactor * dt;
+        if (currentSpeed > 0) currentSpeed = std::max(currentSpeed - 200.0f * dt, 0.0f);
+        hooks.recordStep();
+        return;
+    }
+
+    // 2. Pedals.
+    bool turning = false;
+    if (ingame) {
+        steeringAngle = InputController::steeringAngle;
+        if (frontLifting || frontLiftDowning || frontLifted)
+            steeringAngle *= 1.0f - 0.75f * frontLiftDuration;
+        if (InputController::isBrakePressed) {
+            totalGasDuration = 0;
+            currentSpeed -= stats.upgradedBraking * dt;
+            // A small hit brakes below the base speed, but never backwards.
+            currentSpeed = carStatus == CarStatus::SMALL_HIT ? std::max(currentSpeed, 0.0f)
+                                                             : std::max(currentSpeed, baseSpeed);
+            turnStopsOn();
+        } else if (InputController::isGasPressed || hooks.isNitroDown()) {
+            totalGasDuration += dt;
+            maxGasDuration = std::max(maxGasDuration, totalGasDuration);
+            const bool nitro = hooks.isNitroActive();
+            const float k = nitro ? 4.0f : 1.0f;
+            turning = currentGear >= 3 && std::abs(steeringAngle) > 0.3f;
+            if (!isChangingGear) {
+                turnStopsOff();
+                const float top = stats.upgradedMaxSpeed;
+                if (stats.maxEngineGear <= 1) {
+                    // The acceleration statistic cancels out of the one-gear gain.
+                    currentSpeed += k * dt * (top - currentSpeed + 20.0f) / 3.5f;
+                } else if (currentGear == 1) {
+                    currentSpeed += k * dt * stats.upgradedAcceleration;
+                } else if (currentGear >= 2) {
+                    float gain = dt * stats.upgradedAcceleration /
+                                 static_cast<float>(currentGear + currentGear / 2);
+                    if (turning) gain *= 0.5f;
+                    currentSpeed += k * gain;
+                }
+                if (nitro)
+                    currentSpeed = std::min(currentSpeed, top + 50.0f);
+                else if (u <= top)
+                    currentSpeed = std::min(currentSpeed, top);
+                else
+                    currentSpeed = u;
+            }
+        } else {
+            totalGasDuration = 0;
+            turnStopsOff();
+        }
+    }
+
+    // 3. Coasting drag, also while accelerating.
+    if (currentSpeed > baseSpeed && !isChangingGear) currentSpeed -= 5.0f * dt;
+
+    // 4-5. Revolutions and gears.
+    currentRPM = rpmForSpeed();
+    stepGears();
+
+    // 6. Acceleration value; a frame without time changes nothing.
+    if (dt > 0.0f)
+        acceleration = blend(acceleration, std::clamp((currentSpeed - u) / (dt * 100.0f), -1.0f, 1.0f),
+                             5.0f * dt);
+
+    // 7-9.
+    stepFrontLift(dt);
+    stepPose(dt);
+    stepMove(dt);
+
+    // 10-11.
+    spinTires(dt);
+    stepRoadFrame();
+    stepRoadEdges();
+
+    // 12. Sound, counters and score, only in game.
+    if (ingame) {
+        const bool load = currentSpeed >= stats.upgradedMaxSpeed - 3.0f || (!turning && u < currentSpeed);
+        hooks.engineSound(currentRPM / maxRPM, currentGear, load);
+        hooks.windVolume(std::clamp(currentSpeed / 150.0f - 0.5f, 0.0f, 0.5f));
+        if (currentSpeed >= 100.0f) hooks.addHighspeedDuration(dt);
+        if (frontLifted) hooks.addFrontliftDuration(dt);
+        if (hooks.gameType() == GameType::Missions && hooks.laneType() == LaneType::Twoway) {
+            const float x = transform().localPosition.x;
+            const bool wrong = hooks.trafficDirRight() ? x < -0.5f : x > 0.5f;
+            hooks.wrongLane(wrong, dt);
+        }
+        // Per frame, not per second: the score depends on the frame rate, as the game has it.
+        if (currentSpeed > 60.0f)
+            hooks.addSelfScore(timeScale * currentSpeed * currentSpeed * currentSpeed * 0.000001f);
+        hooks.recordStep();
+    }
+
+    // 13. Hard stop at the end of a run.
+    if (InputController::isHardBrake) currentSpeed = blend(currentSpeed, 0.0f, unscaledDt);
+}
+
+void CarController::UpdateOpponent(float dt) {
+    // The replay of the opponent's recorded run fills its position; here only the wheels.
+    spinTires(dt);
+}
+
+void CarController::stepGears() {
+    const auto entry = [this](int i) {
+        return speedAtGears[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(speedAtGears.size()) - 1))];
+    };
+    // Never index past the table: a gear outside it keeps its place.
+    if (currentGear < 0 || currentGear + 1 >= static_cast<int>(speedAtGears.size())) return;
+    if (currentSpeed > entry(currentGear + 1)) {
+        if (currentGear < stats.maxEngineGear && currentGear + 2 < static_cast<int>(speedAtGears.size())) {
+            ++currentGear;
+            startShift(true);
+        }
+        playMuzzle();
+    }
+    if (currentSpeed < entry(currentGear) - 20.0f) {
+        if (currentGear >= 2) {
+            --currentGear;
+            startShift(false);
+        }
+        playMuzzle();
+    }
+}
+
+void CarController::startShift(bool up) {
+    stopTask(gearUpDownEnumarator);
+    gearUpDownEnumarator = startTask(shiftTask(up, currentRPM));
+}
+
+// Started with the current revolutions as target, so it ends at once.
+engine::Task CarController::shiftTask(bool up, float targetRpm) {
+    isChangingGear = true;
+    if (up) {
+        while (currentRPM > targetRpm) {
+            currentRPM -= stats.upgradedAcceleration * 50.0f * world().time().deltaTime;
+            co_await engine::nextFrame();
+        }
+    } else {
+        while (currentRPM < targetRpm) {
+            currentRPM += stats.upgradedAcceleration * 100.0f * world().time().deltaTime;
+            co_await engine::nextFrame();
+        }
+    }
+    isChangingGear = false;
+}
+
+void CarController::stepFrontLift(float dt) {
+    if (frontLifting) {
+        frontLiftDuration += dt;
+        frontLiftAngle = frontLiftCurve.evaluate(frontLiftDuration);
+        if (frontLiftDuration >= 1.0f) {
+            frontLifting = false;
+            frontLifted = true;
+            frontLiftDuration = 1.0f;
+        }
+    } else if (frontLiftDowning) {
+        frontLiftDuration -= 1.3f * dt;
+        frontLiftAngle = frontLiftDownCurve.evaluate(frontLiftDuration);
+        if (frontLiftDuration <= 0.0f) {
+            frontLiftDowning = false;
+            frontLiftDuration = 0.0f;
+        }
+    } else if (!frontLifted) {
+        const float target = acceleration > 0.3f    ? acceleration - 0.3f
+                             : acceleration < -0.3f ? (acceleration + 0.3f) * 0.2f
+                                                    : 0.0f;
+        frontLiftAngle = blend(frontLiftAngle, target, 10.0f * dt);
+    }
+}
+
+void CarController::stepPose(float dt) {
+    if (pivotOrbit)
+        pivotOrbit->setLocalRotation(
+            towards(pivotOrbit->localRotation(), eulerDegrees(frontLiftAngle * 25.0f, 0, 0), 30.0f * dt));
+    // Standing still counts as the slowest speed: full handlebar yaw, no division by 0.
+    const float yawFactor = currentSpeed > 0.0f ? std::clamp(150.0f / currentSpeed, 1.0f, 3.0f) : 3.0f;
+    yRotationAngle = steeringAngle * yawFactor * 5.0f;
+    const float roll = steeringAngle * xRotationFactor * std::clamp(currentSpeed / 150.0f, 0.5f, 1.0f);
+    zRotationAngle = -roll;
+    targetRotation = eulerDegrees(frontLiftAngle * -35.0f, 0, -roll);
+    if (bodyTransform) {
+        bodyTransform->setLocalRotation(towards(bodyTransform->localRotation(), targetRotation, 10.0f * dt));
+        bodyTransform->localPosition.x = blend(bodyTransform->localPosition.x, zRotationAngle * 0.01f, 10.0f * dt);
+    }
+    if (shadowGameTransform) {
+        auto& p = shadowGameTransform->localPosition;
+        p.x = blend(p.x, zRotationAngle * 0.0075f, 10.0f * dt);
+        p.y = blend(p.y, 0.01f, 10.0f * dt);
+    }
+    if (steeringTransform) steeringTransform->localEulerAngles.y = yRotationAngle;
+}
+
+void CarController::stepMove(float dt) {
+    auto& t = transform();
+    const glm::vec3 old = t.localPosition;
+    const glm::vec3 next{old.x + dt * steeringAngle * currentStrafeSpeed * 0.08f,
+                         0.0f, old.z + currentSpeed * speedFactor * dt};
+    t.localPosition = next;
+    const glm::vec3 d = next - old;
+    const glm::vec3 dir = glm::length(d) > 0.00001f ? glm::normalize(d) : glm::vec3(0);
+    t.setLocalRotation(towards(t.localRotation(), lookRotation(dir + glm::vec3(0, 0, 1)), 5.0f * dt));
+}
+
+void CarController::spinTires(float dt) {
+    if (originalTireHeight <= 0.0f) return;
+    const float degrees = currentSpeed * speedFactor * dt / originalTireHeight * 20.0f;
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, tires.size()); ++i)
+        if (tires[i]) tires[i]->localEulerAngles.x += degrees;
+}
+
+void CarController::stepRoadFrame() {
+    auto& hooks = RideHooks::get();
+    auto& p = transform().localPosition;
+    if (const auto lane = road::laneOf(p.x)) currentLaneIndex = *lane;
+    const float length = hooks.levelLength();
+    if (length > 0.0f && p.z >= length + 20.0f) {
+        totalDistance += length;
+        p.z -= length;
+        hooks.moveTrafficToStart(length);
+        hooks.looped(totalDistance, length);
+    }
+}
+
+void CarController::stepRoadEdges() {
+    auto& hooks = RideHooks::get();
+    auto& t = transform();
+    auto& p = t.localPosition;
+    if (!canHitRoadSide && std::abs(p.x) < availableRoadWidth - 0.2f) canHitRoadSide = true;
+    int side = 0;  // +1 right edge, -1 left edge
+    if (p.x > availableRoadWidth)
+        side = 1;
+    else if (p.x < -availableRoadWidth)
+        side = -1;
+    if (side == 0) return;
+    p.x = availableRoadWidth * static_cast<float>(side);
+    t.localEulerAngles = glm::vec3(0);
+    if (!canHitRoadSide) return;
+    canHitRoadSide = false;
+    if (currentSpeed < 50.0f) {
+        hooks.roadEdgeHit(currentSpeed);
+        totalGasDuration = 0;
+        currentSpeed = std::max(baseSpeed, currentSpeed - 15.0f);
+    } else {
+        hooks.playerMadeCrash(CollisionType::NONE);
+        hooks.roadEdgeCrash(side > 0, p + glm::vec3(halfWidth * static_cast<float>(side), 0, 0));
+        currentSpeed = 0;
+        hooks.engineFadeOut();
+    }
+}
+
+void CarController::frontLift() {
+    frontLifting = true;
+    frontLiftDowning = false;
+    frontLifted = false;
+}
+
+void CarController::frontLiftDown() {
+    frontLifting = false;
+    frontLiftDowning = true;
+    frontLifted = false;
+}
+
+float CarController::getDistance() const { return (totalDistance + transform().localPosition.z) / 1000.0f; }
+
+glm::vec3 CarController::getPosition() const { return transform().position(); }
+
+float CarController::rpmForSpeed() const { return rpmForGear(speedAtGears, currentGear, currentSpeed); }
+
+void CarController::stopCar() {
+    currentSpeed = 0;
+    currentStrafeSpeed = 0;
+    RideHooks::get().engineFadeOut();
+}
+
+void CarController::realignPosition(bool resetZ) {
+    auto& p = transform().localPosition;
+    const auto lane = static_cast<std::size_t>(std::clamp(startLaneIndex, 0, 3));
+    p = glm::vec3(road::laneX[lane], 0.0f, resetZ ? 0.0f : p.z);
+}
+
+void CarController::resetCar() {
+    stopAllTasks();
+    cancelAllInvokes();
+    std::vector<engine::MeshShape*> all;
+    object().getComponentsInChildren(all, true);
+    for (auto* r : all)
+        r->visible = std::find(hiddenOnReset.begin(), hiddenOnReset.end(), r->object().name) ==
+                     hiddenOnReset.end();
+    if (stoplight) stoplight->setActive(false);
+    InputController::ResetControls();
+    realignPosition(true);
+    currentSpeed = baseSpeed;
+    currentStrafeSpeed = stats.upgradedHandling;
+    currentBlinkDuration = totalBlinkDuration = 0;
+    totalDistance = 0;
+    totalGasDuration = 0;
+    frontLifting = frontLiftDowning = frontLifted = false;
+    isChangingGear = false;
+    currentGear = 1;
+    steeringAngle = 0;
+    hasExtraLife = stats.hasExtraLife;
+    currentLaneIndex = startLaneIndex;
+    carStatus = CarStatus::NORMAL;
+    RideHooks::get().resetRaceCamera();
+}
+
+void CarController::playMuzzle() {
+    if (RideHooks::get().qualityLevel() <= 0) return;
+    for (auto* ps : muzzleParticleSystems)
+        if (ps) ps->play();
+}
+
+void CarController::turnStopsOn() {
+    if (inGame && stoplight) stoplight->setActive(true);
+}
+
+void CarController::turnStopsOff() {
+    if (inGame && stoplight) stoplight->setActive(false);
+}
+
+void CarController::buildGearTable() { speedAtGears = buildSpeedAtGears(stats.upgradedMaxSpeed, stats.maxEngineGear); }

@@ -1,0 +1,115 @@
+#pragma once
+// The bike: speed towards the top speed, braking, gears and revolutions, nitro, the
+// front-wheel lift, steering, lean and pose, the move along the road, the road edges
+// and the loop back to the start of the level.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/game_types.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/transform.h"
+#include "riding/bike_stats.h"
+#include "riding/float_curve.h"
+
+namespace engine {
+struct ParticleSystem;
+struct MeshShape;
+}  // namespace engine
+
+class CarController : public engine::Behaviour {
+public:
+    std::string model;
+    CarType carType = CarType::PLAYER;
+    FloatCurve frontLiftCurve, frontLiftDownCurve;
+    engine::Object* headlight = nullptr;
+    engine::Object* stoplight = nullptr;
+    engine::Object* mirrors = nullptr;
+    engine::Transform* pivotOrbit = nullptr;
+    engine::Transform* camPivot = nullptr;
+    engine::Transform* headPivot = nullptr;
+    std::vector<engine::Transform*> muzzleContainers;
+    std::vector<engine::Transform*> tires;
+    std::vector<engine::ParticleSystem*> muzzleParticleSystems;
+    engine::Transform* carTransform = nullptr;
+    engine::Transform* bodyTransform = nullptr;
+    engine::Transform* steeringTransform = nullptr;
+    engine::Transform* dashboardTransform = nullptr;
+    engine::Transform* shadowGameTransform = nullptr;
+    float halfWidth = 0.5f;
+    float halfLength = 1.1f;
+    bool hasExtraLife = true;
+    float currentSpeed = 0;
+    float acceleration = 0;
+    float frontLiftAngle = 0;
+    float currentRPM = 0;
+    float totalDistance = 0;
+    float maxRPM = 3000;
+    float totalGasDuration = 0;
+    float maxGasDuration = 0;
+    float currentStrafeSpeed = 0;
+    int currentGear = 1;
+    float steeringAngle = 0;
+    int currentLaneIndex = 2;
+    bool frontLifting = false, frontLiftDowning = false, frontLifted = false;
+    float frontLiftDuration = 0;
+    std::vector<engine::MeshShape*> renderers;
+    bool inGame = false;
+    float originalTireHeight = 0.287f;
+    float currentBlinkDuration = 0, totalBlinkDuration = 0;
+    float singleblinkDuration = 0.1f;
+    float invulnerableDuration = 1;
+    float baseSpeed = 20;
+    bool isChangingGear = false;
+    bool canHitRoadSide = true;
+    float roadWidth = 6;
+    float availableRoadWidth = 6 - 0.5f;
+    static constexpr float speedFactor = 0.5f;
+    float yRotationAngle = 0, zRotationAngle = 0;
+    float xRotationFactor = 30;
+    std::vector<float> speedAtGears{0, 20, 200};
+    glm::quat targetRotation{1, 0, 0, 0};
+    int startLaneIndex = 2;
+    engine::TaskHandle gearUpDownEnumarator;
+    CarStatus carStatus = CarStatus::NORMAL;
+
+    // The catalogue statistics with upgrades (set up with the bike for a run).
+    BikeStats stats;
+
+    void awake() override;
+    void update() override;
+
+    // The per-frame steps; public so a test or a benchmark can drive them with a chosen frame.
+    void UpdatePlayer(float dt, float unscaledDt, float timeScale);
+    void UpdateOpponent(float dt);
+
+    void frontLift();
+    void frontLiftDown();
+    bool getIfFrontLifted() const { return frontLifted; }
+    float getDistance() const;  // km
+    glm::vec3 getPosition() const;
+    engine::Transform* getCamPivot() const { return camPivot; }
+    engine::Transform* getHeadPivot() const { return headPivot; }
+    float rpmForSpeed() const;
+    void stopCar();
+    void realignPosition(bool resetZ);
+    void resetCar();
+    void playMuzzle();
+    void turnStopsOn();
+    void turnStopsOff();
+    // The gear table from the statistics (called at set-up).
+    void buildGearTable();
+
+private:
+    void stepGears();
+    void stepFrontLift(float dt);
+    void stepPose(float dt);
+    void stepMove(float dt);
+    void spinTires(float dt);
+    void stepRoadFrame();
+    void stepRoadEdges();
+    void startShift(bool up);
+    engine::Task shiftTask(bool up, float targetRpm);
+};

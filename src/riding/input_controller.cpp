@@ -1,0 +1,290 @@
+#include "riding/input_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "riding/car_controller.h"
+#include "riding/ride_hooks.h"
+#include "riding/steering_modes.h"
+
+namespace {
+
+InputController* current = nullptr;
+
+constexpr glm::vec4 pressedTint{1, 1, 1, 0.4f};
+constexpr glm::vec4 releasedTint{1, 1, 1, 1};
+
+void tint(const UiImageRef& image, const glm::vec4& c) {
+    if (image.color) *image.color = c;
+}
+
+void setActive(engine::Object* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+// TOP -> HOOD -> FRONT -> BACK -> TOP; NONE starts at TOP. Indexed by CameraMode.
+constexpr std::array<CameraMode, 5> nextCamera{CameraMode::HOOD, CameraMode::TOP, CameraMode::BACK,
+                                               CameraMode::FRONT, CameraMode::TOP};
+
+}  // namespace
+
+InputController* InputController::instance() {
+    if (!current && engine::World::exists())
+        current = engine::World::current().findObjectOfType<InputController>();
+    return current;
+}
+
+void InputController::ResetControls() {
+    steeringAngle = steeringTemp = 0.0f;
+    isGasPressed = isBrakePressed = false;
+    isSteerPressed = isSteerLeftPressed = isSteerRightPressed = false;
+}
+
+void InputController::awake() {
+    current = this;
+    const auto& hooks = RideHooks::get();
+    controlMode = hooks.controlMode();
+    accelerationMode = hooks.accelerationMode();
+    sensitivity = hooks.sensitivity();
+}
+
+void InputController::onEnable() {
+    if (subscribeHandlers) subscriptions_ = subscribeHandlers(*this);
+}
+
+void InputController::onDisable() { subscriptions_.clear(); }
+
+void InputController::onDestroy() {
+    if (current == this) current = nullptr;
+}
+
+void InputController::start() {
+    selectLayout();
+    if (RideHooks::get().gameType() == GameType::Multiplayer) {
+        setActive(pauseButtonGO, false);
+        setActive(exitButtonGO, true);
+    }
+}
+
+void InputController::update() {
+    const float dt = world().time().deltaTime;
+    backButton();
+    steer(dt);
+    if (controlMode != ControlMode::JOYSTICK && accelerationMode == AccelerationMode::AUTO) isGasPressed = true;
+    updateNitroBar();
+}
+
+void InputController::backButton() {
+    if (!engine::Input::getKeyDown("escape") && !engine::Input::getButtonDown(9)) return;
+    auto& hooks = RideHooks::get();
+    switch (hooks.backTarget()) {
+        case BackTarget::TutorialPanel: hooks.closeTutorialPanel(); break;
+        case BackTarget::RaceEndPanel: hooks.pressRaceEndContinue(); break;
+        case BackTarget::Settings: hooks.hideSettings(); break;
+        case BackTarget::Results: homeClicked(); break;
+        case BackTarget::Pause: resumeClicked(); break;
+        case BackTarget::None: pauseClicked(); break;
+    }
+}
+
+void InputController::steer(float dt) {
+    auto& hooks = RideHooks::get();
+    const int step = hooks.tutorialStep();
+    switch (controlMode) {
+        case ControlMode::GYRO: {
+            float target = 0.0f;
+            if (engine::Input::state().hasAccelerometer) {
+                target = steering::gyroTarget(engine::Input::acceleration().x, sensitivity);
+            } else {
+                // No tilt sensor on this machine: steer with the keys or the stick instead.
+                static bool logged = false;
+                if (!std::exchange(logged, true)) spdlog::info("no accelerometer: tilt steering uses the keys");
+                target = std::clamp(engine::Input::getAxis("Horizontal"), -1.0f, 1.0f);
+            }
+            if ((step == 3 && target > 0.4f) || (step == 4 && target < -0.4f)) hooks.tutorialButtonClicked();
+            steeringAngle = steering::gyro(steeringAngle, target, dt);
+            break;
+        }
+        case ControlMode::STEERING_WHEEL:
+            if (!isSteerPressed) steeringAngle = steering::wheelReturn(steeringAngle, dt);
+            break;
+        case ControlMode::BUTTONS:
+            steeringTemp = steering::buttonsTarget(steeringTemp, isSteerLeftPressed, isSteerRightPressed,
+                                                   sensitivity, dt);
+            steeringAngle = steering::buttons(steeringAngle, steeringTemp, sensitivity, dt);
+            break;
+        case ControlMode::JOYSTICK:
+            steeringAngle = steering::joystick(steeringAngle, engine::Input::getAxis("Horizontal"), sensitivity, dt);
+            if ((step == 4 && steeringAngle < 0.0f) || (step == 3 && steeringAngle > 0.0f))
+                hooks.tutorialButtonClicked();
+            joystickKeys();
+            break;
+    }
+}
+
+void InputController::joystickKeys() {
+    using engine::Input;
+    const auto& s = Input::state();
+    if (Input::getKeyDown("c") || Input::getButtonDown(8)) toggleCamera(true);
+    if (Input::getKeyDown("space") || Input::getButtonDown(0)) frontLiftPointerDown();
+    if (Input::getKeyUp("space") || s.buttonsUp[0]) frontLiftPointerUp();
+    if (Input::getKeyDown("left shift") || Input::getKeyDown("right shift") || Input::getButtonDown(2))
+        nitroPointerDown();
+    if (Input::getKeyUp("left shift") || Input::getKeyUp("right shift") || s.buttonsUp[2]) nitroPointerUp();
+    isGasPressed = accelerationMode == AccelerationMode::AUTO || Input::getKey("up") || Input::getButton(3);
+    isBrakePressed = Input::getKey("down") || Input::getButton(1);
+}
+
+void InputController::updateNitroBar() {
+    if (!nitroBar.fillAmount && !nitroBar.color) return;
+    const float left = RideHooks::get().nitroTimeLeft();
+    if (nitroBar.fillAmount) *nitroBar.fillAmount = left * 0.125f;
+    if (nitroBar.color)
+        *nitroBar.color = glm::mix(barHalfColor, barFullColor, std::clamp(left / 4.0f - 1.0f, 0.0f, 1.0f));
+}
+
+void InputController::selectLayout() {
+    isGasPressed = isBrakePressed = false;
+    for (std::size_t i = 0; i < controlModeMappings.size(); ++i) {
+        const auto& m = controlModeMappings[i];
+        const bool match = m.controlMode == controlMode && m.accelerationMode == accelerationMode;
+        setActive(m.rootGO, match);
+        if (match) currentMapping = i;
+    }
+    showNitroButton(true);
+    showFrontLiftButton(true);
+}
+
+void InputController::gasPressed() {
+    isGasPressed = true;
+    if (currentMapping) tint(controlModeMappings[*currentMapping].gasSprite, pressedTint);
+}
+
+void InputController::gasReleased() {
+    isGasPressed = false;
+    if (currentMapping) tint(controlModeMappings[*currentMapping].gasSprite, releasedTint);
+}
+
+void InputController::brakePressed() {
+    isBrakePressed = true;
+    brakeButtonPressed.raise();
+    if (currentMapping) tint(controlModeMappings[*currentMapping].brakeSprite, pressedTint);
+}
+
+void InputController::brakeReleased() {
+    isBrakePressed = false;
+    brakeButtonReleased.raise();
+    if (currentMapping) tint(controlModeMappings[*currentMapping].brakeSprite, releasedTint);
+}
+
+void InputController::steerDragged(glm::vec2 pointerDeltaPixels) {
+    steeringAngle = steering::wheelDrag(steeringAngle, sensitivity, pointerDeltaPixels.x,
+                                        static_cast<float>(engine::Screen::current().width));
+}
+
+void InputController::toggleCamera(bool) {
+    auto& hooks = RideHooks::get();
+    const auto mode = static_cast<std::size_t>(hooks.cameraMode());
+    hooks.setCameraMode(mode < nextCamera.size() ? nextCamera[mode] : CameraMode::TOP);
+}
+
+bool InputController::playerCrashed() const {
+    for (auto* car : world().findObjectsOfType<CarController>())
+        if (car->carType == CarType::PLAYER && car->carStatus == CarStatus::CRASHED) return true;
+    return false;
+}
+
+void InputController::pauseClicked() {
+    auto& hooks = RideHooks::get();
+    if (hooks.gameType() == GameType::Multiplayer) {
+        if (exitConfirmationShowing_) {
+            homeClicked();
+            return;
+        }
+        exitConfirmationShowing_ = true;
+        setActive(exitButtonConfirmationGO, true);
+        setActive(cameraButtonGO, false);
+        stopTask(exitConfirmationTask_);
+        exitConfirmationTask_ = startTask(exitConfirmationTimeout());
+        return;
+    }
+    const bool pauseShown = !pauseButtonGO || pauseButtonGO->activeSelf();
+    if (!pauseShown || playerCrashed() || hooks.secondChanceOpen()) return;
+    hooks.uiClick();
+    setActive(pauseButtonGO, false);
+    pausePressed.raise();
+}
+
+engine::Task InputController::exitConfirmationTimeout() {
+    co_await engine::seconds(3.0f);
+    exitConfirmationShowing_ = false;
+    setActive(exitButtonConfirmationGO, false);
+    setActive(cameraButtonGO, true);
+}
+
+void InputController::homeClicked() {
+    RideHooks::get().uiClick();
+    homePressed.raise();
+}
+void InputController::nextClicked() {
+    RideHooks::get().uiClick();
+    nextPressed.raise();
+}
+void InputController::resumeClicked() {
+    RideHooks::get().uiClick();
+    resumePressed.raise();
+}
+void InputController::settingsClicked() {
+    RideHooks::get().uiClick();
+    settingsPressed.raise();
+}
+void InputController::highScoresClicked() {
+    RideHooks::get().uiClick();
+    highScoresPressed.raise();
+}
+void InputController::garageClicked() {
+    RideHooks::get().uiClick();
+    garagePressed.raise();
+}
+void InputController::restartClicked() {
+    RideHooks::get().uiClick();
+    restartPressed.raise();
+}
+
+void InputController::showNitroButton(bool state) {
+    setActive(nitroButtonGO, state && RideHooks::get().playerUpgradedNitro() > 0.0f);
+}
+
+void InputController::showFrontLiftButton(bool state) {
+    setActive(frontLiftButtonGO, state && RideHooks::get().playerUpgradedNitro() > 0.0f);
+}
+
+void InputController::controlOrAccelerationChanged() {
+    const auto& hooks = RideHooks::get();
+    controlMode = hooks.controlMode();
+    accelerationMode = hooks.accelerationMode();
+    selectLayout();
+}
+
+void InputController::screenTimerBegan() {
+    if (RideHooks::get().gameType() != GameType::Multiplayer) setActive(pauseButtonGO, false);
+}
+
+void InputController::screenTimerEnded() {
+    if (RideHooks::get().gameType() != GameType::Multiplayer) setActive(pauseButtonGO, true);
+}
+
+void InputController::tutorialVisibilityChanged(TutorialStep step) {
+    if (step == TutorialStep::NONE) {
+        setActive(pauseButtonGO, true);
+        showFrontLiftButton(true);
+        return;
+    }
+    setActive(pauseButtonGO, false);
+    if (step != TutorialStep::FRONTLIFT) showFrontLiftButton(true);
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The run controller of a run scene and the class-wide state of the current run.
+// The state outlives the scene; resetProperties() is the one place that sets it back
+// at the start of every run.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+
+class CarController;
+
+namespace engine {
+class Object;
+}
+
+// One recorded event of an online run; the byte layout belongs to the online side.
+struct IngameData;
+
+// What the reset needs from parts of the run that are not the run controller's own
+// (input, mission HUD, bike, race catalogue, online room); each owner fills its entry,
+// and an empty entry leaves its step out.
+struct RunLinks {
+    std::function<void()> clearInputFlags;     // isHardBrake, isGasPressed, isBrakePressed
+    std::function<void()> hideMissionStats;    // ShowMissionStats(false)
+    std::function<void()> setCarStatusNormal;  // the player's bike takes contacts again
+    std::function<float()> upgradedNitro;      // the bike's nitro time, seconds
+    std::function<RaceMode()> currentRaceMode;
+    std::function<float()> currentRaceDistance;  // the career race's distance
+    std::function<float()> roomTargetDistance;   // the online room's distance, km
+};
+
+class GameController : public engine::Behaviour {
+public:
+    static constexpr float nearPassMaximumDuration = 4.0f;
+    static constexpr float nearPassScore = 100.0f;
+
+    static GameStatus gameStatus() { return _gameStatus; }
+    static void setGameStatus(GameStatus status) { _gameStatus = status; }
+
+    static inline float selfScore = 0;
+    static inline float opponentScore = 0;
+    static inline float currentOppositeLaneDuration = 0;
+    static inline float currentHighSpeedDuration = 0;
+    static inline bool willDisplayTutorialForHighSpeed = false;
+    static inline bool willDisplayTutorialForFrontLift = false;
+    static inline bool willDisplayTutorialForNitro = false;
+    static inline int crashCount = 0;
+    static inline float nitroTimeLeft = 0;
+    static inline float nitroTotalTime = 0;
+    static inline bool isfrontLiftActive = false;
+    static inline bool isfrontLiftDown = false;
+    static inline bool isNitroActive = false;
+    static inline bool isNitroDown = false;
+    static inline bool isNitroUsed = false;
+    static inline int selfScoreMultiplier = 1;
+    static inline int opponentScoreMultiplier = 1;
+    static inline int maxScoreMultiplier = 1;
+    static inline int eliminatedPolice = 0;
+    static inline float lastSelfNearPassTime = 0;
+    static inline float lastOpponentNearPassTime = 0;
+    static inline float timePaused = 0;
+    static inline CarController* carController = nullptr;
+    static inline CarController* opponentController = nullptr;
+    static inline float finalDistance = 0;
+    static inline int finalNearPassCount = 0;
+    static inline float finalMaxSpeed = 0;
+    static inline float finalWrongLaneDuration = 0;
+    static inline float finalHighspeedDuration = 0;
+    static inline float finalFrontliftDuration = 0;
+    static inline float finalScore = 0;
+    static inline int finalXP = 0;
+    static inline int finalEliminatedPolice = 0;
+    static inline int ticketContinueLimit = 1;
+    static inline int ticketContinueCount = 0;
+    static inline bool isBrakeUsed = false;
+    static inline float elapsedTimeFromStartGame = 0;
+    static inline int nearPassBusCount = 0;
+    static inline int nearPassTruckCount = 0;
+    static inline int nearPassWhileWheelieCount = 0;
+    static inline bool customizedGame = false;
+    static inline float gameStartTime = 0;
+    static inline float multiplayerSelfFinishTime = 0;
+    static inline float multiplayerOpponentFinishTime = 0;
+    static inline float multiplayerRealFinishTime = 0;
+
+    static inline engine::Event<> gamePaused;
+    static inline engine::Event<> gameResumed;
+    static inline engine::Event<> gameStarted;
+    static inline engine::Event<> gameEnded;
+    static inline engine::Event<> gameRestarted;
+
+    static inline bool isRecording = true;
+    static inline std::vector<float> multiplayerDataCar;
+    static inline std::vector<std::shared_ptr<IngameData>> multiplayerDataEvents;
+    static inline std::shared_ptr<IngameData> nextIngameData;
+    static inline engine::TaskHandle connectionLostEnumerator;
+    static inline engine::TaskHandle rematchEnumerator;
+    static inline engine::TaskHandle opponentRematchEnumerator;
+
+    static inline RunLinks links;
+
+    // The finish line of the scene, when it has one.
+    engine::Object* finishLine = nullptr;
+    bool isMissionFinished = false;
+
+    static GameController* instance();
+    // Scaled seconds since the run's clock started.
+    static float gameTime();
+
+    static float getFinalScore() { return finalScore; }
+    static int getFinalXP() { return finalXP; }
+    static bool getIsBrakeUsed() { return isBrakeUsed; }
+    static float getElapsedTimeFromStartGame() { return elapsedTimeFromStartGame; }
+    static bool getNitroUsed() { return isNitroUsed; }
+    static float getFinalMaxSpeed() { return finalMaxSpeed; }
+    static float getFinalDistance() { return finalDistance; }
+    static int getFinalNearPass() { return finalNearPassCount; }
+    static float getFinalWrongLaneDuration() { return finalWrongLaneDuration; }
+    static int getNearPassBusCount() { return nearPassBusCount; }
+    static int getNearPassTruckCount() { return nearPassTruckCount; }
+    static int getNearPassWhileOnWheelieCount() { return nearPassWhileWheelieCount; }
+    static int getFinalEliminate() { return finalEliminatedPolice; }
+    static std::string getFinalHighSpeed();
+    static std::string getFinalFrontLift();
+    static std::string getFinalWrongLane();
+
+    static void resetProperties();
+
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    static inline GameStatus _gameStatus = GameStatus::INGAME;
+    static inline GameController* _instance = nullptr;
+};

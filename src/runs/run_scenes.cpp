@@ -1,0 +1,201 @@
+#include "runs/run_scenes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+#include "core/sound_controller.h"
+#include "core/sound_data.h"
+#include "engine/core/resources.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/scene/audio_source.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/mesh_shape.h"
+#include "engine/scene/render_settings.h"
+#include "runs/game_controller.h"
+#include "runs/level_controller.h"
+#include "runs/level_data.h"
+#include "runs/level_tile.h"
+
+namespace {
+
+// The road frame: four lanes at x = -4.5, -1.45, 1.45, 4.5.
+constexpr float kRoadHalfWidth = 6.2f;
+constexpr float kGroundHalfWidth = 40.0f;
+constexpr std::array<float, 3> kLaneLines{-2.975f, 0.0f, 2.975f};
+constexpr float kDashLength = 3.0f;
+constexpr float kDashGap = 7.0f;
+constexpr float kLampX = 7.2f;
+
+std::string lower(std::string s) {
+    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+engine::MeshShape& shape(engine::Object& parent, std::string name, engine::ShapeKind kind, glm::vec3 size,
+                         glm::vec3 offset, glm::vec4 colour) {
+    auto& m = parent.createChild(std::move(name))->addComponent<engine::MeshShape>();
+    m.kind = kind;
+    m.size = size;
+    m.offset = offset;
+    m.color = colour;
+    return m;
+}
+
+void addLamp(engine::Object& tile, float z, float side) {
+    engine::Object* lamp = tile.createChild("lamp");
+    lamp->transform.localPosition = {side * kLampX, 0.0f, z};
+    shape(*lamp, "pole", engine::ShapeKind::Box, {0.15f, 6.0f, 0.15f}, {0, 3.0f, 0}, {0.3f, 0.3f, 0.32f, 1});
+    shape(*lamp, "arm", engine::ShapeKind::Box, {1.6f, 0.12f, 0.12f}, {-side * 0.8f, 6.0f, 0}, {0.3f, 0.3f, 0.32f, 1});
+    engine::Object* halo = lamp->createChild("lamp_halo");
+    halo->transform.localPosition = {-side * 1.5f, 5.9f, 0};
+    auto& glow = halo->addComponent<engine::MeshShape>();
+    glow.kind = engine::ShapeKind::Box;
+    glow.size = {0.9f, 0.25f, 0.9f};
+    glow.color = {1.0f, 0.85f, 0.55f, 1.0f};
+    glow.emissive = true;
+    auto& light = halo->addComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = {1.0f, 0.85f, 0.6f};
+    light.intensity = 1.5f;
+    light.range = 14.0f;
+}
+
+// Trees, rocks or buildings beside the road; only kept at high quality.
+void addDetail(engine::Object& tile, const LevelRecord& level, const TileRecord& t) {
+    engine::Object* detail = tile.createChild("detail");
+    tile.getComponent<LevelTile>()->forHighQuality = detail;
+    const int count = std::max(1, t.detail);
+    for (int i = 0; i < count; ++i) {
+        const float z = t.length * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const float height = 3.0f + static_cast<float>((i * 7) % 5);
+        shape(*detail, "prop", engine::ShapeKind::Box, {3.0f, height, 3.0f},
+              {side * (kRoadHalfWidth + 6.0f + static_cast<float>(i % 3) * 3.0f), height * 0.5f, z},
+              level.propColor);
+    }
+}
+
+engine::Object* buildTile(engine::World& world, engine::Object* parent, const LevelRecord& level,
+                          const TileRecord& t, const std::string& path) {
+    engine::Object* tile = world.createObject(t.name, parent, false);
+    auto& lt = tile->addComponent<LevelTile>();
+    lt.tileType = t.tileType;
+    lt.repeat = t.repeat;
+    lt.nextTileTypes = t.next;
+    lt.resourcePath = path;
+    lt.tileGround = &shape(*tile, "ground", engine::ShapeKind::Box, {2 * kGroundHalfWidth, 0.1f, t.length},
+                           {0, -0.06f, t.length * 0.5f}, level.groundColor);
+    auto& road = shape(*tile, "road", engine::ShapeKind::Quad, {2 * kRoadHalfWidth, 1.0f, t.length},
+                       {0, 0.0f, t.length * 0.5f}, level.roadColor);
+    road.material = level.roadMaterial;
+    for (float side : {-1.0f, 1.0f})
+        shape(*tile, "edge_line", engine::ShapeKind::Quad, {0.15f, 1.0f, t.length},
+              {side * (kRoadHalfWidth - 0.3f), 0.01f, t.length * 0.5f}, level.markingColor);
+    for (float x : kLaneLines)
+        for (float z = 0; z + kDashLength <= t.length; z += kDashLength + kDashGap)
+            shape(*tile, "lane_marking", engine::ShapeKind::Quad, {0.12f, 1.0f, kDashLength},
+                  {x, 0.01f, z + kDashLength * 0.5f}, level.markingColor);
+    if (t.lampSpacing > 0) {
+        int n = 0;
+        for (float z = t.lampSpacing * 0.5f; z < t.length; z += t.lampSpacing, ++n)
+            addLamp(*tile, z, n % 2 == 0 ? 1.0f : -1.0f);
+    }
+    if (t.detail > 0) addDetail(*tile, level, t);
+    return tile;
+}
+
+engine::AudioSource& source(engine::Object& parent, std::string name, std::string clip, bool loop) {
+    auto& s = parent.createChild(std::move(name))->addComponent<engine::AudioSource>();
+    s.clip = std::move(clip);
+    s.loop = loop;
+    return s;
+}
+
+void addSoundController(engine::World& world) {
+    const SoundData::Run& sounds = SoundData::current().run;
+    engine::Object* holder = world.createObject("SoundController", nullptr, false);
+    auto& sc = holder->addComponent<SoundController>();
+    const auto engineClip = [](const char* path) { return SoundData::current().clipAt(path).value_or(""); };
+    sc.audioCarEngine = &source(*holder, "engine", engineClip("Sounds/Car/default_off"), true);
+    sc.audioCarEngineLoad = &source(*holder, "engine_load", engineClip("Sounds/Car/default_on"), true);
+    sc.audioCarNitroStart = &source(*holder, "nitro_start", sounds.nitroStart, false);
+    sc.audioCarNitroLoop = &source(*holder, "nitro_loop", sounds.nitroLoop, true);
+    sc.audioCarNitroEnd = &source(*holder, "nitro_end", sounds.nitroEnd, false);
+    sc.audioCarBrake = &source(*holder, "brake", sounds.brake, false);
+    sc.audioWind = &source(*holder, "wind", sounds.wind, true);
+    sc.audioMusic = &source(*holder, "music", "", true);
+    sc.musicSounds = sounds.music;
+    sc.pool = sounds.pools;
+    holder->setActive(true);
+}
+
+void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType weather) {
+    const WeatherRecord& w = level.weather[static_cast<std::size_t>(weather)];
+    engine::RenderSettings& render = engine::RenderSettings::current();
+    render.ambientLight = w.ambient;
+    render.ambientIntensity = 1.0f;
+
+    engine::Object* sun = world.createObject("Sun");
+    sun->transform.localEulerAngles = {50.0f, -30.0f, 0.0f};
+    auto& light = sun->addComponent<engine::Light>();
+    light.type = engine::LightType::Directional;
+    light.color = w.sunColor;
+    light.intensity = w.sunIntensity;
+
+    engine::Object* cam = world.createObject("Main Camera");
+    cam->transform.localPosition = {0.0f, 3.0f, -6.0f};
+    cam->transform.localEulerAngles = {10.0f, 0.0f, 0.0f};
+    cam->addComponent<engine::Camera>().backgroundColor = w.data.fogColor;
+
+    auto& gc = world.createObject("GameController")->addComponent<GameController>();
+    engine::Object* finish = world.createObject("FinishLine");
+    finish->transform.localPosition = {0.0f, 0.02f, -3000.0f};
+    shape(*finish, "line", engine::ShapeKind::Quad, {2 * kRoadHalfWidth, 1.0f, 1.5f}, {0, 0, 0}, {1, 1, 1, 1});
+    gc.finishLine = finish;
+
+    addSoundController(world);
+
+    engine::Object* levelObject = world.createObject("Level", nullptr, false);
+    auto& lc = levelObject->addComponent<LevelController>();
+    lc.weatherData = w.data;
+    lc.roadCurve = level.roadCurve;
+    lc.roadMaterial.name = level.roadMaterial;
+    const std::string prefix = "Tiles/" + lower(enumName(level.level)) + "/";
+    for (const TileRecord& t : level.tiles) engine::Resources::instantiate(prefix + t.name, levelObject);
+    levelObject->setActive(true);
+}
+
+}  // namespace
+
+std::string runSceneName(LevelType level, WeatherType weather) {
+    return lower(enumName(level)) + "_" + lower(enumName(weather));
+}
+
+void registerLevel(const LevelRecord& level) {
+    auto shared = std::make_shared<const LevelRecord>(level);
+    const std::string prefix = "Tiles/" + lower(enumName(level.level)) + "/";
+    for (std::size_t i = 0; i < level.tiles.size(); ++i) {
+        const std::string path = prefix + level.tiles[i].name;
+        engine::Resources::add(path, [shared, i, path](engine::World& world, engine::Object* parent) {
+            return buildTile(world, parent, *shared, shared->tiles[i], path);
+        });
+    }
+    for (WeatherType w : enumValues<WeatherType>())
+        engine::Scenes::add(runSceneName(level.level, w),
+                            [shared, w](engine::World& world) { buildRunScene(world, *shared, w); });
+}
+
+void loadRunContent(const std::filesystem::path& dataDir) {
+    SoundData::setCurrent(SoundData::load(dataDir / "sounds.json"));
+    for (LevelType l : enumValues<LevelType>()) {
+        const auto file = dataDir / "levels" / (lower(enumName(l)) + ".json");
+        const LevelRecord level = LevelRecord::load(file);
+        if (level.level != l)
+            throw std::runtime_error(file.string() + ": level: expected '" + enumName(l) + "'");
+        registerLevel(level);
+    }
+}
