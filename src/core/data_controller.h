@@ -2,7 +2,9 @@
 // The player's persistent profile: the one place that reads and writes the key-value store.
 // One copy per scene; each new copy re-reads the store. Every setter writes its key at once.
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,8 @@ public:
     std::string latestCointransactions() const;
 
     // ---- Wipe and restore
+    // Set by the application object: back to Village, Day, Racing, one-way lanes.
+    static inline std::function<void()> resetApplicationGameContext;
     void clearAll();
     void LoadGame(const GameSnapshotData& snapshotData);
 

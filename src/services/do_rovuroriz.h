@@ -1,0 +1,16 @@
+#pragma once
+// The game's analytics facade: adds the game's level number to what it reports.
+#include <string>
+
+struct DORovuroriz {
+    static inline int level_id = 0;
+    static inline std::string map_name;
+    static inline std::string game_type;
+    static inline std::string game_mode;
+
+    // Current mission x 1000 + 1.
+    static int analyticsLevelID();
+
+    static void LogCurrency(const std::string& currency_type, int currency_total, int currency_diff,
+                            const std::string& source);
+};
