@@ -329,6 +329,36 @@ public:
     static void setPlayCount(int value);
 
     // Owned bikes, upgrades and cosmetics
+    // Per-bike values live under a key prefix + the bike's model; nothing is cached.
+    int getMaxSpeedUpgradeLevelForCar(const std::string& carModel) const;
+    int getBrakingUpgradeLevelForCar(const std::string& carModel) const;
+    int getHandlingUpgradeLevelForCar(const std::string& carModel) const;
+    int getAccelerationUpgradeLevelForCar(const std::string& carModel) const;
+    int getNitroUpgradeLevelForCar(const std::string& carModel) const;
+    // No cap here: the bike record's caller enforces it.
+    void increaseMaxSpeedUpgradeLevel(const std::string& carModel);
+    void increaseBrakingSpeedUpgradeLevel(const std::string& carModel);
+    void increaseStrafeSpeedUpgradeLevel(const std::string& carModel);
+    void increaseAccelerationUpgradeLevel(const std::string& carModel);
+    void increaseNitroUpgradeLevel(const std::string& carModel);
+    int getLastSelectedColorForCar(const std::string& carModel) const;
+    void setLastSelectedColorForCar(const std::string& carModel, int index);
+    int getLastSelectedDecalForCar(const std::string& carModel) const;
+    void setLastSelectedDecalForCar(const std::string& carModel, int index);
+    int getLastSelectedTiresForCar(const std::string& carModel) const;
+    void setLastSelectedTiresForCar(const std::string& carModel, int index);
+    // Bought, or a free rental still running (an ended rental's key is deleted here).
+    bool isCarPurchased(const std::string& carModel);
+    void setCarPurchased(const std::string& carModel, bool isPurchased);
+    int getPurchasedCarCount() const;
+    void setCarFreeUntil(const std::string& carModel, int untilTimeStamp);
+    int hoursLeftForFreeCar(const std::string& carModel);
+    bool isGarageItemPurchased(const std::string& carModel, const struct GarageItem& item) const;
+    void setGarageItemPurchased(const std::string& carModel, const struct GarageItem& item);
+    std::string getPlateForCar(const std::string& carModel);
+    void setPlateForCar(const std::string& carModel, const std::string& newPlate);
+    std::string lastSelectedCarModel() const;
+    void setLastSelectedCarModel(const std::string& value);  // raises carChanged on every write
 
     // Forgets the class-wide caches (tests start each case as a fresh process).
     static void resetClassState();
