@@ -1,0 +1,12 @@
+#pragma once
+// A small scene the front end can always show: a four-lane road in perspective,
+// a box bike with traffic, a camera, a light and fog. The app starts on it until
+// the game's scenes exist; tests and benchmarks render it.
+namespace engine {
+
+class World;
+
+inline constexpr const char* kTestSceneName = "test_scene";
+void buildTestScene(World& world);
+
+}  // namespace engine
