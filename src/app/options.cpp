@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <charconv>
 #include <iostream>
 #include <regex>
 
@@ -32,7 +33,12 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     CLI::App cli{"Lanesplit: ride a motorbike through traffic."};
     cli.add_flag("--headless", o.headless, "Run without a window or sound, fixed 1/60 s steps");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::Validator(
-        [](const std::string& s) { return std::stol(s) >= 1 ? std::string{} : "must be at least 1"; }, "N >= 1"));
+        [](const std::string& s) {
+            long n = 0;
+            const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+            return ec == std::errc{} && end == s.data() + s.size() && n >= 1 ? std::string{}
+                                                                            : std::string("expected a whole number >= 1");
+        }, "N >= 1"));
     cli.add_option("--seed", o.seed, "Seed of the game's random generator");
     cli.add_option("--profile", o.profile, "Profile file (key-value store)");
     cli.add_option("--server", o.server, "Game server base address")->check(checkServer);
