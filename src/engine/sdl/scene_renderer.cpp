@@ -21,6 +21,7 @@ namespace {
 // road tile sorts against the traffic standing on it.
 constexpr float kTileLength = 6.0f;
 constexpr int kMaxTilesPerEdge = 64;
+constexpr int kMaxTilesPerFace = 512;  // wide ground planes get coarser tiles
 
 struct LightInfo {
     LightType type;
@@ -145,8 +146,13 @@ public:
     void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n,
               const glm::vec4& color, bool emissive, int layer, float sortDistance) {
         const glm::vec3 u = b - a, v = d - a;
-        const int nu = std::clamp(static_cast<int>(std::ceil(glm::length(u) / kTileLength)), 1, kMaxTilesPerEdge);
-        const int nv = std::clamp(static_cast<int>(std::ceil(glm::length(v) / kTileLength)), 1, kMaxTilesPerEdge);
+        int nu = std::clamp(static_cast<int>(std::ceil(glm::length(u) / kTileLength)), 1, kMaxTilesPerEdge);
+        int nv = std::clamp(static_cast<int>(std::ceil(glm::length(v) / kTileLength)), 1, kMaxTilesPerEdge);
+        if (nu * nv > kMaxTilesPerFace) {
+            const float k = std::sqrt(static_cast<float>(kMaxTilesPerFace) / static_cast<float>(nu * nv));
+            nu = std::max(1, static_cast<int>(static_cast<float>(nu) * k));
+            nv = std::max(1, static_cast<int>(static_cast<float>(nv) * k));
+        }
         const glm::vec3 base(color);
         const float height = layer == 0 ? (a.y + b.y + d.y + (b + d - a).y) * 0.25f : 0.0f;
         // Colours at the tile corners, shared between neighbouring tiles.
