@@ -11,8 +11,10 @@
 #include "engine/input/input.h"
 #include "engine/sdl/audio_mixer.h"
 #include "engine/sdl/input_reader.h"
+#include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
+#include "engine/ui/event_system.h"
 
 namespace app {
 
@@ -28,6 +30,16 @@ void setScreen(int width, int height) {
     s.width = s.safeW = width;
     s.height = s.safeH = height;
     s.safeX = s.safeY = 0;
+}
+
+// The mouse drives the interface as pointer 0 (top-left pixel coordinates).
+void dispatchPointer(engine::ui::EventSystem& pointers, const SDL_Event& e) {
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        pointers.pointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+    else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
+        pointers.pointerUp(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+    else if (e.type == SDL_MOUSEMOTION && pointers.isPressed(0))
+        pointers.pointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
 }
 
 int finish(engine::World& world, engine::SceneRenderer& renderer, const Options& o) {
@@ -53,10 +65,16 @@ int runWindow(engine::World& world, const Options& o) {
     engine::Window window({o.windowWidth, o.windowHeight, o.fullscreen, true});
     engine::SceneRenderer renderer;
     engine::InputReader input;
+    engine::InterfaceRenderer interface(window.renderer());
+    engine::ui::EventSystem pointers(world);
     engine::AudioMixer audio;
     int width = o.windowWidth, height = o.windowHeight;
     float dt = engine::Time::fixedStep;
-    world.setDrawHook([&] { renderer.draw(window.renderer(), width, height, world, dt); });
+    world.setDrawHook([&] {
+        renderer.draw(window.renderer(), width, height, world, dt);
+        interface.draw(world);
+    });
+    const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
 
     Uint64 last = SDL_GetPerformanceCounter();
     bool closed = false;
@@ -69,6 +87,7 @@ int runWindow(engine::World& world, const Options& o) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.applicationPause(true);
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) world.applicationPause(false);
             input.handle(e, height);
+            dispatchPointer(pointers, e);
         }
         if (closed) break;
         input.snapshot();

@@ -12,6 +12,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/data/content.h"
+#include "engine/l10n/localization.h"
 #include "engine/log/log.h"
 #include "engine/sdl/sdl_library.h"
 #include "engine/sdl/test_scene.h"
@@ -35,10 +37,14 @@ int main(int argc, char** argv) {
             spdlog::error("no display; run with --headless");
             return EXIT_FAILURE;
         }
+        engine::Localization::instance().setLanguage("English");
         engine::World world;
         engine::Scenes::add(engine::kTestSceneName, engine::buildTestScene);
         world.loadSceneNow(engine::kTestSceneName);
         return options.headless ? app::runHeadless(world, options) : app::runWindow(world, options);
+    } catch (const engine::data::ContentError& e) {
+        spdlog::critical("broken install: {}", e.what());
+        return EXIT_FAILURE;
     } catch (const std::runtime_error& e) {
         spdlog::critical("{}", e.what());
         return EXIT_FAILURE;

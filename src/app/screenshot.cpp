@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
 
@@ -14,6 +15,7 @@ bool writeScreenshot(engine::World& world, engine::SceneRenderer& renderer, int 
     try {
         engine::OffscreenSurface surface(width, height);
         renderer.draw(surface.renderer(), width, height, world, 0.0f);
+        engine::InterfaceRenderer(surface.renderer()).draw(world);
         if (!surface.savePng(file)) return false;
     } catch (const std::runtime_error& e) {
         spdlog::error("no screenshot: {}", e.what());

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/render_settings.h"
+#include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/test_scene.h"
@@ -44,8 +46,10 @@ protected:
 
     // Renders the world to a PNG file and loads the file back.
     Picture render(int w = 320, int h = 180) {
+        engine::Screen::current() = {w, h, 0, 0, w, h};
         engine::OffscreenSurface surface(w, h);
         renderer_.draw(surface.renderer(), w, h, world_, 0.0f);
+        engine::InterfaceRenderer(surface.renderer()).draw(world_);
         const auto file = dir_ / "frame.png";
         EXPECT_TRUE(surface.savePng(file));
         Picture p(IMG_Load(file.string().c_str()));
@@ -96,6 +100,18 @@ TEST_F(OffscreenRender, TestSceneShowsSkyAboveARoadInPerspective) {
             differing += c.r != sky.r || c.g != sky.g || c.b != sky.b;
         }
     EXPECT_GT(differing, 1000) << "the picture is (almost) one flat colour";
+
+    // The layout's button (#2a6fdb) sits over the road, its white title text over the sky.
+    const SDL_Color button = pixel(p.get(), 270, 300);
+    EXPECT_NEAR(button.r, 0x2a, 2);
+    EXPECT_NEAR(button.b, 0xdb, 2);
+    int white = 0;
+    for (int y = 30; y < 90; ++y)
+        for (int x = 220; x < 420; ++x) {
+            const SDL_Color c = pixel(p.get(), x, y);
+            white += c.r > 240 && c.g > 240 && c.b > 240;
+        }
+    EXPECT_GT(white, 100) << "no title text drawn";
 }
 
 TEST_F(OffscreenRender, ShapesBehindTheCameraDrawNothing) {

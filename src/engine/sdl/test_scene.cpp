@@ -10,6 +10,7 @@
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 
@@ -113,6 +114,8 @@ void buildTestScene(World& w) {
     auto& camera = cam->addComponent<Camera>();
     camera.fieldOfView = 60.0f;
     camera.backgroundColor = {0.55f, 0.7f, 0.9f, 1};
+
+    ui::loadLayout(w, "ui/test_scene.json");
 }
 
 }  // namespace engine
