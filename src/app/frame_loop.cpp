@@ -54,7 +54,7 @@ int runHeadless(engine::World& world, const Options& o) {
     engine::SceneRenderer renderer;  // only for the screenshot
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
     while (!framesDone(world, o)) {
-        engine::Input::set(engine::Input::state());
+        engine::Input::set(engine::InputState{});  // nothing to read: no held keys, no edges
         world.frame(engine::Time::fixedStep);
     }
     world.quit();

@@ -140,7 +140,7 @@ struct LightCase {
     const char* name;
     bool emissive;
     glm::vec3 ambient;
-    bool sun;
+    enum { None, Sun, Lamp, Spot, SpotAway } light;  // lamps and spots: at the camera, range 10
     int expectedRed;  // of a red box face towards the camera
 };
 
@@ -151,21 +151,30 @@ TEST_P(Lighting, FaceColourFollowsAmbientLightsAndEmission) {
     camera({0, 0, 0});
     box({0, 0, 4}, {1, 0, 0, 1}, c.emissive);
     engine::RenderSettings::current().ambientLight = c.ambient;
-    if (c.sun) {
+    if (c.light == LightCase::Sun) {
         auto& l = world_.createObject("sun")->addComponent<engine::Light>();
         l.type = engine::LightType::Directional;
         // Unrotated: shining the way the camera looks, onto the face it sees.
         l.intensity = 0.5f;
+    } else if (c.light != LightCase::None) {
+        auto& l = world_.createObject("lamp")->addComponent<engine::Light>();
+        l.type = c.light == LightCase::Lamp ? engine::LightType::Point : engine::LightType::Spot;
+        l.range = 10.0f;
+        if (c.light == LightCase::SpotAway) l.object().transform.localEulerAngles = {0, 180, 0};
     }
     Picture p = render();
     EXPECT_NEAR(pixel(p.get(), 160, 90).r, c.expectedRed, 3) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
-                         ::testing::Values(LightCase{"UnlitInTheDark", false, glm::vec3(0), false, 0},
-                                           LightCase{"EmissiveInTheDark", true, glm::vec3(0), false, 255},
-                                           LightCase{"HalfAmbient", false, glm::vec3(0.5f), false, 128},
-                                           LightCase{"AmbientPlusSun", false, glm::vec3(0.25f), true, 191}),
+                         ::testing::Values(LightCase{"UnlitInTheDark", false, glm::vec3(0), LightCase::None, 0},
+                                           LightCase{"EmissiveInTheDark", true, glm::vec3(0), LightCase::None, 255},
+                                           LightCase{"HalfAmbient", false, glm::vec3(0.5f), LightCase::None, 128},
+                                           LightCase{"AmbientPlusSun", false, glm::vec3(0.25f), LightCase::Sun, 191},
+                                           // Lit at the face corners, about 3.57 m away: (1 - 0.357)^2 x cos 8 deg of full light.
+                                           LightCase{"PointLightFallsOff", false, glm::vec3(0), LightCase::Lamp, 104},
+                                           LightCase{"SpotLightOnTheBox", false, glm::vec3(0), LightCase::Spot, 104},
+                                           LightCase{"SpotLightTurnedAway", false, glm::vec3(0), LightCase::SpotAway, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OffscreenRender, FogTurnsDistantShapesIntoTheFogColour) {

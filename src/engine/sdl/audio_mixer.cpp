@@ -18,8 +18,10 @@ float effectiveVolume(const AudioSource& s, float v) {
 }
 }  // namespace
 
-AudioMixer::AudioMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+AudioMixer::AudioMixer(bool openDevice) {
+    if (!openDevice) {
+        // No device asked for: mix() is driven by the caller.
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::info("no audio ({}); running silent", SDL_GetError());
     } else {
         SDL_AudioSpec want{}, have{};
@@ -32,6 +34,7 @@ AudioMixer::AudioMixer() {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (device_ == 0) {
             spdlog::info("no audio device ({}); running silent", SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             rate_ = have.freq;
             spdlog::info("audio: {} Hz on '{}'", rate_, SDL_GetCurrentAudioDriver());
@@ -42,8 +45,10 @@ AudioMixer::AudioMixer() {
 }
 
 AudioMixer::~AudioMixer() {
-    if (device_) SDL_CloseAudioDevice(device_);
-    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 void AudioMixer::callback(void* self, Uint8* stream, int len) {
@@ -89,7 +94,7 @@ void AudioMixer::mix(float* out, int frames) {
 
 void AudioMixer::update(World& world) {
     std::lock_guard g(lock_);
-    std::erase_if(voices_, [](const Voice& v) { return v.finished && !v.loop; });
+    std::erase_if(voices_, [](const Voice& v) { return v.finished && v.oneShot; });
     std::unordered_set<const AudioSource*> alive;
     for (AudioSource* src : world.findObjectsOfType<AudioSource>()) {
         alive.insert(src);
@@ -103,9 +108,9 @@ void AudioMixer::update(World& world) {
         for (const AudioSource::OneShot& o : std::exchange(src->pendingOneShots, {}))
             if (auto clip = clips_.find(o.clip); clip && voices_.size() < kMaxVoices)
                 voices_.push_back({clip, 0.0, effectiveVolume(*src, src->volume * o.volume), src->pitch, false,
-                                   nullptr, false});
+                                   src, true, false});
 
-        auto own = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.owner == src; });
+        auto own = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.owner == src && !v.oneShot; });
         const bool restart = plays > 0 || src->clip != st.clip;
         st.clip = src->clip;
         if (own != voices_.end() && (!src->playing || restart)) {
@@ -114,7 +119,7 @@ void AudioMixer::update(World& world) {
         }
         if (own == voices_.end() && src->playing && (restart || src->loop)) {
             if (auto clip = clips_.find(src->clip)) {
-                voices_.push_back({clip, 0.0, 0.0f, 1.0f, src->loop, src, false});
+                voices_.push_back({clip, 0.0, 0.0f, 1.0f, src->loop, src, false, false});
                 own = voices_.end() - 1;
             }
         }
@@ -128,7 +133,7 @@ void AudioMixer::update(World& world) {
             }
         }
     }
-    std::erase_if(voices_, [&](const Voice& v) { return v.owner && !alive.contains(v.owner); });
+    std::erase_if(voices_, [&](const Voice& v) { return !alive.contains(v.owner); });
     std::erase_if(sources_, [&](const auto& kv) { return !alive.contains(kv.first); });
 }
 

@@ -18,7 +18,8 @@ struct AudioSource;
 
 class AudioMixer {
 public:
-    AudioMixer();  // opens the default device if there is one
+    // Opens the default device if there is one; openDevice=false mixes only on request (tests).
+    explicit AudioMixer(bool openDevice = true);
     ~AudioMixer();
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
@@ -39,7 +40,8 @@ private:
         float volume = 1;
         float pitch = 1;
         bool loop = false;
-        const AudioSource* owner = nullptr;  // looping or play() voice; nullptr = one-shot
+        const AudioSource* owner = nullptr;  // its sounds end with it
+        bool oneShot = false;                // else the source's own play()/loop voice
         bool finished = false;
     };
     struct SourceState {

@@ -29,6 +29,7 @@ struct LightInfo {
     glm::vec3 towardsLight;  // directional: unit vector towards the light
     glm::vec3 color;         // colour x intensity
     float range;
+    float cosHalfAngle;      // spot lights: light only inside the cone
 };
 
 struct Lighting {
@@ -88,6 +89,7 @@ glm::vec3 shade(const Lighting& L, const glm::vec3& base, const glm::vec3& p, co
             const glm::vec3 d = li.position - p;
             const float dist = glm::length(d);
             if (dist >= li.range || dist <= 1e-4f) continue;
+            if (li.type == LightType::Spot && glm::dot(-d / dist, -li.towardsLight) < li.cosHalfAngle) continue;
             const float fall = 1.0f - dist / li.range;
             light += li.color * (fall * fall) * std::max(0.0f, glm::dot(n, d / dist));
         }
@@ -217,7 +219,7 @@ Lighting gatherLighting(World& world, const glm::vec3& eye) {
         if (!l->enabled || l->intensity <= 0) continue;
         const Transform& t = l->transform();
         L.lights.push_back({l->type, t.position(), -glm::normalize(t.forward()), l->color * l->intensity,
-                            std::max(l->range, 0.0f)});
+                            std::max(l->range, 0.0f), std::cos(glm::radians(std::clamp(l->spotAngle, 0.0f, 179.0f)) * 0.5f)});
     }
     return L;
 }
