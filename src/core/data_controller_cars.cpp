@@ -1,4 +1,5 @@
 // The player's bikes: ownership, free rentals, upgrade levels, bought options and plates.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,9 +9,9 @@
 #include "core/data_controller.h"
 #include "core/data_controller_store.h"
 #include "core/game_clock.h"
+#include "core/x_debug.h"
 #include "engine/store/key_value_store.h"
 #include "menus/garage_item.h"
-#include "core/x_debug.h"
 #include "services/achievements.h"
 
 namespace {

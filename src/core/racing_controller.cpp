@@ -6,6 +6,7 @@
 
 #include "core/data_controller.h"
 #include "core/x_debug.h"
+#include "services/do_rovuroriz.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 
@@ -193,4 +194,15 @@ RaceData* RacingController::getRaceData(int id) {
 const RacerData* RacingController::getRacerDataFromName(RacerLabels name) const {
     const auto it = std::find_if(racers.begin(), racers.end(), [name](const RacerData& r) { return r.label == name; });
     return it == racers.end() ? nullptr : &*it;
+}
+
+void RacingController::FillRaceInfo(GameType currentGameType) {
+    DORovuroriz::level_id = 0;
+    DORovuroriz::game_mode.clear();
+    if (currentGameType != GameType::Racing) return;
+    const RaceData* race = currentRace();
+    if (!race) return;
+    DORovuroriz::game_type = enumName(currentRacingType);
+    DORovuroriz::level_id = race->id;
+    DORovuroriz::game_mode = enumName(race->raceMode);
 }

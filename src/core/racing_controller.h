@@ -59,6 +59,10 @@ public:
         return nullptr;
     }
 
+    // The analytics context of a run: cleared, then filled from the current race when the
+    // run is a race. Takes the run's game type until the application object holds it.
+    void FillRaceInfo(GameType currentGameType);
+
     // The map that follows in the career, whatever the list's order.
     static std::optional<LevelType> nextInCareer(LevelType type);
 

@@ -63,7 +63,7 @@ TEST_F(ApplicationStart, CameraModeNoneBecomesHoodAndAChosenModeStays) {
 TEST_F(ApplicationStart, StartUpNumbersTheCatalogueAndUnknownModelsGiveTheFirstBike) {
     test::ProfileProcess process(profile, keyring);
     auto& app = process.world().createObject("ApplicationController", nullptr, false)->addComponent<ApplicationController>();
-    app.cars = BikeCatalogue::load(LANESPLIT_DATA_DIR).cars;
+    app.cars = BikeCatalogue::load().cars;
     ASSERT_GE(app.cars.size(), 3u);
     for (CarData& car : app.cars) {
         car.index = 99;

@@ -6,6 +6,7 @@
 #include "core/car_data.h"
 #include "engine/log/log.h"
 #include "profile_fixture.h"
+#include "test_bikes.h"
 
 namespace {
 

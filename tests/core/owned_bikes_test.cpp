@@ -5,7 +5,9 @@
 #include "core/game_clock.h"
 #include "engine/log/log.h"
 #include "menus/garage_item.h"
+#include "core/bike_catalogue.h"
 #include "profile_fixture.h"
+#include "test_bikes.h"
 #include "services/achievements.h"
 
 namespace {
@@ -21,7 +23,7 @@ protected:
     void TearDown() override {
         game_clock::pinDeviceUtc(std::nullopt);
         Achievements::pendingAchievements.clear();
-        Achievements::localUserAuthenticated = false;
+        BikeCatalogue::setCurrent({});
         ProfileTest::TearDown();
     }
     static constexpr int now = 1'800'000'000;
@@ -60,7 +62,6 @@ TEST_F(OwnedBikesTest, CollectionAchievementsAtThreeFiveAndEightBikes) {
     for (int i = 0; i < 9; ++i) catalogue.cars.push_back(testBike("bike" + std::to_string(i), 1000));
     catalogue.collectionAchievements = {"three", "five", "eight"};
     BikeCatalogue::setCurrent(catalogue);
-    Achievements::localUserAuthenticated = true;
 
     const std::vector<std::string> expected[] = {
         {}, {}, {"three"}, {"three"}, {"three", "five"}, {"three", "five"}, {"three", "five"},

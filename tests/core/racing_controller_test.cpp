@@ -4,7 +4,9 @@
 
 #include "core/racing_controller.h"
 #include "engine/log/log.h"
+#include "services/do_rovuroriz.h"
 #include "profile_fixture.h"
+#include "test_bikes.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ protected:
     }
     RacingController& start(const std::map<LevelType, int>& progress = {}) {
         for (const auto& [level, race] : progress) data->setCurrentRaceIdForLevel(level, race);
-        auto* object = world.createObject("RacingController", nullptr, false);
+        auto* object = world->createObject("RacingController", nullptr, false);
         auto& racing = object->addComponent<RacingController>();
         racing.setCatalogue(catalogue());
         object->setActive(true);
@@ -97,7 +99,7 @@ TEST_F(RacingControllerTest, WinningRecordsProgressAndOpensTheNextLockedMap) {
             }
         }
         racing.object().destroy();
-        world.frame(0);
+        world->frame(0);
     }
 }
 
@@ -158,20 +160,38 @@ TEST_F(RacingControllerTest, RivalsVehicleIsFoundByItsObjectName) {
     racing.racers.emplace_back();
     racing.racers.back().label = RacerLabels::Racer4;
     racing.racers.back().vehicleName = "racer_bike_04";
-    std::vector<Vehicle*> active{&world.createObject("traffic_car")->addComponent<Vehicle>()};
+    std::vector<Vehicle*> active{&world->createObject("traffic_car")->addComponent<Vehicle>()};
     EXPECT_EQ(racing.getAiControllerForRacer(RacerLabels::Racer4, active), nullptr);
     EXPECT_EQ(racing.getAiControllerForRacer(RacerLabels::Racer7, active), nullptr);
-    active.push_back(&world.createObject("racer_bike_04")->addComponent<Vehicle>());
+    active.push_back(&world->createObject("racer_bike_04")->addComponent<Vehicle>());
     EXPECT_EQ(racing.getAiControllerForRacer(RacerLabels::Racer4, active), active[1]);
+}
+
+TEST_F(RacingControllerTest, RaceInfoFillsTheAnalyticsContextOfARace) {
+    RacingController& racing = start();
+    racing.setCurrentMap(0);
+    racing.maps[0].currentRaceId = 2;
+    racing.maps[0].races[2].raceMode = RaceMode::NoCrash;
+    racing.FillRaceInfo(GameType::Racing);
+    EXPECT_EQ(DORovuroriz::level_id, 2);
+    EXPECT_EQ(DORovuroriz::game_type, "NormalRacing");
+    EXPECT_EQ(DORovuroriz::game_mode, "NoCrash");
+
+    DORovuroriz::game_type = "FreeRide";
+    racing.FillRaceInfo(GameType::FreeRide);
+    EXPECT_EQ(DORovuroriz::level_id, 0);
+    EXPECT_EQ(DORovuroriz::game_mode, "");
+    EXPECT_EQ(DORovuroriz::game_type, "FreeRide");
+    DORovuroriz::game_type.clear();
 }
 
 TEST_F(RacingControllerTest, SecondCopyDestroysItself) {
     RacingController& first = start();
     start();
-    world.frame(0);
+    world->frame(0);
     EXPECT_EQ(RacingController::instance(), &first);
     EXPECT_TRUE(first.object().isKept());
-    EXPECT_EQ(world.findObjectsOfType<RacingController>(true).size(), 1u);
+    EXPECT_EQ(world->findObjectsOfType<RacingController>(true).size(), 1u);
 }
 
 }  // namespace
