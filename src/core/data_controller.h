@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "engine/core/event.h"
 
 struct GameSnapshotData;
+namespace engine {
+class CredentialStore;
+}
 
 // One entry of the coin-transaction log.
 struct StoredTransaction {
@@ -328,6 +332,48 @@ public:
     static int playCount();
     static void setPlayCount(int value);
 
+    // Account, device and service records
+    // The server's pass lives in the credential store only; an old plain "pass" key is moved there.
+    static void setCredentialStore(std::shared_ptr<engine::CredentialStore> store);
+    static engine::CredentialStore* credentialStore();
+    static std::string deviceUniqueIdentifier();  // 32 hex digits, drawn once per installation
+    std::string referrer() const;
+    void setReferrer(const std::string& value);
+    std::string advertising_id() const { return {}; }
+    void setInstallTimeStamp(int value);
+    // Seconds to the trusted clock's local date-time: only ever compared with other values of itself.
+    static int currentTimestamp();
+    std::string pushToken();
+    void setPushToken(const std::string& value);
+    int pushID1() { return pushID(1); }
+    void setPushID1(int v) { setPushID(1, v); }
+    int pushID2() { return pushID(2); }
+    void setPushID2(int v) { setPushID(2, v); }
+    int pushID3() { return pushID(3); }
+    void setPushID3(int v) { setPushID(3, v); }
+    int pushID4() { return pushID(4); }
+    void setPushID4(int v) { setPushID(4, v); }
+    int pushID5() { return pushID(5); }
+    void setPushID5(int v) { setPushID(5, v); }
+    static bool socialSilentLogin();
+    static void setSocialSilentLogin(bool value);
+    bool rejectedSignIn() const;
+    void setRejectedSignIn(bool value);
+    bool wasSignedIn() const;
+    void setWasSignedIn(bool value);
+    bool contactsSynced() const;
+    void setContactsSynced(bool value);
+    int adImpressions() const;
+    void setAdImpressions(int value);
+    int adClicks() const;
+    void setAdClicks(int value);
+    bool adFree();
+    void setAdFree(bool value);
+    int lastVersionRemindTime() const;
+    void setLastVersionRemindTime(int value);
+    int codes() const;
+    void setCodes(int value);
+
     // Owned bikes, upgrades and cosmetics
     // Per-bike values live under a key prefix + the bike's model; nothing is cached.
     int getMaxSpeedUpgradeLevelForCar(const std::string& carModel) const;
@@ -370,6 +416,7 @@ private:
     static inline int _qualityLevel = -1;
     static inline int _scenarioVideo = -1;  // -1 unread, else 0/1
 
+    std::string _pushToken;  // empty = not read yet
     int _coins = -1;
     int _tickets = -1;
     float _level = -1;

@@ -10,12 +10,15 @@
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "runs/run_parts.h"
 
 class CarController;
 
 namespace engine {
 class Object;
-}
+struct Animator;
+struct ParticleSystem;
+}  // namespace engine
 
 // One recorded event of an online run; the byte layout belongs to the online side.
 struct IngameData;
@@ -132,6 +135,56 @@ public:
 
     void awake() override;
     void onDestroy() override;
+
+    // ---- Run lifecycle: start, countdown, pause, restart, end, lost connection
+    engine::Animator* flagAnimator = nullptr;
+    engine::Object* flagCamera = nullptr;
+    engine::Object* crashParticleGO = nullptr;
+    engine::ParticleSystem* crashParticle = nullptr;
+    engine::Object* trafficObject = nullptr;  // the spawner, or the online traffic
+    engine::Object* weatherEffectGO = nullptr;
+    engine::Object* connectionLostLabel = nullptr;
+    std::string roadSpecularShader = "roadSpecularShader";
+    std::string roadReflectiveSpecularShader = "roadReflectiveSpecularShader";
+    std::string skyBoxShader = "skyBoxShader";
+    std::string unlitTextureShader = "unlitTextureShader";
+
+    static inline RunParts parts;
+
+    // The player is in group 1 of the A/B test "anzu_v0".
+    static bool IsAnzuActive();
+
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void onApplicationPause(bool isClosed) override;
+
+    void carReady();
+    void screenTimerEnded();
+    void pauseButtonClicked();
+    void resumeButtonClicked();
+    void settingsButtonClicked();
+    void restartButtonClicked();
+    void playAgain();
+    void endGame();
+    void displayGameOver();
+    void showFinishLine(float distance);
+    void displayFlagAnimation();
+    void hideFlagAnimation();
+    void tutorialEnded();
+    void frontLiftTutorialEnded() {}
+    void nitroTutorialEnded() {}
+    void highSpeedTutorialEnded();
+    void connectivityChanged(bool nowConnected);
+    void displayConnectionLostAndEndGame();
+    void hideConnectionLost();
+    void endMultiplayerGameWithDisconnect();
+
+private:
+    void setUpScene();
+    void restartConfirmed();
+    engine::Task connectionLostSequence();
+    std::vector<engine::Subscription> lifecycleSubscriptions_;
 
 private:
     static inline GameStatus _gameStatus = GameStatus::INGAME;

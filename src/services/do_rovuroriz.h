@@ -13,4 +13,8 @@ struct DORovuroriz {
 
     static void LogCurrency(const std::string& currency_type, int currency_total, int currency_diff,
                             const std::string& source);
+
+    // ---- Level start and result (run lifecycle)
+    static void LogLevelStart(const std::string& level_type, bool tutorial);
+    static void LogLevelResult(bool isSuccess);
 };

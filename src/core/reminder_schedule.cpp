@@ -1,0 +1,20 @@
+#include "core/reminder_schedule.h"
+
+using namespace std::chrono;
+
+std::vector<Reminder> reminderSchedule(GameDate now) {
+    std::vector<Reminder> out{
+        {seconds{86400}, "pushmessage1", "push1", 1},
+        {seconds{604800}, "pushmessage", "push2", 2},
+        {seconds{2592000}, "pushmessage", "push3", 3},
+    };
+    const local_days today = floor<days>(now);
+    const weekday wd{today};
+    if (wd != Thursday && wd != Friday) {
+        // The next Saturday strictly after today: a week on when today is Saturday.
+        const local_days saturday = today + (wd == Saturday ? days{7} : (Saturday - wd));
+        out.push_back({duration_cast<seconds>(saturday - today), "pushmessage", "push4", 0});
+    }
+    out.push_back({seconds{172800}, "pushmessage", "push4", 0});
+    return out;
+}

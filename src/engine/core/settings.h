@@ -1,0 +1,18 @@
+#pragma once
+// Settings given at start (command line): where the profile lives and which game
+// server to talk to. Addresses are settings, never literals in game code.
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct Settings {
+    std::filesystem::path profileFile;
+    std::string serverUrl = "http://127.0.0.1:8787";
+    static Settings& current() {
+        static Settings s;
+        return s;
+    }
+};
+
+}  // namespace engine

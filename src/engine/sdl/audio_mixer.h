@@ -1,0 +1,61 @@
+#pragma once
+// Plays the world's AudioSources through an SDL audio device. Without a device the
+// game runs silent (logged once). Looping voices follow their source's volume and
+// pitch every frame; play() and one-shots start voices.
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "engine/sdl/clip_table.h"
+
+namespace engine {
+
+class World;
+struct AudioSource;
+
+class AudioMixer {
+public:
+    // Opens the default device if there is one; openDevice=false mixes only on request (tests).
+    explicit AudioMixer(bool openDevice = true);
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    bool hasDevice() const { return device_ != 0; }
+    ClipTable& clips() { return clips_; }
+    // Once a frame: starts, updates and ends voices from the world's sources.
+    void update(World& world);
+
+    // Mixes `frames` stereo frames into `out` (the device callback; public for tests).
+    void mix(float* out, int frames);
+    std::size_t voiceCount() const;
+
+private:
+    struct Voice {
+        std::shared_ptr<const Clip> clip;
+        double position = 0;
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+        const AudioSource* owner = nullptr;  // its sounds end with it
+        bool oneShot = false;                // else the source's own play()/loop voice
+        bool finished = false;
+    };
+    struct SourceState {
+        long playCount = 0;
+        std::string clip;
+    };
+    static void callback(void* self, Uint8* stream, int len);
+
+    ClipTable clips_;
+    SDL_AudioDeviceID device_ = 0;
+    int rate_ = 48000;
+    mutable std::mutex lock_;  // voices are shared with the audio thread
+    std::vector<Voice> voices_;
+    std::unordered_map<const AudioSource*, SourceState> sources_;
+};
+
+}  // namespace engine

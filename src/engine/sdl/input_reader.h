@@ -1,0 +1,47 @@
+#pragma once
+// Turns SDL events into the per-frame input snapshot: keyboard, the mouse as one
+// touch, game controllers (buttons, left stick, accelerometer).
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "engine/input/input.h"
+
+namespace engine {
+
+class InputReader {
+public:
+    InputReader();
+    ~InputReader();
+    InputReader(const InputReader&) = delete;
+    InputReader& operator=(const InputReader&) = delete;
+
+    // Called for every event of the frame, before snapshot().
+    void handle(const SDL_Event& event, int screenHeight);
+    // Builds this frame's snapshot (edges since the last call) and hands it to Input::set().
+    const InputState& snapshot();
+
+    // "left shift", "escape", "a", ... from an SDL key code.
+    static std::string keyName(SDL_Keycode key);
+    // Our button number for an SDL controller button, or -1.
+    static int buttonIndex(SDL_GameControllerButton button);
+
+private:
+    struct ControllerClose {
+        void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+    };
+    void openController(int deviceIndex);
+
+    std::set<std::string, std::less<>> keys_, pressed_, released_;
+    std::array<bool, 16> buttons_{}, previousButtons_{};
+    bool mouseHeld_ = false, mouseReleased_ = false, mousePressed_ = false;
+    glm::vec2 mouse_{0.0f}, previousMouse_{0.0f};
+    std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, ControllerClose>> controllers_;
+    InputState state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/sdl/interface_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/walk.h"
+
+namespace engine {
+
+namespace {
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color colorOf(const glm::vec4& c, float alpha) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+SDL_FRect toSdl(const ui::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The pie of a radial fill: clockwise from the top, as a triangle fan.
+void radialFill(SDL_Renderer* r, const ui::Rect& rect, float fill, SDL_Color c) {
+    constexpr int kSteps = 48;
+    const glm::vec2 centre = rect.center();
+    const float rx = rect.w * 0.5f, ry = rect.h * 0.5f;
+    std::vector<SDL_Vertex> v;
+    v.push_back({{centre.x, centre.y}, c, {0, 0}});
+    const int steps = std::max(1, static_cast<int>(std::ceil(kSteps * fill)));
+    for (int i = 0; i <= steps; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * fill * static_cast<float>(i) / static_cast<float>(steps);
+        // A square pie clipped to the rect, like the sprite it stands for.
+        float dx = std::sin(a), dy = -std::cos(a);
+        const float m = std::max(std::fabs(dx), std::fabs(dy));
+        dx /= m;
+        dy /= m;
+        v.push_back({{centre.x + dx * rx, centre.y + dy * ry}, c, {0, 0}});
+    }
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+}  // namespace
+
+InterfaceRenderer::InterfaceRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+
+InterfaceRenderer::~InterfaceRenderer() {
+    for (auto& [image, u] : uploads_) SDL_DestroyTexture(u.texture);
+}
+
+void InterfaceRenderer::draw(World& world) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::unordered_set<const ui::RawImage*> seen;
+    for (const ui::Element& e : ui::walk(world)) {
+        if (e.alpha <= 0 || e.rect.w <= 0 || e.rect.h <= 0) continue;
+        const ui::Rect clip = e.clip;
+        const SDL_Rect clipRect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                                static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+        if (clipRect.w <= 0 || clipRect.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &clipRect);
+        for (const auto& c : e.object->components()) {
+            if (auto* img = dynamic_cast<const ui::Image*>(c.get())) drawImage(*img, e);
+            else if (auto* raw = dynamic_cast<const ui::RawImage*>(c.get())) {
+                seen.insert(raw);
+                drawRawImage(*raw, e);
+            } else if (auto* text = dynamic_cast<const ui::Text*>(c.get())) drawText(*text, e);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::erase_if(uploads_, [&](auto& kv) {
+        if (seen.contains(kv.first)) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+    texts_.endFrame();
+}
+
+void InterfaceRenderer::drawImage(const ui::Image& image, const ui::Element& e) {
+    const SDL_Color c = colorOf(image.color, e.alpha);
+    if (c.a == 0) return;
+    const float fill = image.clampedFill();
+    if (fill <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    ui::Rect r = e.rect;
+    switch (image.fillMethod) {
+        case ui::FillMethod::Horizontal: r.w *= fill; break;
+        case ui::FillMethod::Vertical:
+            r.y += r.h * (1.0f - fill);
+            r.h *= fill;
+            break;
+        case ui::FillMethod::Radial360:
+            if (fill < 1.0f) {
+                radialFill(renderer_, r, fill, c);
+                return;
+            }
+            break;
+    }
+    const SDL_FRect fr = toSdl(r);
+    SDL_RenderFillRectF(renderer_, &fr);
+}
+
+void InterfaceRenderer::drawRawImage(const ui::RawImage& image, const ui::Element& e) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return;
+    Upload& u = uploads_[&image];
+    if (u.version != image.version || !u.texture || u.width != image.width || u.height != image.height) {
+        SDL_DestroyTexture(u.texture);
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                      image.height);
+        if (!u.texture) return;
+        SDL_UpdateTexture(u.texture, nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        u.version = image.version;
+        u.width = image.width;
+        u.height = image.height;
+    }
+    const SDL_Color c = colorOf(image.color, e.alpha);
+    SDL_SetTextureColorMod(u.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(u.texture, c.a);
+    const SDL_FRect dst = toSdl(e.rect);
+    SDL_RenderCopyF(renderer_, u.texture, nullptr, &dst);
+}
+
+void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
+    const SDL_Color c = colorOf(text.color, e.alpha);
+    if (c.a == 0) return;
+    const int px = static_cast<int>(std::lround(text.fontSize * ui::canvasScale(*e.object)));
+    const TextCache::Entry* t = texts_.get(text.text, px, static_cast<int>(e.rect.w));
+    if (!t) return;
+    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    static_assert(static_cast<int>(ui::TextAlignment::Right) == 5, "alignments run row by row, three a row");
+    const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+    const int row = static_cast<int>(text.alignment) / 3;     // top, middle, bottom
+    const float x = e.rect.x + (e.rect.w - w) * 0.5f * static_cast<float>(column);
+    const float y = e.rect.y + (e.rect.h - h) * 0.5f * static_cast<float>(row);
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+}  // namespace engine

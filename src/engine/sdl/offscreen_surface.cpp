@@ -1,0 +1,35 @@
+#include "engine/sdl/offscreen_surface.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+OffscreenSurface::OffscreenSurface(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) throw std::runtime_error(std::string("off-screen surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        SDL_FreeSurface(surface_);
+        throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
+    }
+}
+
+OffscreenSurface::~OffscreenSurface() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+bool OffscreenSurface::savePng(const std::filesystem::path& file) const {
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+        spdlog::error("cannot write picture {}: {}", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Simulates the particles of every playing ParticleSystem; the renderer draws them.
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class World;
+struct ParticleSystem;
+
+struct Particle {
+    glm::vec3 position;
+    glm::vec3 velocity;
+    float age;
+    float lifetime;
+};
+
+class ParticleSimulator {
+public:
+    struct Emitter {
+        std::vector<Particle> particles;
+        float carry = 0;  // fractional particles owed by the emission rate
+    };
+    void step(World& world, float dt);
+    const std::unordered_map<const ParticleSystem*, Emitter>& emitters() const { return emitters_; }
+
+private:
+    std::unordered_map<const ParticleSystem*, Emitter> emitters_;
+};
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+#include "engine/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/light.h"
+#include "engine/scene/mesh_shape.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/render_settings.h"
+
+namespace engine {
+
+namespace {
+
+// Long faces are cut into tiles so fog and point lights vary across them and a
+// road tile sorts against the traffic standing on it.
+constexpr float kTileLength = 6.0f;
+constexpr int kMaxTilesPerEdge = 64;
+constexpr int kMaxTilesPerFace = 512;  // wide ground planes get coarser tiles
+
+struct LightInfo {
+    LightType type;
+    glm::vec3 position;
+    glm::vec3 towardsLight;  // directional: unit vector towards the light
+    glm::vec3 color;         // colour x intensity
+    float range;
+    float cosHalfAngle;      // spot lights: light only inside the cone
+};
+
+struct Lighting {
+    glm::vec3 ambient;
+    std::vector<LightInfo> lights;
+    const RenderSettings* settings;
+    glm::vec3 eye;
+};
+
+struct ViewPoint {
+    glm::vec3 view;  // camera space: x right, y up, z depth (forward)
+    SDL_Color color;
+};
+
+// One polygon to draw, sorted back to front.
+struct Face {
+    int layer;    // 0 = ground, drawn first; 1 = everything else
+    float key;    // layer 0: height then distance; layer 1: distance
+    float key2;
+    int first;    // into the polygon point store
+    int count;
+    bool blend;
+};
+
+SDL_Color toColor(const glm::vec3& c, float a) {
+    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return SDL_Color{b(c.r), b(c.g), b(c.b), b(a)};
+}
+
+float fogFactor(const RenderSettings& rs, float distance) {
+    if (!rs.fog) return 0.0f;
+    switch (rs.fogMode) {
+        case FogMode::Linear: {
+            const float span = rs.fogEndDistance - rs.fogStartDistance;
+            if (span <= 0) return distance >= rs.fogEndDistance ? 1.0f : 0.0f;
+            return std::clamp((distance - rs.fogStartDistance) / span, 0.0f, 1.0f);
+        }
+        case FogMode::Exponential: return 1.0f - std::exp(-rs.fogDensity * distance);
+        case FogMode::ExponentialSquared: {
+            const float x = rs.fogDensity * distance;
+            return 1.0f - std::exp(-x * x);
+        }
+    }
+    return 0.0f;
+}
+
+glm::vec3 shade(const Lighting& L, const glm::vec3& base, const glm::vec3& p, const glm::vec3& n,
+                bool emissive) {
+    glm::vec3 c = base;
+    if (!emissive) {
+        glm::vec3 light = L.ambient;
+        for (const LightInfo& li : L.lights) {
+            if (li.type == LightType::Directional) {
+                light += li.color * std::max(0.0f, glm::dot(n, li.towardsLight));
+                continue;
+            }
+            const glm::vec3 d = li.position - p;
+            const float dist = glm::length(d);
+            if (dist >= li.range || dist <= 1e-4f) continue;
+            if (li.type == LightType::Spot && glm::dot(-d / dist, -li.towardsLight) < li.cosHalfAngle) continue;
+            const float fall = 1.0f - dist / li.range;
+            light += li.color * (fall * fall) * std::max(0.0f, glm::dot(n, d / dist));
+        }
+        c = base * light;
+    }
+    return glm::mix(c, L.settings->fogColor, fogFactor(*L.settings, glm::distance(p, L.eye)));
+}
+
+// Sutherland-Hodgman against depth >= near.
+int clipNear(const ViewPoint* in, int n, ViewPoint* out, float nearZ) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const ViewPoint& a = in[i];
+        const ViewPoint& b = in[(i + 1) % n];
+        const bool ain = a.view.z >= nearZ, bin = b.view.z >= nearZ;
+        if (ain) out[m++] = a;
+        if (ain != bin) {
+            const float t = (nearZ - a.view.z) / (b.view.z - a.view.z);
+            ViewPoint v;
+            v.view = glm::mix(a.view, b.view, t);
+            auto lerp = [t](Uint8 x, Uint8 y) {
+                return static_cast<Uint8>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t);
+            };
+            v.color = {lerp(a.color.r, b.color.r), lerp(a.color.g, b.color.g), lerp(a.color.b, b.color.b),
+                       lerp(a.color.a, b.color.a)};
+            out[m++] = v;
+        }
+    }
+    return m;
+}
+
+class FaceBuilder {
+public:
+    FaceBuilder(const Camera& cam, int w, int h, const Lighting& lighting)
+        : lighting_(lighting), width_(static_cast<float>(w)), height_(static_cast<float>(h)) {
+        const Transform& t = cam.transform();
+        eye_ = t.position();
+        right_ = t.right();
+        up_ = t.up();
+        fwd_ = t.forward();
+        nearZ_ = std::max(cam.nearClip, 0.01f);
+        farZ_ = std::max(cam.farClip, nearZ_ + 0.01f);
+        // Same projection as glm::perspective; the y scale is the focal length in NDC.
+        const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)),
+                                                width_ / height_, nearZ_, farZ_);
+        focalX_ = proj[0][0];
+        focalY_ = proj[1][1];
+    }
+
+    glm::vec3 toView(const glm::vec3& p) const {
+        const glm::vec3 d = p - eye_;
+        return {glm::dot(d, right_), glm::dot(d, up_), glm::dot(d, fwd_)};
+    }
+
+    // A planar quad a-b-c-d (world space), tiled; n = world normal.
+    void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n,
+              const glm::vec4& color, bool emissive, int layer, float sortDistance) {
+        const glm::vec3 u = b - a, v = d - a;
+        int nu = std::clamp(static_cast<int>(std::ceil(glm::length(u) / kTileLength)), 1, kMaxTilesPerEdge);
+        int nv = std::clamp(static_cast<int>(std::ceil(glm::length(v) / kTileLength)), 1, kMaxTilesPerEdge);
+        if (nu * nv > kMaxTilesPerFace) {
+            const float k = std::sqrt(static_cast<float>(kMaxTilesPerFace) / static_cast<float>(nu * nv));
+            nu = std::max(1, static_cast<int>(static_cast<float>(nu) * k));
+            nv = std::max(1, static_cast<int>(static_cast<float>(nv) * k));
+        }
+        const glm::vec3 base(color);
+        const float height = layer == 0 ? (a.y + b.y + d.y + (b + d - a).y) * 0.25f : 0.0f;
+        // Colours at the tile corners, shared between neighbouring tiles.
+        corners_.resize(static_cast<std::size_t>((nu + 1) * (nv + 1)));
+        for (int j = 0; j <= nv; ++j)
+            for (int i = 0; i <= nu; ++i) {
+                const glm::vec3 p = a + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv);
+                corners_[static_cast<std::size_t>(j * (nu + 1) + i)] = {
+                    toView(p), toColor(shade(lighting_, base, p, n, emissive), color.a)};
+            }
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i) {
+                auto at = [&](int ii, int jj) { return corners_[static_cast<std::size_t>(jj * (nu + 1) + ii)]; };
+                const std::array<ViewPoint, 4> poly{at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                float dist = sortDistance;
+                if (layer == 0 || sortDistance < 0) {
+                    glm::vec3 c(0);
+                    for (const auto& q : poly) c += q.view;
+                    dist = glm::length(c * 0.25f);
+                }
+                emit(poly.data(), 4, layer, layer == 0 ? height : dist, dist, color.a < 0.999f);
+            }
+    }
+
+    void emit(const ViewPoint* poly, int n, int layer, float key, float key2, bool blend) {
+        std::array<ViewPoint, 12> clipped;
+        const int m = clipNear(poly, n, clipped.data(), nearZ_);
+        if (m < 3) return;
+        bool anyInside = false;
+        for (int i = 0; i < m; ++i) anyInside |= clipped[static_cast<std::size_t>(i)].view.z <= farZ_;
+        if (!anyInside) return;
+        const int first = static_cast<int>(points_.size());
+        for (int i = 0; i < m; ++i) {
+            const ViewPoint& p = clipped[static_cast<std::size_t>(i)];
+            SDL_Vertex v{};
+            v.position.x = (0.5f + 0.5f * focalX_ * p.view.x / p.view.z) * width_;
+            v.position.y = (0.5f - 0.5f * focalY_ * p.view.y / p.view.z) * height_;
+            v.color = p.color;
+            points_.push_back(v);
+        }
+        faces_.push_back({layer, key, key2, first, m, blend});
+    }
+
+    const glm::vec3& eye() const { return eye_; }
+    std::vector<Face>& faces() { return faces_; }
+    std::vector<SDL_Vertex>& points() { return points_; }
+
+private:
+    const Lighting& lighting_;
+    float width_, height_;
+    glm::vec3 eye_, right_, up_, fwd_;
+    float nearZ_, farZ_, focalX_, focalY_;
+    std::vector<ViewPoint> corners_;
+    std::vector<Face> faces_;
+    std::vector<SDL_Vertex> points_;
+};
+
+Lighting gatherLighting(World& world, const glm::vec3& eye) {
+    const RenderSettings& rs = RenderSettings::current();
+    Lighting L{rs.ambientLight * rs.ambientIntensity, {}, &rs, eye};
+    for (Light* l : world.findObjectsOfType<Light>()) {
+        if (!l->enabled || l->intensity <= 0) continue;
+        const Transform& t = l->transform();
+        L.lights.push_back({l->type, t.position(), -glm::normalize(t.forward()), l->color * l->intensity,
+                            std::max(l->range, 0.0f), std::cos(glm::radians(std::clamp(l->spotAngle, 0.0f, 179.0f)) * 0.5f)});
+    }
+    return L;
+}
+
+constexpr std::array<std::array<int, 4>, 6> kBoxFaces{{
+    {0, 1, 3, 2},  // -x
+    {4, 6, 7, 5},  // +x
+    {0, 4, 5, 1},  // -y
+    {2, 3, 7, 6},  // +y
+    {0, 2, 6, 4},  // -z
+    {1, 5, 7, 3},  // +z
+}};
+
+void addShape(FaceBuilder& fb, const MeshShape& s) {
+    const glm::mat4 m = glm::scale(glm::translate(s.transform().localToWorld(), s.offset), s.size);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+    auto corner = [&](float x, float y, float z) { return glm::vec3(m * glm::vec4(x, y, z, 1)); };
+    if (s.kind == ShapeKind::Quad) {
+        const glm::vec3 a = corner(-0.5f, 0, -0.5f), b = corner(0.5f, 0, -0.5f), d = corner(-0.5f, 0, 0.5f);
+        glm::vec3 n = glm::normalize(normalMatrix * glm::vec3(0, 1, 0));
+        if (glm::dot(n, fb.eye() - a) < 0) n = -n;  // quads show both sides
+        fb.quad(a, b, d, n, s.color, s.emissive, std::abs(n.y) > 0.9f ? 0 : 1, -1.0f);
+        return;
+    }
+    std::array<glm::vec3, 8> c;
+    for (int i = 0; i < 8; ++i)
+        c[static_cast<std::size_t>(i)] = corner(i & 4 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 1 ? 0.5f : -0.5f);
+    // Boxes sort as a whole: their visible faces never overlap each other.
+    const glm::vec3 centre(m * glm::vec4(0, 0, 0, 1));
+    const float dist = glm::distance(centre, fb.eye());
+    for (const auto& f : kBoxFaces) {
+        const glm::vec3 a = c[static_cast<std::size_t>(f[0])], b = c[static_cast<std::size_t>(f[1])],
+                        d = c[static_cast<std::size_t>(f[3])];
+        glm::vec3 n = glm::cross(b - a, d - a);
+        if (glm::length(n) < 1e-8f) continue;  // flattened box
+        if (glm::dot(n, (b + d) * 0.5f - centre) < 0) n = -n;  // outwards, also under mirroring scale
+        if (glm::dot(n, fb.eye() - a) <= 0) continue;           // back face
+        fb.quad(a, b, d, glm::normalize(n), s.color, s.emissive, 1, dist);
+    }
+}
+
+void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, const Camera& cam) {
+    const glm::vec3 right = cam.transform().right(), up = cam.transform().up();
+    for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
+        const auto it = sim.emitters().find(ps);
+        if (it == sim.emitters().end()) continue;
+        const float h = ps->size * 0.5f;
+        for (const Particle& p : it->second.particles) {
+            const float fade = 1.0f - p.age / p.lifetime;
+            const SDL_Color col = toColor(glm::vec3(ps->color), ps->color.a * std::min(1.0f, fade * 2.0f));
+            const std::array<ViewPoint, 4> poly{
+                ViewPoint{fb.toView(p.position - right * h - up * h), col},
+                ViewPoint{fb.toView(p.position + right * h - up * h), col},
+                ViewPoint{fb.toView(p.position + right * h + up * h), col},
+                ViewPoint{fb.toView(p.position - right * h + up * h), col}};
+            const float dist = glm::distance(p.position, fb.eye());
+            fb.emit(poly.data(), 4, 1, dist, dist, true);
+        }
+    }
+}
+
+}  // namespace
+
+void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt) {
+    particles_.step(world, dt);
+    lastTriangles_ = 0;
+    Camera* cam = Camera::main();
+    const glm::vec4 sky = cam ? cam->backgroundColor : glm::vec4(0, 0, 0, 1);
+    const SDL_Color skyColor = toColor(glm::vec3(sky), 1.0f);
+    SDL_SetRenderDrawColor(renderer, skyColor.r, skyColor.g, skyColor.b, 255);
+    SDL_RenderClear(renderer);
+    if (!cam || width <= 0 || height <= 0) return;
+
+    const Lighting lighting = gatherLighting(world, cam->transform().position());
+    FaceBuilder fb(*cam, width, height, lighting);
+    for (MeshShape* s : world.findObjectsOfType<MeshShape>())
+        if (s->visible && s->color.a > 0) addShape(fb, *s);
+    addParticles(fb, particles_, world, *cam);
+
+    std::vector<Face>& faces = fb.faces();
+    // Ground first, lowest layer first (markings over the road), then far to near.
+    std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.layer == 0 && a.key != b.key) return a.key < b.key;
+        return a.key2 > b.key2;
+    });
+
+    const std::vector<SDL_Vertex>& pts = fb.points();
+    vertices_.clear();
+    indices_.clear();
+    bool blending = false;
+    auto flush = [&] {
+        if (indices_.empty()) return;
+        SDL_SetRenderDrawBlendMode(renderer, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        lastTriangles_ += indices_.size() / 3;
+        vertices_.clear();
+        indices_.clear();
+    };
+    for (const Face& f : faces) {
+        if (f.blend != blending) {
+            flush();
+            blending = f.blend;
+        }
+        const int base = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), pts.begin() + f.first, pts.begin() + f.first + f.count);
+        for (int i = 1; i + 1 < f.count; ++i) {
+            indices_.push_back(base);
+            indices_.push_back(base + i);
+            indices_.push_back(base + i + 1);
+        }
+    }
+    flush();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace engine

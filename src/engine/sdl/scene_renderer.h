@@ -1,0 +1,30 @@
+#pragma once
+// Draws the scene from the main camera with SDL_RenderGeometry: mesh shapes as lit,
+// fogged polygons in painter's order, then particles. The same code draws into a
+// window or an off-screen surface.
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "engine/sdl/particle_simulator.h"
+
+namespace engine {
+
+class World;
+
+class SceneRenderer {
+public:
+    // Simulates particles by dt, then draws `world` into `renderer` at w x h pixels.
+    void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt);
+
+    // Triangles submitted by the last draw (for benchmarks and checks).
+    std::size_t lastTriangleCount() const { return lastTriangles_; }
+
+private:
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    ParticleSimulator particles_;
+    std::size_t lastTriangles_ = 0;
+};
+
+}  // namespace engine

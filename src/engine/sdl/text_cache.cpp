@@ -1,0 +1,74 @@
+#include "engine/sdl/text_cache.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+namespace {
+constexpr long kKeepFrames = 120;
+constexpr int kMaxPixelSize = 512;
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextCache::font(int pixelSize) {
+    if (fontMissing_) return nullptr;
+    if (const auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        spdlog::error("SDL_ttf: {}; texts are not drawn", TTF_GetError());
+        fontMissing_ = true;
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFont(kFontFile, pixelSize);
+    if (!f) {
+        spdlog::error("font {}: {}; texts are not drawn (install fonts-dejavu-core)", kFontFile, TTF_GetError());
+        fontMissing_ = true;
+        return nullptr;
+    }
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth) {
+    if (text.empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    wrapWidth = std::max(wrapWidth, 0);
+    const auto key = std::make_tuple(text, pixelSize, wrapWidth);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* f = font(pixelSize);
+    if (!f) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    if (!s) return nullptr;
+    Entry e;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    e.width = s->w;
+    e.height = s->h;
+    e.lastUsed = frame_;
+    SDL_FreeSurface(s);
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return &entries_.emplace(key, e).first->second;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    std::erase_if(entries_, [&](auto& kv) {
+        if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

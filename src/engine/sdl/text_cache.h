@@ -1,0 +1,44 @@
+#pragma once
+// Rendered texts as textures of one SDL renderer, in DejaVu Sans. Textures are white
+// (tinted at draw time) and kept while used; unused ones are dropped after a while.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+namespace engine {
+
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    // nullptr when the text is empty or the font is missing (logged once).
+    const Entry* get(const std::string& text, int pixelSize, int wrapWidth);
+    // Call once per drawn frame: forgets textures not used for a while.
+    void endFrame();
+    std::size_t size() const { return entries_.size(); }
+
+    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+private:
+    TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int>, Entry> entries_;
+    long frame_ = 0;
+    bool fontMissing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,401 @@
+// The life of one run in a level scene: set-up, countdown, pause, restart, end and the
+// lost connection of an online race.
+#include <cmath>
+
+#include "core/application_controller.h"
+#include "core/bike_catalogue.h"
+#include "core/data_controller.h"
+#include "core/racing_controller.h"
+#include "core/sound_controller.h"
+#include "core/x_debug.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "engine/l10n/localization.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/render_settings.h"
+#include "menus/popup_controller.h"
+#include "online/multiplayer_connection.h"
+#include "riding/car_controller.h"
+#include "riding/input_controller.h"
+#include "riding/ride_hooks.h"
+#include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
+#include "runs/level_controller.h"
+#include "runs/opponent_bike.h"
+#include "runs/pause_controller.h"
+#include "runs/run_setup.h"
+#include "services/ab_test_groups.h"
+#include "services/do_rovuroriz.h"
+
+namespace {
+constexpr float kWeatherFogDensity = 0.007f;
+constexpr float kOnlineBackgroundLimit = 3.0f;  // real seconds away before an online race is lost
+constexpr float kConnectionLostSeconds = 4.0f;
+constexpr glm::vec3 kPlayer1Start{1.75f, 0.0f, 0.0f};
+
+engine::World& world() { return engine::World::current(); }
+void setTimeScale(float scale) { world().time().timeScale = scale; }
+float realTime() { return static_cast<float>(world().time().unscaledTime); }
+std::string term(std::string_view key) { return engine::Localization::instance().get(key); }
+
+// Instantiates a resource when it is registered; a scene without it runs on without.
+engine::Object* instantiateIfAny(std::string_view path) {
+    if (!engine::Resources::has(path)) {
+        xDebug::Log(std::string("no resource ") + std::string(path) + " in this build");
+        return nullptr;
+    }
+    return engine::Resources::instantiate(path);
+}
+
+void switchOn(engine::Behaviour* b, bool on) {
+    if (b) b->setEnabled(on);
+}
+
+RunChoices storedChoices(const DataController& data) {
+    RunChoices c;
+    c.selectedGameType = data.selectedGameType();
+    c.selectedLevel = data.selectedLevel();
+    c.selectedWeather = data.getSelectedWeatherForLevel(c.selectedLevel);
+    c.selectedLaneType = data.selectedLaneType();
+    c.customIsRacing = data.customizableModeIsRacing();
+    c.customPoliceRate = data.customizableModePoliceRate();
+    c.customWeatherMode = data.customizableModeWeatherMode();
+    c.raceLevel = ApplicationController::currentLevelType();
+    c.raceWeather = ApplicationController::currentWeatherType;
+    c.raceLaneType = ApplicationController::currentLaneType;
+    if (RacingController* racing = RacingController::instance())
+        if (const RaceData* race = racing->currentRace()) {
+            c.raceSnow = race->snow;
+            c.raceRain = race->rain;
+        }
+    return c;
+}
+
+const char* effectPath(WeatherEffect effect) {
+    switch (effect) {
+        case WeatherEffect::Snow: return "Effects/Snow";
+        case WeatherEffect::Rain: return "Effects/Rain";
+        case WeatherEffect::None: return nullptr;
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool GameController::IsAnzuActive() { return ABTestGroups::GetGroupForABTest("anzu_v0") == 1; }
+
+void GameController::onEnable() {
+    lifecycleSubscriptions_.clear();
+    lifecycleSubscriptions_.push_back(InputController::pausePressed.subscribe([this] { pauseButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::resumePressed.subscribe([this] { resumeButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::settingsPressed.subscribe([this] { settingsButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::restartPressed.subscribe([this] { restartButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InGameController::screenTimerEnded.subscribe([this] { screenTimerEnded(); }));
+    hideFlagAnimation();
+}
+
+void GameController::onDisable() { lifecycleSubscriptions_.clear(); }
+
+void GameController::start() {
+    hideFlagAnimation();
+    crashParticleGO = instantiateIfAny("Particles/crashParticle");
+    crashParticle = crashParticleGO ? crashParticleGO->getComponentInChildren<engine::ParticleSystem>(true) : nullptr;
+
+    isRecording = true;
+    multiplayerDataCar.clear();
+    multiplayerDataEvents.clear();
+
+    setUpScene();
+
+    resetProperties();
+    connectionLostEnumerator = {};
+    if (parts.fillRaceInfo) parts.fillRaceInfo();
+    carReady();
+}
+
+void GameController::setUpScene() {
+    engine::World& w = world();
+    // The run's screens, when the scene does not bring its own.
+    if (!InGameController::instance()) InGameController::create(w);
+    if (!PauseController::instance()) PauseController::create(w);
+    if (!PopupController::instance()) PopupController::create(w);
+
+    DataController* data = DataController::instance();
+    if (data) ApplicationController::playerCar = data->lastSelectedCarModel();
+
+    const RunSetup setup = data ? resolveRunSetup(storedChoices(*data)) : RunSetup{};
+    customizedGame = setup.customizedGame;
+    if (data) {
+        ApplicationController::setCurrentGameType(setup.gameType);
+        ApplicationController::setCurrentLevelType(setup.level);
+        ApplicationController::currentWeatherType = setup.weather;
+        ApplicationController::currentLaneType = setup.laneType;
+    }
+    const GameType type = ApplicationController::currentGameType();
+
+    trafficObject = instantiateIfAny(type == GameType::Multiplayer ? "General/MultiPlayerTrafficController"
+                                                                   : "General/TrafficController");
+    if (trafficObject) trafficObject->setActive(false);  // on when the bike is ready
+
+    if (const char* path = effectPath(setup.effect)) weatherEffectGO = instantiateIfAny(path);
+
+    LevelController* level = LevelController::instance();
+    const RunShaders shaders = runShaders(setup.effect, setup.level);
+    if (setup.effect != WeatherEffect::None) engine::RenderSettings::current().fogDensity = kWeatherFogDensity;
+    if (parts.setSkyBoxShader) parts.setSkyBoxShader(setup.effect != WeatherEffect::None ? unlitTextureShader : skyBoxShader);
+    if (level && shaders.road)
+        level->roadMaterial.shader = setup.effect != WeatherEffect::None ? roadReflectiveSpecularShader : roadSpecularShader;
+
+    carController = parts.instantiatePlayer ? parts.instantiatePlayer(ApplicationController::playerCar) : nullptr;
+
+    bool hasFinishLine = false;
+    if (type == GameType::Multiplayer) {
+        hasFinishLine = MultiplayerConnection::SelectedRoomType.TargetDistance >= 1;
+        opponentController = nullptr;
+        if (auto sent = MultiplayerConnection::OpponentCarData()) {
+            const auto* app = ApplicationController::instance();
+            const OpponentBike bike = checkedOpponentBike(*sent, app ? app->cars : BikeCatalogue::current().cars);
+            if (!bike.model.empty() && parts.instantiateOpponent) opponentController = parts.instantiateOpponent(bike);
+        }
+        const bool player1 = MultiplayerConnection::GameData && MultiplayerConnection::GameData->IsPlayer1;
+        if (carController) carController->object().transform.setPosition(player1 ? kPlayer1Start : -kPlayer1Start);
+        if (opponentController)
+            opponentController->object().transform.setPosition(player1 ? -kPlayer1Start : kPlayer1Start);
+    } else {
+        if (type == GameType::Racing) {
+            const RaceMode mode = links.currentRaceMode ? links.currentRaceMode() : RaceMode::Normal;
+            hasFinishLine = mode != RaceMode::Elimination;
+        }
+        if (carController) carController->realignPosition(true);
+    }
+    if (!hasFinishLine && finishLine) {
+        finishLine->setActive(false);
+        finishLine = nullptr;
+    }
+}
+
+void GameController::carReady() {
+    const GameType type = ApplicationController::currentGameType();
+    std::string levelId = enumName(type);
+    switch (type) {
+        case GameType::Multiplayer:
+            switchOn(opponentController, true);
+            [[fallthrough]];
+        case GameType::Police:
+        case GameType::Racing:
+            if (parts.enableTypeHud) parts.enableTypeHud(type, true);
+            break;
+        case GameType::Missions:
+            if (parts.enableTypeHud) parts.enableTypeHud(type, true);
+            if (parts.currentMissionId)
+                if (auto id = parts.currentMissionId()) levelId = std::to_string(*id);
+            break;
+        case GameType::Customizable:
+        case GameType::FreeRide: break;
+    }
+
+    switchOn(carController, true);
+    InGameController* hud = InGameController::instance();
+    switchOn(hud, true);
+    switchOn(LevelController::instance(), true);
+    if (parts.enableRaceCamera) parts.enableRaceCamera(true);
+    if (parts.enableResults) parts.enableResults(true);
+    switchOn(SoundController::instance(), true);
+    if (parts.hideLoading) parts.hideLoading();
+
+    gameStartTime = static_cast<float>(world().time().time);
+
+    if (trafficObject) trafficObject->setActive(true);
+    if (type == GameType::Multiplayer) {
+        willDisplayTutorialForHighSpeed = false;
+        willDisplayTutorialForFrontLift = false;
+        willDisplayTutorialForNitro = false;
+    } else if (DataController* data = DataController::instance()) {
+        // A flag that is no longer due keeps its value.
+        if (data->shouldDisplayTutorialForHighSpeed()) willDisplayTutorialForHighSpeed = true;
+        if (data->shouldDisplayTutorialForFrontLift()) willDisplayTutorialForFrontLift = true;
+        if (data->shouldDisplayTutorialForNitro()) willDisplayTutorialForNitro = true;
+    }
+
+    if (hud) hud->startTimer(2);
+    DataController::setPlayCount(DataController::playCount() + 1);
+    DORovuroriz::LogLevelStart(levelId, false);
+}
+
+void GameController::screenTimerEnded() {
+    const GameType type = ApplicationController::currentGameType();
+    if (type == GameType::Multiplayer && !MultiplayerConnection::isConnected) displayConnectionLostAndEndGame();
+    setTimeScale(1);
+    if (DataController* data = DataController::instance())
+        if (data->shouldDisplayTutorialForControls() && parts.displayControlsTutorial) parts.displayControlsTutorial();
+    const GameStatus previous = gameStatus();
+    setGameStatus(GameStatus::INGAME);
+    if (previous == GameStatus::PAUSED)
+        gameResumed.raise();
+    else
+        gameStarted.raise();
+}
+
+void GameController::pauseButtonClicked() {
+    // A question on screen (the restart confirmation, the second chance) keeps the run as it is.
+    if (PopupController::isOpen() || RideHooks::get().secondChanceOpen()) return;
+    if (parts.prepareFinalValues) parts.prepareFinalValues();
+    setTimeScale(0);
+    setGameStatus(GameStatus::PAUSED);
+    if (PauseController* pause = PauseController::instance()) pause->display();
+    gamePaused.raise();
+}
+
+void GameController::resumeButtonClicked() {
+    if (InGameController* hud = InGameController::instance()) hud->startTimer(0);
+    if (PauseController* pause = PauseController::instance()) pause->hide();
+}
+
+void GameController::settingsButtonClicked() {
+    if (parts.displaySettings) parts.displaySettings();
+}
+
+void GameController::restartButtonClicked() {
+    if (ApplicationController::currentGameType() == GameType::Multiplayer) {
+        if (parts.rematch) parts.rematch();
+        return;
+    }
+    if (gameStatus() == GameStatus::PAUSED) {
+        if (!PopupController::instance()) {
+            restartConfirmed();
+            return;
+        }
+        PopupController::display(term("pleaseconfirm"), term("areyousuretorestart"));
+        PopupController::addButton(term("cancel"), nullptr, PopupButtonColor::GRAY);
+        PopupController::addButton(term("yes"), [this] { restartConfirmed(); }, PopupButtonColor::YELLOW);
+        return;
+    }
+    DORovuroriz::LogLevelResult(false);
+    if (parts.hideGameOverScreen) parts.hideGameOverScreen();
+    setGameStatus(GameStatus::STARTING);
+    gameRestarted.raise();
+    playAgain();
+    if (InGameController* hud = InGameController::instance()) hud->displayUI();
+}
+
+// The failed level is reported once the player has said yes; a cancelled question leaves
+// the run, and its analytics, as they were.
+void GameController::restartConfirmed() {
+    DORovuroriz::LogLevelResult(false);
+    if (PauseController* pause = PauseController::instance()) pause->hide();
+    setGameStatus(GameStatus::STARTING);
+    gameRestarted.raise();
+    playAgain();
+    if (InGameController* hud = InGameController::instance()) hud->displayUI();
+}
+
+void GameController::playAgain() {
+    setTimeScale(1);
+    if (parts.displayLoading) parts.displayLoading(false, false);
+    if (carController) carController->resetCar();
+    if (parts.resetTraffic) parts.resetTraffic();
+    const GameType type = ApplicationController::currentGameType();
+    if (type == GameType::Racing && parts.resetRace) parts.resetRace();
+    if (type == GameType::Missions && parts.updateMissionBar) parts.updateMissionBar();
+    resetProperties();
+    connectionLostEnumerator = {};
+    carReady();
+}
+
+void GameController::endGame() {
+    invoke("stopCar", 1.0f, [] {
+        if (carController) carController->stopCar();
+    });
+    invoke("displayGameOver", 1.0f, [this] { displayGameOver(); });
+}
+
+void GameController::displayGameOver() {
+    if (parts.prepareFinalValues) parts.prepareFinalValues();
+    setGameStatus(GameStatus::GAMEOVER);
+    gameEnded.raise();
+    if (InGameController* hud = InGameController::instance()) hud->hideUI();
+    if (parts.displayGameOverScreen) parts.displayGameOverScreen(false);
+    if (SoundController* sound = SoundController::instance()) sound->fadeOutMusicVolume();
+}
+
+void GameController::showFinishLine(float distance) {
+    if (finishLine) finishLine->transform.setPosition({0.0f, 0.02f, distance});
+}
+
+void GameController::displayFlagAnimation() {
+    xDebug::Log("displayFlagAnimation");
+    if (!flagCamera) return;
+    if (auto* camera = flagCamera->getComponent<engine::Camera>()) camera->depth = -1;
+    flagCamera->setActive(true);
+    if (flagAnimator) flagAnimator->play("flagAnimation");
+}
+
+void GameController::hideFlagAnimation() {
+    if (flagCamera) flagCamera->setActive(false);
+}
+
+void GameController::tutorialEnded() {
+    setTimeScale(1);
+    if (trafficObject) trafficObject->setActive(true);
+}
+
+void GameController::highSpeedTutorialEnded() {
+    if (InGameController* hud = InGameController::instance()) hud->startTimer(0);
+}
+
+void GameController::onApplicationPause(bool isClosed) {
+    if (ApplicationController::currentGameType() != GameType::Multiplayer) {
+        if (isClosed && gameStatus() == GameStatus::INGAME && !RideHooks::get().secondChanceOpen() &&
+            world().time().timeScale > 0)
+            pauseButtonClicked();
+        return;
+    }
+    if (gameStatus() == GameStatus::GAMEOVER) return;
+    if (isClosed) {
+        timePaused = realTime();
+        return;
+    }
+    const float away = realTime() - timePaused;
+    if (timePaused > 0 && away > kOnlineBackgroundLimit)
+        endMultiplayerGameWithDisconnect();
+    else
+        gameStartTime -= away;
+}
+
+void GameController::connectivityChanged(bool nowConnected) {
+    if (ApplicationController::currentGameType() != GameType::Multiplayer) return;
+    if (nowConnected)
+        hideConnectionLost();
+    else
+        displayConnectionLostAndEndGame();
+}
+
+void GameController::displayConnectionLostAndEndGame() {
+    if (!connectionLostEnumerator.done()) return;
+    connectionLostEnumerator = startTask(connectionLostSequence());
+}
+
+engine::Task GameController::connectionLostSequence() {
+    if (connectionLostLabel) connectionLostLabel->setActive(true);
+    co_await engine::seconds(kConnectionLostSeconds);
+    if (connectionLostLabel) connectionLostLabel->setActive(false);
+    connectionLostEnumerator = {};
+    endMultiplayerGameWithDisconnect();
+}
+
+void GameController::hideConnectionLost() {
+    if (connectionLostEnumerator.done()) return;
+    stopTask(connectionLostEnumerator);
+    if (connectionLostLabel) connectionLostLabel->setActive(false);
+    connectionLostEnumerator = {};
+}
+
+void GameController::endMultiplayerGameWithDisconnect() {
+    setGameStatus(GameStatus::GAMEOVER);
+    setTimeScale(0);
+    PopupController::display(term("connectionlost"), term("youaredisconnected"));
+    PopupController::addButton(term("ok"), [] {
+        if (parts.homeAction) parts.homeAction();
+    }, PopupButtonColor::YELLOW);
+}

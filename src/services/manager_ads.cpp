@@ -1,0 +1,14 @@
+#include "services/manager_ads.h"
+
+#include "core/data_controller.h"
+#include "engine/platform/platform.h"
+
+void ManagerAds::TrySetBanner(bool show) {
+    DataController* data = DataController::instance();
+    const bool adFree = data && data->adFree();
+    engine::Ads& ads = engine::Platform::current().ads;
+    if (show && !adFree)
+        ads.showBanner();
+    else
+        ads.hideBanner();
+}

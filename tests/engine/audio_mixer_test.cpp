@@ -1,0 +1,115 @@
+// The mixer driven by hand (no device): what the world's audio sources make it play.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scene/audio_source.h"
+#include "engine/sdl/audio_mixer.h"
+
+namespace {
+
+class Mixer : public ::testing::Test {
+protected:
+    void SetUp() override { engine::AudioSource::listenerVolume() = 1.0f; }
+    void TearDown() override { engine::AudioSource::listenerVolume() = 1.0f; }
+
+    engine::AudioSource& source(const std::string& clip, bool loop) {
+        auto& s = world_.createObject("speaker")->addComponent<engine::AudioSource>();
+        s.clip = clip;
+        s.loop = loop;
+        return s;
+    }
+    // One frame's update, then `frames` stereo frames of output.
+    std::vector<float> run(int frames) {
+        mixer_.update(world_);
+        std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+        mixer_.mix(out.data(), frames);
+        return out;
+    }
+    static float peak(const std::vector<float>& v) {
+        float p = 0;
+        for (float x : v) p = std::max(p, std::fabs(x));
+        return p;
+    }
+    static int signChanges(const std::vector<float>& v) {
+        int n = 0;
+        for (std::size_t i = 2; i < v.size(); i += 2) n += (v[i] > 0) != (v[i - 2] > 0);
+        return n;
+    }
+
+    engine::World world_;
+    engine::AudioMixer mixer_{false};
+};
+
+TEST_F(Mixer, LoopingEngineFollowsItsSourcesPitch) {
+    auto& engine = source("engine", true);
+    engine.play();
+    const int slow = signChanges(run(24000));
+    ASSERT_GT(slow, 0);
+    engine.pitch = 2.0f;
+    const int fast = signChanges(run(24000));
+    EXPECT_NEAR(static_cast<double>(fast) / slow, 2.0, 0.25);
+}
+
+struct Silence {
+    const char* name;
+    float volume;
+    bool mute;
+    float listener;
+};
+
+class Silent : public Mixer, public ::testing::WithParamInterface<Silence> {};
+
+TEST_P(Silent, NothingIsHeard) {
+    auto& s = source("wind", true);
+    s.volume = GetParam().volume;
+    s.mute = GetParam().mute;
+    engine::AudioSource::listenerVolume() = GetParam().listener;
+    s.play();
+    EXPECT_EQ(peak(run(4800)), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Silent,
+                         ::testing::Values(Silence{"VolumeZero", 0.0f, false, 1.0f}, Silence{"Muted", 1.0f, true, 1.0f},
+                                           Silence{"ListenerZero", 1.0f, false, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Mixer, AClipPlayedOnceEndsAndItsSourceStopsPlaying) {
+    auto& s = source("click", false);
+    s.play();
+    EXPECT_GT(peak(run(480)), 0.0f);
+    run(48000);
+    run(480);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(peak(run(480)), 0.0f);
+}
+
+TEST_F(Mixer, OneShotsAndADestroyedSource) {
+    auto& s = source("engine", true);
+    s.play();
+    s.playOneShot("beep");
+    EXPECT_EQ(mixer_.voiceCount(), 0u);
+    run(480);
+    EXPECT_EQ(mixer_.voiceCount(), 2u);
+    s.object().destroy();
+    world_.frame(1 / 60.0f);
+    EXPECT_EQ(peak(run(48000)), 0.0f);
+    run(480);
+    EXPECT_EQ(mixer_.voiceCount(), 0u);
+}
+
+TEST_F(Mixer, UnknownClipIsSilentAndReportedOnce) {
+    engine::LogCapture log;
+    auto& s = source("no such clip", true);
+    s.play();
+    EXPECT_EQ(peak(run(480)), 0.0f);
+    run(480);
+    const std::string text = log.text();
+    const auto first = text.find("no sound clip named 'no such clip'");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("no sound clip named", first + 1), std::string::npos);
+}
+
+}  // namespace

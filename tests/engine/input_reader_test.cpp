@@ -1,0 +1,99 @@
+// SDL events into the input snapshot: key names, edges, the mouse as a touch.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/sdl/input_reader.h"
+
+namespace {
+
+SDL_Event key(Uint32 type, SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = k;
+    return e;
+}
+
+SDL_Event mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+struct NameCase {
+    SDL_Keycode key;
+    const char* name;
+};
+
+class KeyNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(KeyNames, MatchTheGamesNames) { EXPECT_EQ(engine::InputReader::keyName(GetParam().key), GetParam().name); }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyNames,
+                         ::testing::Values(NameCase{SDLK_ESCAPE, "escape"}, NameCase{SDLK_c, "c"},
+                                           NameCase{SDLK_SPACE, "space"}, NameCase{SDLK_LSHIFT, "left shift"},
+                                           NameCase{SDLK_RSHIFT, "right shift"}, NameCase{SDLK_UP, "up"},
+                                           NameCase{SDLK_LEFT, "left"}));
+
+TEST(InputReader, KeysHaveOneFrameEdges) {
+    engine::InputReader r;
+    r.handle(key(SDL_KEYDOWN, SDLK_LSHIFT), 720);
+    const engine::InputState first = r.snapshot();
+    EXPECT_TRUE(first.keys.contains("left shift"));
+    EXPECT_TRUE(first.keysDown.contains("left shift"));
+    EXPECT_TRUE(engine::Input::getKeyDown("left shift"));
+
+    const engine::InputState held = r.snapshot();
+    EXPECT_TRUE(held.keys.contains("left shift"));
+    EXPECT_TRUE(held.keysDown.empty());
+
+    r.handle(key(SDL_KEYUP, SDLK_LSHIFT), 720);
+    const engine::InputState released = r.snapshot();
+    EXPECT_FALSE(released.keys.contains("left shift"));
+    EXPECT_TRUE(released.keysUp.contains("left shift"));
+    engine::Input::reset();
+}
+
+TEST(InputReader, ArrowsAndLettersSteer) {
+    engine::InputReader r;
+    r.handle(key(SDL_KEYDOWN, SDLK_LEFT), 720);
+    EXPECT_EQ(r.snapshot().horizontalRaw, -1.0f);
+    r.handle(key(SDL_KEYDOWN, SDLK_d), 720);
+    EXPECT_EQ(r.snapshot().horizontalRaw, 0.0f);
+    r.handle(key(SDL_KEYUP, SDLK_LEFT), 720);
+    EXPECT_EQ(r.snapshot().horizontalRaw, 1.0f);
+    engine::Input::reset();
+}
+
+TEST(InputReader, MouseIsOneTouchWithBottomLeftOrigin) {
+    engine::InputReader r;
+    r.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 700), 720);
+    auto s = r.snapshot();
+    ASSERT_EQ(s.touches.size(), 1u);
+    EXPECT_EQ(s.touches[0].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(s.touches[0].position, glm::vec2(100, 20));
+
+    r.handle(mouse(SDL_MOUSEMOTION, 130, 690), 720);
+    s = r.snapshot();
+    ASSERT_EQ(s.touches.size(), 1u);
+    EXPECT_EQ(s.touches[0].phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(s.touches[0].delta, glm::vec2(30, 10));
+
+    EXPECT_EQ(r.snapshot().touches.at(0).phase, engine::TouchPhase::Stationary);
+
+    r.handle(mouse(SDL_MOUSEBUTTONUP, 130, 690), 720);
+    s = r.snapshot();
+    ASSERT_EQ(s.touches.size(), 1u);
+    EXPECT_EQ(s.touches[0].phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(r.snapshot().touches.empty());
+    engine::Input::reset();
+}
+
+}  // namespace
