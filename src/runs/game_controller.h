@@ -136,6 +136,17 @@ public:
     void awake() override;
     void onDestroy() override;
 
+    // ---- Final coins and the multiplier bar (read by the HUD and the results screen)
+    static int getFinalScoreCoins();
+    static int getFinalDistanceCoins();
+    static int getFinalNearPassCoins();
+    static int getFinalHighSpeedCoins();
+    static int getFinalFrontLiftCoins();
+    static int getFinalWrongLaneCoins();
+    static int getFinalEliminateCoins();
+    static int getFinalTotalCoins();  // without the score coins
+    static float getSelfScoreMultiplierTimeLeftPercent();
+
     // ---- Run lifecycle: start, countdown, pause, restart, end, lost connection
     engine::Animator* flagAnimator = nullptr;
     engine::Object* flagCamera = nullptr;
