@@ -21,6 +21,7 @@
 #include "riding/input_controller.h"
 #include "riding/ride_hooks.h"
 #include "runs/game_controller.h"
+#include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
@@ -120,6 +121,7 @@ void GameController::setUpScene() {
     if (!InGameController::instance()) InGameController::create(w);
     if (!PauseController::instance()) PauseController::create(w);
     if (!PopupController::instance()) PopupController::create(w);
+    if (!GameOverController::instance()) GameOverController::create(w);
 
     DataController* data = DataController::instance();
     if (data) ApplicationController::playerCar = data->lastSelectedCarModel();
