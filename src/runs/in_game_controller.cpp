@@ -237,32 +237,34 @@ engine::Task InGameController::countdown(float initTime) {
         label->color = kTimerGreen;
         label->object().transform.localScale = glm::vec3(1.0f);
     };
-    // Hold d1, fade over d2, then wait until `wait` after the fade began; one real-time
-    // origin per step so frame steps do not add up.
-    auto step = [label, d1, d2](float wait) -> engine::Task {
-        const double begin = realNow();
-        co_await engine::waitUntil([begin, d1] { return realNow() - begin >= d1; });
-        const double fadeBegin = realNow();
+    // Each step holds d1, fades over d2 and ends `rest` after the fade began. All steps are
+    // timed from one real-time origin so frame steps do not add up.
+    const double origin = realNow();
+    double stepStart = 0;
+    auto runStep = [&](double rest) -> engine::Task {
+        const double fadeBegin = stepStart + d1;
+        const double stepEnd = fadeBegin + std::max<double>(rest, d2);
         for (;;) {
-            const float t = std::clamp(static_cast<float>(realNow() - fadeBegin) / d2, 0.0f, 1.0f);
+            const double t = realNow() - origin;
+            const float k = std::clamp(static_cast<float>((t - fadeBegin) / d2), 0.0f, 1.0f);
             if (label) {
-                label->color = glm::mix(kTimerGreen, glm::vec4(glm::vec3(kTimerGreen), 0.0f), t);
-                label->object().transform.localScale = glm::vec3(glm::mix(1.0f, 0.7f, t));
+                label->color = glm::mix(kTimerGreen, glm::vec4(glm::vec3(kTimerGreen), 0.0f), k);
+                label->object().transform.localScale = glm::vec3(glm::mix(1.0f, 0.7f, k));
             }
-            if (realNow() - fadeBegin >= d2) break;
+            if (t >= stepEnd) break;
             co_await engine::nextFrame();
         }
-        co_await engine::waitUntil([fadeBegin, wait] { return realNow() - fadeBegin >= wait; });
+        stepStart = stepEnd;
     };
     reset("3");
-    co_await step(d1);
+    co_await runStep(d1);
     for (const char* digit : {"2", "1"}) {
         reset(digit);
-        co_await step(d2 + d1);
+        co_await runStep(d2 + d1);
     }
     reset(engine::Localization::instance().get("go"));
     screenTimerEnded.raise();
-    co_await step(d2 + d1);
+    co_await runStep(d2 + d1);
     if (label) label->object().setActive(false);
 }
 
