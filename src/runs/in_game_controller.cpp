@@ -12,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/lookup.h"
 #include "riding/car_controller.h"
+#include "runs/cracked_glass.h"
 #include "runs/game_controller.h"
 #include "runs/hud_format.h"
 #include "runs/notification_widget.h"
@@ -92,8 +93,12 @@ InGameController& InGameController::create(engine::World& world) {
             }
     const float width = hud.nearPassContainer ? hud.nearPassContainer->sizeDelta.x : 0.0f;
     for (float lane : {0.2f, 0.4f, 0.6f, 0.8f}) hud.nearPassPositions.push_back({lane * width, 220.0f});
-    for (engine::Object* glass : {hud.brokenGlassLeftGO, hud.brokenGlassRightGO})
-        if (glass) glass->setActive(false);
+    for (engine::Object* glass : {hud.brokenGlassLeftGO, hud.brokenGlassRightGO}) {
+        if (!glass) continue;
+        if (auto* picture = glass->getComponent<engine::ui::RawImage>())
+            picture->setPixels(320, 360, crackedGlassPixels(320, 360, glass == hud.brokenGlassLeftGO ? 0.3f : 0.7f, 0.4f));
+        glass->setActive(false);
+    }
     if (hud.timerLabel) hud.timerLabel->object().setActive(false);
     return hud;
 }

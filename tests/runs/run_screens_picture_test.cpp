@@ -60,7 +60,8 @@ TEST_F(RunScreensPicture, MultiplierBadgeSlidesIntoView) {
     GC::selfScoreMultiplier = 3;
     GC::lastSelfNearPassTime = static_cast<float>(world.time().time) - 1.0f;
     GC::currentHighSpeedDuration = 6.3f;
-    InGameController::raceCameraMode = [] { return CameraMode::BACK; };
+    InGameController::raceCameraMode = [] { return CameraMode::FRONT; };
+    hud.displayBrokenGlass(false);
     hud.playNearMissAnimation(0.4f, 300);
     hud.startTimer(0);
     for (int i = 0; i < 30; ++i) world.frame(1 / 60.0f);
