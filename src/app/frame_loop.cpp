@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include "app/game_sounds.h"
 #include "app/screenshot.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -68,6 +69,7 @@ int runWindow(engine::World& world, const Options& o) {
     engine::InterfaceRenderer interface(window.renderer());
     engine::ui::EventSystem pointers(world);
     engine::AudioMixer audio;
+    addGameClipNames(audio.clips());
     int width = o.windowWidth, height = o.windowHeight;
     float dt = engine::Time::fixedStep;
     world.setDrawHook([&] {

@@ -1,8 +1,11 @@
 #include "app/options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iostream>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -11,20 +14,35 @@ namespace app {
 namespace {
 constexpr int kUsageError = 2;
 
+// The whole text as a number, or nothing.
+std::optional<long> wholeNumber(std::string_view s) {
+    long n = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (s.empty() || ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+    return n;
+}
+
 std::string checkWindowSize(const std::string& text, Options& o) {
-    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) return "expected WIDTHxHEIGHT, e.g. 1280x720";
-    const int w = std::stoi(m[1]), h = std::stoi(m[2]);
-    if (w < 160 || h < 120 || w > 16384 || h > 16384) return "size out of range (160x120 to 16384x16384)";
-    o.windowWidth = w;
-    o.windowHeight = h;
+    const auto x = text.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(x + 1));
+    if (!w || !h) return "expected WIDTHxHEIGHT, e.g. 1280x720";
+    if (*w < 160 || *h < 120 || *w > 16384 || *h > 16384) return "size out of range (160x120 to 16384x16384)";
+    o.windowWidth = static_cast<int>(*w);
+    o.windowHeight = static_cast<int>(*h);
     return {};
 }
 
 std::string checkServer(const std::string& url) {
-    static const std::regex pattern(R"(https?://[A-Za-z0-9.\-]+(:\d{1,5})?(/[^\s]*)?)");
-    return std::regex_match(url, pattern) ? std::string{} : "expected an http:// or https:// address";
+    const std::string_view u = url;
+    const std::size_t scheme = u.starts_with("http://") ? 7 : u.starts_with("https://") ? 8 : 0;
+    const std::string_view rest = u.substr(scheme);
+    const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
+    const bool hostOk = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '-';
+    });
+    const bool noSpace = std::none_of(u.begin(), u.end(), [](unsigned char c) { return std::isspace(c) || c < 32; });
+    return scheme && hostOk && noSpace ? std::string{} : "expected an http:// or https:// address";
 }
 }  // namespace
 
@@ -34,10 +52,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window or sound, fixed 1/60 s steps");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::Validator(
         [](const std::string& s) {
-            long n = 0;
-            const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-            return ec == std::errc{} && end == s.data() + s.size() && n >= 1 ? std::string{}
-                                                                            : std::string("expected a whole number >= 1");
+            const auto n = wholeNumber(s);
+            return n && *n >= 1 ? std::string{} : std::string("expected a whole number >= 1");
         }, "N >= 1"));
     cli.add_option("--seed", o.seed, "Seed of the game's random generator");
     cli.add_option("--profile", o.profile, "Profile file (key-value store)");

@@ -72,11 +72,17 @@ void ApplicationController::onApplicationPause(bool) {
     if (registered_) UpdateTotalPlayedSeconds();
 }
 
+// A desktop window is often closed without ever pausing; the session's time still counts.
+void ApplicationController::onApplicationQuit() {
+    if (registered_) UpdateTotalPlayedSeconds();
+}
+
 void ApplicationController::init() {
     auto* data = DataController::instance();
     engine::DisplaySettings::current().qualityLevel = DataController::qualityLevel();
     engine::DisplaySettings::current().keepScreenOn = true;
     DataController::setLaunchCount(DataController::launchCount() + 1);
+    spdlog::info("launch {} of this installation", DataController::launchCount());
     if (DataController::launchCount() == 1) {
         isFirstLaunch = true;
         prefs().setString(kFirstLaunchVersionKey, lanesplit::kBuildVersion);

@@ -95,6 +95,7 @@ public:
     void onEnable() override;
     void start() override;
     void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
     void onDestroy() override;
 
     // Forgets the class-wide state (tests start each case as a fresh process).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,9 @@
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/store/credential_store.h"
 
 struct GameSnapshotData;
-namespace engine {
-class CredentialStore;
-}
 
 // One entry of the coin-transaction log.
 struct StoredTransaction {
@@ -322,8 +321,11 @@ public:
     // ---- Account and device records (the part the profile wipe and wake-up need)
     int user_id() const;
     void setUser_id(int value);
+    // The server's pass lives in the credential store, never in the profile in the clear.
     std::string pass() const;
     void setPass(const std::string& value);
+    static void setCredentialStore(std::unique_ptr<engine::CredentialStore> store);
+    static engine::CredentialStore& credentialStore();
     int installTimeStamp();
     int pushID(int n);  // n 1 to 5
     void setPushID(int n, int value);
@@ -333,9 +335,6 @@ public:
     static void setPlayCount(int value);
 
     // Account, device and service records
-    // The server's pass lives in the credential store only; an old plain "pass" key is moved there.
-    static void setCredentialStore(std::shared_ptr<engine::CredentialStore> store);
-    static engine::CredentialStore* credentialStore();
     static std::string deviceUniqueIdentifier();  // 32 hex digits, drawn once per installation
     std::string referrer() const;
     void setReferrer(const std::string& value);

@@ -64,7 +64,8 @@ void DataController::storeCoinTransaction(int coin, const std::string& coinType)
             profile::store().setString(key, "[]");
         }
     }
-    list.push_back({{"transactionType", coinType}, {"date", isoUtcText(game_clock::deviceUtcNow())}, {"coins", coin}});
+    const StoredTransaction entry{coinType, game_clock::deviceUtcNow(), coin};
+    list.push_back({{"transactionType", entry.transactionType}, {"date", isoUtcText(entry.date)}, {"coins", entry.coins}});
     while (list.size() > maxStoredTransactions) list.erase(list.begin());
     profile::store().setString(key, list.dump());
 }

@@ -96,8 +96,7 @@ void DataController::LoadGame(const GameSnapshotData& s) {
         setOfferSigninCompleted(s.OfferSigninCompleted);
         setOfferAppCompletedList(s.OfferAppCompleted);
         setCustomizableModeLocked(s.CustomizableModeLocked);
-        store().setString("lastSelectedCarModel", s.LastSelectedCarModel);
-        carChanged.raise(s.LastSelectedCarModel);
+        setLastSelectedCarModel(s.LastSelectedCarModel);
         setShouldDisplayScenarioVideo(s.shouldDisplayScenarioVideo);
         for (const auto& [flag, field] : snapshotFlags) setFlag(flag, s.*field);
         store().setInt("tutorialStep", s.controlTutorialStpes);

@@ -54,6 +54,7 @@ void CarController::awake() {
     };
     if (!soundController) soundController = SoundController::instance();
     availableRoadWidth = roadWidth - halfWidth;
+    awakeAppearance();
 }
 
 void CarController::update() {

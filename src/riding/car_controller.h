@@ -8,8 +8,11 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <memory>
+
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/transform.h"
 #include "riding/bike_stats.h"
 #include "riding/float_curve.h"
@@ -19,7 +22,21 @@ class SoundController;
 namespace engine {
 struct ParticleSystem;
 struct MeshShape;
+struct Material;
+struct Camera;
+struct RenderTexture;
 }  // namespace engine
+struct CarColor;
+struct CarDecal;
+struct CarTire;
+class ExhaustController;
+class RiderController;
+class SoundController;
+
+// A bike template by resource path ("Cars/" + model).
+struct CarResource {
+    std::string path;
+};
 
 class CarController : public engine::Behaviour {
 public:
@@ -104,6 +121,51 @@ public:
     void turnStopsOff();
     // The gear table from the statistics (called at set-up).
     void buildGearTable();
+
+    // ---- Set-up and appearance (car_controller_setup.cpp) ----
+    std::vector<ExhaustController*> exhaustControllers;
+    std::string bodyShader = "Car/Body";
+    std::string bodyWithDecalShader = "Car/BodyDecal";
+    std::shared_ptr<engine::Material> bodyColorMat, tireColorMat, decalMat;
+    engine::Camera* mirrorCam = nullptr;
+    std::shared_ptr<engine::RenderTexture> mirrorTexture;
+    std::string opponentOpacityShaderID;  // the global shader value's name
+    RiderController* riderController = nullptr;
+
+    // nullptr (logged) when the template or the catalogue entry is missing.
+    static CarController* InstantiatePlayer(const std::string& model);
+    static CarController* InstantiatePlayer(const CarResource& carResource);
+    static void SetCarProperties(CarController& carController);
+    // Outside input: an unknown model rides the catalogue's first bike, and an option index
+    // outside its list takes option 0.
+    static CarController* InstantiateOpponent(const std::string& model, int colorID, int decalID, int tireID);
+    void prepareForGame();
+    void setColor(const CarColor& color);
+    void setDecal(const CarDecal& decal);
+    void setTires(const CarTire& tire);
+    void SetOpponentShaders(const CarColor& color, const CarDecal& decal, const CarTire& tire);
+    void SetOpacity(float opacity);
+    void SetLights(bool state);
+    void SetMirrors(bool state);
+    void qualityChanged(int level);
+    void turnExhaustOn();
+    void turnExhaustOff();
+    RiderController* SetRider();
+    // Hides the rider's head and shows the gauges in the first-person views.
+    void hideRider(bool hide);
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    void awakeAppearance();
+    void releaseMirror();
+    void applyDecal(engine::Material& body, const CarDecal& decal);
+    // Copies the materials onto the drawn boxes (see-through for the opponent's shaders).
+    void onLookChanged();
+    engine::Subscription qualitySubscription_;
+
+public:
 
 private:
     void stepGears();

@@ -4,8 +4,9 @@
 #include <regex>
 #include <sstream>
 
+#include "core/game_clock.h"
 #include "profile_process.h"
-#include "support/log_capture.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ protected:
     }
     test::TempDir dir;
     std::filesystem::path profile = dir / "profile.db";
-    std::shared_ptr<test::KeyringDouble> keyring = std::make_shared<test::KeyringDouble>();
+    test::TempDir keyringDir;  // apart from the profile, whose bytes are searched
+    std::filesystem::path keyring = keyringDir / "credentials";
 };
 
 TEST_F(AccountRecords, DeviceIdIsStableHexAndNewAfterAWipe) {
@@ -45,7 +47,7 @@ TEST_F(AccountRecords, DeviceIdIsStableHexAndNewAfterAWipe) {
 
 TEST_F(AccountRecords, PassIsKeptOnlyInTheCredentialStore) {
     const std::string secret = "pX7-server-issued-3f9a";
-    test::LogCapture log;
+    engine::LogCapture log;
     {
         test::ProfileProcess process(profile, keyring);
         process.data->setUser_id(4711);
@@ -56,10 +58,10 @@ TEST_F(AccountRecords, PassIsKeptOnlyInTheCredentialStore) {
     test::ProfileProcess process(profile, keyring);
     EXPECT_EQ(process.data->pass(), secret);
     EXPECT_EQ(process.data->user_id(), 4711);
-    EXPECT_EQ(keyring->secrets.at("pass"), secret);
+    EXPECT_EQ(DataController::credentialStore().get("pass").value_or(""), secret);
     EXPECT_FALSE(engine::KeyValueStore::current().has("pass"));
     EXPECT_EQ(profileBytes().find(secret), std::string::npos);
-    EXPECT_EQ(log.all().find(secret), std::string::npos);
+    EXPECT_EQ(log.text().find(secret), std::string::npos);
 }
 
 TEST_F(AccountRecords, APlainPassOfAnOlderProfileIsMovedAndItsKeyDeleted) {
@@ -68,12 +70,12 @@ TEST_F(AccountRecords, APlainPassOfAnOlderProfileIsMovedAndItsKeyDeleted) {
         test::ProfileProcess older(profile, keyring);
         engine::KeyValueStore::current().setString("pass", secret);
     }
-    test::LogCapture log;
+    engine::LogCapture log;
     test::ProfileProcess process(profile, keyring);
     EXPECT_EQ(process.data->pass(), secret);
     EXPECT_FALSE(engine::KeyValueStore::current().has("pass"));
-    EXPECT_EQ(keyring->secrets.at("pass"), secret);
-    EXPECT_EQ(log.all().find(secret), std::string::npos);
+    EXPECT_EQ(DataController::credentialStore().get("pass").value_or(""), secret);
+    EXPECT_EQ(log.text().find(secret), std::string::npos);
 }
 
 TEST_F(AccountRecords, VipPlayersAreAdFreeAndTheAdvertisingIdIsEmpty) {
@@ -98,6 +100,25 @@ TEST_F(AccountRecords, ReferrerAndPushTokenAreStoredAndAskForAUserSync) {
     test::ProfileProcess next(profile, keyring);
     EXPECT_EQ(next.data->referrer(), "utm_source=friend");
     EXPECT_EQ(next.data->pushToken(), "token-123");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AccountClocks, InstallTimeFollowsTheDeviceUtcAndCurrentTimestampTheTrustedLocalClock) {
+    // Far apart on purpose: a stamp taken from the wrong clock shows at once.
+    const GameDate trustedLocal = makeDate(2030, 1, 1, 8, 0, 0);
+    game_clock::pinDeviceUtc(std::chrono::sys_seconds{std::chrono::seconds{1'700'000'000}});
+    game_clock::pinTrustedLocal(trustedLocal);
+    test::TempDir dir;
+    {
+        test::ProfileProcess process(dir / "profile.db");
+        EXPECT_EQ(process.data->installTimeStamp(), 1'700'000'000);
+        EXPECT_EQ(DataController::currentTimestamp(), static_cast<int>(trustedLocal.time_since_epoch().count()));
+    }
+    game_clock::pinDeviceUtc(std::nullopt);
+    game_clock::pinTrustedLocal(std::nullopt);
 }
 
 }  // namespace

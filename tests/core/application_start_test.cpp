@@ -2,7 +2,7 @@
 
 #include "core/bike_catalogue.h"
 #include "profile_process.h"
-#include "support/log_capture.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -10,34 +10,33 @@ class ApplicationStart : public ::testing::Test {
 protected:
     test::TempDir dir;
     std::filesystem::path profile = dir / "profile.db";
-    std::shared_ptr<test::KeyringDouble> keyring = std::make_shared<test::KeyringDouble>();
 };
 
 TEST_F(ApplicationStart, FirstLaunchRecordsTheVersionOnceThenSecondLaunchLeavesIt) {
     {
-        test::LogCapture log;
-        test::ProfileProcess first(profile, keyring);
+        engine::LogCapture log;
+        test::ProfileProcess first(profile);
         first.startApplication();
         EXPECT_TRUE(ApplicationController::isFirstLaunch);
         EXPECT_EQ(DataController::launchCount(), 1);
         auto& store = engine::KeyValueStore::current();
         EXPECT_EQ(store.getString("firstlaunch_check_version"), "1.4.11");
         EXPECT_EQ(store.getString("maplock_check_version"), "1.4.11");
-        EXPECT_NE(log.all().find("FIRST_LAUNCH"), std::string::npos);
+        EXPECT_NE(log.text().find("FIRST_LAUNCH"), std::string::npos);
         // An older build's record: the second launch must not overwrite it.
         store.setString("firstlaunch_check_version", "1.3.0");
     }
-    test::LogCapture log;
-    test::ProfileProcess second(profile, keyring);
+    engine::LogCapture log;
+    test::ProfileProcess second(profile);
     second.startApplication();
     EXPECT_FALSE(ApplicationController::isFirstLaunch);
     EXPECT_EQ(DataController::launchCount(), 2);
     EXPECT_EQ(engine::KeyValueStore::current().getString("firstlaunch_check_version"), "1.3.0");
-    EXPECT_EQ(log.all().find("FIRST_LAUNCH"), std::string::npos);
+    EXPECT_EQ(log.text().find("FIRST_LAUNCH"), std::string::npos);
 }
 
 TEST_F(ApplicationStart, ACopyArrivingWithALaterSceneRemovesItselfWithoutStartingAgain) {
-    test::ProfileProcess process(profile, keyring);
+    test::ProfileProcess process(profile);
     auto& kept = process.startApplication();
     auto& copy = process.world().createObject("ApplicationController")->addComponent<ApplicationController>();
     EXPECT_TRUE(copy.object().isDestroyed());
@@ -53,7 +52,7 @@ TEST_F(ApplicationStart, CameraModeNoneBecomesHoodAndAChosenModeStays) {
         {CameraMode::NONE, CameraMode::HOOD}, {CameraMode::TOP, CameraMode::TOP}, {CameraMode::BACK, CameraMode::BACK}};
     for (const auto& [stored, expected] : cases) {
         test::TempDir fresh;
-        test::ProfileProcess process(fresh / "profile.db", keyring);
+        test::ProfileProcess process(fresh / "profile.db");
         process.data->setCameraMode(stored);
         process.startApplication();
         EXPECT_EQ(process.data->cameraMode(), expected) << enumName(stored);
@@ -61,7 +60,7 @@ TEST_F(ApplicationStart, CameraModeNoneBecomesHoodAndAChosenModeStays) {
 }
 
 TEST_F(ApplicationStart, StartUpNumbersTheCatalogueAndUnknownModelsGiveTheFirstBike) {
-    test::ProfileProcess process(profile, keyring);
+    test::ProfileProcess process(profile);
     auto& app = process.world().createObject("ApplicationController", nullptr, false)->addComponent<ApplicationController>();
     app.cars = BikeCatalogue::load().cars;
     ASSERT_GE(app.cars.size(), 3u);
@@ -85,7 +84,7 @@ TEST_F(ApplicationStart, StartUpNumbersTheCatalogueAndUnknownModelsGiveTheFirstB
 
 TEST_F(ApplicationStart, FirstLaunchVersionTexts) {
     const std::pair<const char*, int> cases[] = {{"1.4.11", 1411}, {"", 0}, {"abc", 0}, {"1.4.x", 0}};
-    test::ProfileProcess process(profile, keyring);
+    test::ProfileProcess process(profile);
     for (const auto& [text, value] : cases) {
         engine::KeyValueStore::current().setString("firstlaunch_check_version", text);
         EXPECT_EQ(ApplicationController::GetFirstLaunchBuildVersionIntValue(), value) << '"' << text << '"';
@@ -94,7 +93,7 @@ TEST_F(ApplicationStart, FirstLaunchVersionTexts) {
 
 TEST_F(ApplicationStart, PlayedTimeAddsUpAcrossPausesAndProcesses) {
     {
-        test::ProfileProcess process(profile, keyring);
+        test::ProfileProcess process(profile);
         auto& app = process.startApplication();
         for (int i = 0; i < 119; ++i) process.world().frame(engine::Time::fixedStep);
         process.world().applicationPause(true);
@@ -102,7 +101,7 @@ TEST_F(ApplicationStart, PlayedTimeAddsUpAcrossPausesAndProcesses) {
         process.world().applicationPause(false);
         EXPECT_NEAR(engine::KeyValueStore::current().getFloat("totalPlayedSeconds"), 2.0f, 1e-3f);
     }
-    test::ProfileProcess process(profile, keyring);
+    test::ProfileProcess process(profile);
     auto& app = process.startApplication();
     for (int i = 0; i < 59; ++i) process.world().frame(engine::Time::fixedStep);
     EXPECT_NEAR(app.totalPlayTime().count(), 3.0, 1e-3);

@@ -20,6 +20,7 @@ class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataController::resetClassState();
+        DataController::setCredentialStore(engine::CredentialStore::openFile(dir / "credentials"));
         Achievements::pendingAchievements.clear();
         engine::Platform::reset();
         engine::Platform::current().gameService.signIn({});
@@ -34,6 +35,7 @@ protected:
         subscriptions.clear();
         world.reset();
         engine::KeyValueStore::setCurrent(nullptr);
+        DataController::setCredentialStore(nullptr);
         game_clock::pinTrustedLocal(std::nullopt);
         game_clock::pinDeviceUtc(std::nullopt);
         engine::Platform::reset();

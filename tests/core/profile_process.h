@@ -1,7 +1,7 @@
 #pragma once
 // One run of the game's process on a profile file: a world with the player data and the
-// application object, and the class-wide state of a fresh process.
-#include <map>
+// application object, and the class-wide state of a fresh process. The credential store
+// outlives the processes of a test, like the desktop keyring.
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,31 +16,16 @@
 
 namespace test {
 
-// Secrets kept in memory, outliving the processes of one test like the desktop keyring.
-class KeyringDouble : public engine::CredentialStore {
-public:
-    std::optional<std::string> get(std::string_view name) const override {
-        const auto it = secrets.find(std::string(name));
-        if (it == secrets.end()) return std::nullopt;
-        return it->second;
-    }
-    bool set(std::string_view name, std::string_view secret) override {
-        secrets[std::string(name)] = std::string(secret);
-        return true;
-    }
-    bool erase(std::string_view name) override { return secrets.erase(std::string(name)) > 0; }
-    std::map<std::string, std::string> secrets;
-};
-
 class ProfileProcess {
 public:
     // Opens the profile file as a freshly started game would.
-    ProfileProcess(const std::filesystem::path& profile, std::shared_ptr<KeyringDouble> keyring) {
+    ProfileProcess(const std::filesystem::path& profile, const std::filesystem::path& credentials = {}) {
         DataController::resetClassState();
         ApplicationController::resetClassState();
         engine::Platform::reset();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(profile));
-        DataController::setCredentialStore(std::move(keyring));
+        DataController::setCredentialStore(credentials.empty() ? engine::CredentialStore::openMemory()
+                                                               : engine::CredentialStore::openFile(credentials));
         world_.emplace();
         data = &world_->createObject("DataController")->addComponent<DataController>();
     }

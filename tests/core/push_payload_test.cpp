@@ -23,7 +23,7 @@ constexpr int kTop = std::numeric_limits<int>::max();
 class PushData : public ::testing::Test {
 protected:
     void SetUp() override {
-        process.emplace(dir / "profile.db", std::make_shared<test::KeyringDouble>());
+        process.emplace(dir / "profile.db");
         auto& app = process->startApplication();
         app.cars.resize(2);
         app.cars[0].model = "Falcon";

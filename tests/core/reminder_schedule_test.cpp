@@ -47,7 +47,7 @@ TEST(ReminderSchedule, WeekdayRules) {
 
 TEST(ReminderSchedule, BookedThroughTheNotificationsWithTheirIdsKept) {
     test::TempDir dir;
-    test::ProfileProcess process(dir / "profile.db", std::make_shared<test::KeyringDouble>());
+    test::ProfileProcess process(dir / "profile.db");
     auto& app = process.startApplication();
     const auto now = std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours{12};
     game_clock::pinDeviceUtc(now);

@@ -88,12 +88,20 @@ TEST_F(ProfileTest, ResetKeepsAccountOffersVipAndTheCustomUnlock) {
     EXPECT_EQ(data->pushID(3), 42);
     EXPECT_EQ(data->user_id(), 99);
     EXPECT_EQ(data->pass(), "secret");
+    EXPECT_FALSE(store().has("pass")) << "never in the profile in the clear";
     EXPECT_EQ(data->vipPoint(), 500);
     EXPECT_FALSE(store().getBool("customizableModeIsLocked", true)) << "the VIP unlock became a stored unlock";
     EXPECT_EQ(store().getString("firstlaunch_check_version"), "1.4.11");
     EXPECT_EQ(data->playerName(), "");
     EXPECT_EQ(data->highscore(), 0);
     EXPECT_EQ(DataController::launchCount(), 7) << "the class-wide count outlives the reset";
+}
+
+TEST_F(ProfileTest, PassInTheProfileMovesToTheCredentialStore) {
+    store().setString("pass", "legacy");
+    EXPECT_EQ(data->pass(), "legacy");
+    EXPECT_FALSE(store().has("pass"));
+    EXPECT_EQ(DataController::credentialStore().get("pass"), "legacy");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/store/key_value_store.h"
 #include "online/multiplayer_connection.h"
 #include "support/local_server.h"
-#include "support/log_capture.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
     void runUntil(const std::function<bool()>& condition) {
         const auto guard = std::chrono::steady_clock::now() + 20s;
         while (!condition() && std::chrono::steady_clock::now() < guard) {
-            world.frame(engine::Time::fixedStep);
+            world.frame(0.05f);
             std::this_thread::sleep_for(1ms);
         }
     }
@@ -86,7 +86,7 @@ TEST_F(Connection, FailedSearchesTellNotFoundOnceAndTakeNothing) {
         {"server error", server_->baseUrl() + "/test/status/500?to=", false},
     };
     for (const auto& c : cases) {
-        test::LogCapture log;
+        engine::LogCapture log;
         engine::Settings::current().serverUrl = c.url;
         notFoundCount = 0;
         connection->FindRandomOpponent();
@@ -95,7 +95,7 @@ TEST_F(Connection, FailedSearchesTellNotFoundOnceAndTakeNothing) {
         EXPECT_EQ(readyCount, 0) << c.name;
         EXPECT_EQ(data->coins(), 1000) << c.name;
         EXPECT_FALSE(MultiplayerConnection::GameData) << c.name;
-        EXPECT_EQ(!log.errors().empty(), c.logsParseError) << c.name;
+        EXPECT_EQ(log.contains("unreadable reply"), c.logsParseError) << c.name;
     }
 }
 

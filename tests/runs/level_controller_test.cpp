@@ -11,7 +11,7 @@
 #include "engine/store/key_value_store.h"
 #include "runs/level_controller.h"
 #include "runs/level_tile.h"
-#include "support/log_capture.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST_F(LevelFixture, DetailOnlyAtHighQuality) {
 TEST_F(LevelFixture, AnEmptyLoopRefusesTheScene) {
     bool menuLoaded = false;
     engine::Scenes::add("mainmenu", [&](engine::World&) { menuLoaded = true; });
-    test::LogCapture log;
+    engine::LogCapture log;
     engine::Object* level = world.createObject("Level", nullptr, false);
     auto& lc = level->addComponent<LevelController>();
     placeTemplate(world, level, {"a", 100, 0, {}});
@@ -139,7 +139,7 @@ TEST_F(LevelFixture, AnEmptyLoopRefusesTheScene) {
     EXPECT_EQ(lc.levelLength, 0.0f);
     world.frame(1 / 60.0f);
     EXPECT_FALSE(log.errors().empty());
-    EXPECT_NE(log.all().find("lists no next tile"), std::string::npos) << log.all();
+    EXPECT_TRUE(log.contains("lists no next tile")) << log.text();
     EXPECT_TRUE(menuLoaded) << "the run scene gives way to the menu";
 }
 

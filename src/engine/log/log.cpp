@@ -30,11 +30,13 @@ void initLogging(const std::filesystem::path& file, bool toStderr) {
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::string lines;
+    std::vector<std::string> errors;
     mutable std::mutex read;
     void sink_it_(const spdlog::details::log_msg& msg) override {
         std::lock_guard lock(read);
         lines.append(msg.payload.data(), msg.payload.size());
         lines.push_back('\n');
+        if (msg.level >= spdlog::level::err) errors.emplace_back(msg.payload.data(), msg.payload.size());
     }
     void flush_() override {}
 };
@@ -46,6 +48,11 @@ LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
 LogCapture::~LogCapture() {
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+}
+
+std::vector<std::string> LogCapture::errors() const {
+    std::lock_guard lock(sink_->read);
+    return sink_->errors;
 }
 
 std::string LogCapture::text() const {

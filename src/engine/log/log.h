@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     std::string text() const;
+    std::vector<std::string> errors() const;  // error-level and worse, in order
     bool contains(const std::string& needle) const { return text().find(needle) != std::string::npos; }
 
 private:

@@ -30,7 +30,7 @@ private:
 
 // The clips the project synthesises at start, since it ships no recordings:
 // "engine" (loop; its pitch follows the source's pitch), "wind" (loop), "click",
-// "beep", "whoosh", "crash", "horn", "siren" (loop).
+// "beep", "whoosh", "crash", "horn", "siren" (loop), "music" (loop).
 void addSynthesisedClips(ClipTable& table, int rate);
 
 }  // namespace engine

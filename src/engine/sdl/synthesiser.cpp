@@ -99,6 +99,16 @@ void addSynthesisedClips(ClipTable& table, int rate) {
         siren.samples.push_back(0.3f * std::sin(phase));
     }
     table.add("siren", std::move(siren));
+
+    // Music: a quiet four-chord arpeggio, 8 s, loops on the bar line.
+    constexpr float notes[4][3] = {{220.0f, 277.2f, 329.6f}, {196.0f, 246.9f, 293.7f},
+                                   {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}};
+    table.add("music", make(rate, 8.0f, [&](float t, float) {
+                  const int step = static_cast<int>(t * 4.0f);
+                  const float f = notes[(step / 8) % 4][step % 3];
+                  const float local = t * 4.0f - static_cast<float>(step);
+                  return 0.12f * std::sin(kTau * f * t) * std::exp(-3.0f * local);
+              }));
 }
 
 }  // namespace engine

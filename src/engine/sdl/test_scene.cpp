@@ -60,7 +60,10 @@ void buildTestScene(World& w) {
 
     const float roadWidth = kLaneWidth * kLanes;
     const float mid = kRoadLength * 0.5f - 20.0f;
-    flat(w, "grass", {0, -0.02f, mid}, {400.0f, kRoadLength}, {0.28f, 0.5f, 0.22f, 1});
+    // Verges beside the road rather than under it: nothing is drawn twice.
+    for (float side : {-1.0f, 1.0f})
+        flat(w, "grass", {side * (roadWidth * 0.5f + 100.0f), -0.02f, mid}, {200.0f, kRoadLength},
+             {0.28f, 0.5f, 0.22f, 1});
     flat(w, "road", {0, 0, mid}, {roadWidth, kRoadLength}, {0.22f, 0.22f, 0.24f, 1});
     for (float side : {-1.0f, 1.0f})
         flat(w, "edge line", {side * (roadWidth * 0.5f - 0.25f), 0.01f, mid}, {0.15f, kRoadLength}, {0.95f, 0.95f, 0.9f, 1});

@@ -1,0 +1,42 @@
+#include "app/game_start.h"
+
+#include "core/bike_catalogue.h"
+#include "core/application_controller.h"
+#include "core/data_controller.h"
+#include "engine/core/scenes.h"
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
+#include "engine/sdl/test_scene.h"
+#include "engine/store/credential_store.h"
+#include "online/multiplayer_connection.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kMenuScene = "mainmenu";
+
+// The server's pass: the desktop keyring, else a user-only file beside the profile.
+void openCredentials(const engine::Settings& settings) {
+    const auto fallback = settings.profileFile.parent_path() / "credentials";
+    DataController::setCredentialStore(engine::CredentialStore::openSystem(fallback));
+}
+
+// Until the menu scene is built, a holder carries what the menu scene brings: the player data,
+// the application object and the online connection, over the engine's test picture.
+void buildMenuSceneHolder(engine::World& world) {
+    world.createObject("DataController")->addComponent<DataController>();
+    world.createObject("ApplicationController")->addComponent<ApplicationController>();
+    world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
+    engine::buildTestScene(world);
+}
+
+}  // namespace
+
+void startGame(engine::World& world) {
+    openCredentials(engine::Settings::current());
+    BikeCatalogue::setCurrent(BikeCatalogue::load());
+    if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
+    world.loadSceneNow(kMenuScene);
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+// The rider on the bike: the points of the bike it is posed towards and the first-person
+// hiding of its head. The pose itself comes from the rider's biped solver.
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/behaviour.h"
+
+class CarController;
+
+class RiderController : public engine::Behaviour {
+public:
+    bool editMode = false;
+    engine::Transform* riderPelvis = nullptr;
+    engine::Transform* leftHand = nullptr;
+    engine::Transform* rightHand = nullptr;
+    std::vector<engine::Object*> renderers;
+    engine::Object* bodyMaterial = nullptr;
+    engine::Object* helmetMaterial = nullptr;
+    CarController* carController = nullptr;
+    engine::Transform* pelvisPivot = nullptr;
+    engine::Transform* spinePivot = nullptr;
+    engine::Transform* leftFootPivot = nullptr;
+    engine::Transform* rightFootPivot = nullptr;
+    engine::Transform* lookatPivot = nullptr;
+    engine::Transform* camPivot = nullptr;
+    glm::vec3 spinePos{0.0f};
+    float dirFactor = 0;
+    glm::vec3 spineBasePos{0.0f};
+    bool isVisible = true;
+
+    void start() override;
+    // Hides the head, helmet and eyes (first-person views); the body and arms stay.
+    void HideRider(bool hide);
+    // The pelvis sits on the bike's "pelvisPos" point.
+    void placePelvis();
+
+    static bool isHeadPart(std::string_view name);
+};
