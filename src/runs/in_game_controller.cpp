@@ -12,11 +12,15 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/lookup.h"
 #include "riding/car_controller.h"
+#include "engine/input/input.h"
+#include "engine/scene/camera.h"
+#include "riding/camera_controller.h"
 #include "runs/cracked_glass.h"
 #include "runs/game_controller.h"
 #include "runs/hud_format.h"
 #include "runs/notification_widget.h"
 #include "runs/text_shadow.h"
+#include "runs/viewport_point.h"
 
 namespace {
 constexpr glm::vec4 kTimerGreen{66 / 255.0f, 139 / 255.0f, 55 / 255.0f, 1.0f};
@@ -276,7 +280,7 @@ engine::Task InGameController::countdown(float initTime) {
 // ---- Near-miss popups
 
 glm::vec2 InGameController::calculateNearPassPosition(float direction) const {
-    const float bikeX = bikeViewportX ? bikeViewportX() : 0.5f;
+    const float bikeX = bikeViewportX ? bikeViewportX() : bikeInViewport();
     float f = 0;
     float y = 220.0f;
     if (GameController::isfrontLiftActive) {
@@ -339,8 +343,17 @@ engine::Task InGameController::nearMiss(engine::ui::Text* label, glm::vec2 from)
 
 // ---- Cracked glass
 
+float InGameController::bikeInViewport() const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !carController) return 0.5f;
+    const engine::Screen& screen = engine::Screen::current();
+    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+    return viewportX(*camera, carController->transform().position(), aspect);
+}
+
 CameraMode InGameController::cameraMode() const {
     if (raceCameraMode) return raceCameraMode();
+    if (CameraController* race = CameraController::instance()) return race->currentCameraSettings.mode;
     DataController* data = DataController::instance();
     return data ? data->cameraMode() : CameraMode::NONE;
 }

@@ -63,7 +63,7 @@ public:
     static inline engine::Event<> screenTimerEnded;
 
     // The race camera's mode and the bike's horizontal place in the main camera's viewport.
-    // Filled by the race camera; empty: the stored camera mode, and the middle of the screen.
+    // Empty: the race camera's mode (else the stored one), and the bike seen by the main camera.
     static inline std::function<CameraMode()> raceCameraMode;
     static inline std::function<float()> bikeViewportX;
 
@@ -104,6 +104,7 @@ private:
     void popup(glm::vec2 from, int score);
     void refreshReadouts();
     CameraMode cameraMode() const;
+    float bikeInViewport() const;
     engine::TaskHandle timer_;
     std::vector<engine::TaskHandle> popupTasks_;
     engine::TaskHandle glassTasks_[2];

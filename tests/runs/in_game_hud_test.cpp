@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/camera.h"
 #include "riding/car_controller.h"
 #include "run_screens_fixture.h"
 #include "runs/hud_format.h"
@@ -190,6 +191,25 @@ TEST_F(HudTest, NearMissPopupsRiseFadeAndReuseTheOldestText) {
     const glm::vec2 start = hud->calculateNearPassPosition(0.0f);
     EXPECT_FLOAT_EQ(start.x, 0.5f * hud->nearPassContainer->sizeDelta.x);
     EXPECT_FLOAT_EQ(start.y, 220.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, TopCameraPopupFollowsTheBikeOnScreen) {
+    engine::Object* eye = world.createObject("camera");
+    eye->addComponent<engine::Camera>();
+    InGameController::raceCameraMode = [] { return CameraMode::TOP; };
+    const float width = hud->nearPassContainer->sizeDelta.x;
+    bike->transform().localPosition = {0, 0, 10};
+    EXPECT_NEAR(hud->calculateNearPassPosition(1.0f).x, 0.6f * width, 0.5f);
+    bike->transform().localPosition = {3, 0, 10};
+    EXPECT_GT(hud->calculateNearPassPosition(1.0f).x, 0.6f * width + 10);
+    GC::isfrontLiftActive = true;
+    const glm::vec2 lifted = hud->calculateNearPassPosition(0.0f);
+    GC::isfrontLiftActive = false;
+    EXPECT_FLOAT_EQ(lifted.y, 120.0f);
 }
 
 }  // namespace
