@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
         server::ServerState state{database.get()};
         httplib::Server http;
         server::install(http, server::routes(state));
+        // An idle keep-alive connection holds up stop() for this long.
+        http.set_keep_alive_timeout(1);
 
         const int bound = port == 0 ? http.bind_to_any_port(kHost) : (http.bind_to_port(kHost, port) ? port : -1);
         if (bound <= 0) {

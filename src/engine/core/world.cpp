@@ -47,6 +47,7 @@ Object* World::createObject(std::string name, Object* parent, bool active) {
 void World::registerComponent(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours_.push_back(b);
 }
 
 void World::destroy(Object* object) {
@@ -93,10 +94,7 @@ void World::frame(float realDelta) {
     for (auto& poll : pollers_) poll();
 
     // Snapshot: behaviours created this frame start next frame.
-    std::vector<Behaviour*> live;
-    live.reserve(components_.size());
-    for (Component* c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) live.push_back(b);
+    const std::vector<Behaviour*> live = behaviours_;
 
     for (Behaviour* b : live) {
         if (b->started_ || b->object_->destroyed_ || !b->isActiveAndEnabled()) continue;
@@ -119,17 +117,15 @@ void World::frame(float realDelta) {
 }
 
 void World::applicationPause(bool paused) {
-    for (Component* c : std::vector<Component*>(components_))
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_ && !b->object_->destroyed_)
-            b->onApplicationPause(paused);
+    for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+        if (b->awoken_ && !b->object_->destroyed_) b->onApplicationPause(paused);
 }
 
 void World::quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    for (Component* c : std::vector<Component*>(components_))
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_ && !b->object_->destroyed_)
-            b->onApplicationQuit();
+    for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+        if (b->awoken_ && !b->object_->destroyed_) b->onApplicationQuit();
 }
 
 TaskHandle World::startTask(Behaviour* owner, Task task) {
@@ -254,7 +250,11 @@ void World::eraseObject(Object* object) {
         for (auto& ch : o->children_) stack.push_back(ch.get());
     }
     std::sort(gone.begin(), gone.end());
-    std::erase_if(components_, [&](Component* c) { return std::binary_search(gone.begin(), gone.end(), c); });
+    const auto isGone = [&](auto* c) {
+        return std::binary_search(gone.begin(), gone.end(), static_cast<Component*>(c));
+    };
+    std::erase_if(components_, isGone);
+    std::erase_if(behaviours_, isGone);
     auto& list = object->parent_ ? object->parent_->children_ : roots_;
     std::erase_if(list, [object](const std::unique_ptr<Object>& p) { return p.get() == object; });
 }

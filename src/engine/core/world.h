@@ -116,6 +116,7 @@ private:
     Time time_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // creation order
+    std::vector<Behaviour*> behaviours_;  // the same, behaviours only: the frame walks these
     long nextOrder_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::optional<std::string> pendingScene_;
