@@ -296,6 +296,8 @@ float AIController::easeInOutQuad(float time, float startValue, float changeInVa
 }
 
 void AIController::resetAI() {
+    // A stale side would hand the bike an end of contact when the vehicle is placed again.
+    lastCollision = CollisionType::NONE;
     totalDistance = 0;
     transform().localPosition = parkingPosition;
     speed = 0;
@@ -322,8 +324,9 @@ bool AIController::stepCrash() {
         currentBlinkDuration += dt_;
         totalBlinkDuration += dt_;
         if (totalBlinkDuration < invulnerableDuration) return true;
+        // End the contact first: recycling forgets its side.
+        endContact();
         if (!online && trafficController) trafficController->makeReusable(*this);
-        // Ending the bike's contact with this vehicle comes with the contacts.
         return true;
     }
     if (canBlink) {

@@ -10,6 +10,7 @@
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "riding/road_rect.h"
 #include "runs/road_curve.h"
 
 class CarController;
@@ -129,9 +130,17 @@ public:
     // The per-frame step with a chosen frame time (the clock is the world's).
     void step(float dt);
 
-    // The after-frame contact test and the near-pass award come with the contacts.
-    void checkCollisions() {}
-    void checkNearPass() {}
+    // ---- Contact test and near pass (ai_contact.cpp)
+    RoadRect rect() const;
+    // After every frame: starts, continues or ends the bike's contact with this vehicle.
+    void checkCollisions();
+    // Once per placement: a close pass of the bike scores a near miss.
+    void checkNearPass();
+    // Ends the bike's contact with this vehicle, if one is under way, and forgets its side.
+    void endContact();
+    // The side of a new contact as seen from the bike.
+    static CollisionType contactSide(const RoadRect& vehicle, const RoadRect& bike);
+    // ---- end of contact test and near pass
 
     // Brake lights off at once, however recently they came on (every reset).
     void forceStopsOff();

@@ -147,6 +147,7 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
 
     // 10-11.
     spinTires(dt);
+    if (carStatus == CarStatus::BLINKING) stepBlinking(dt);
     stepRoadFrame();
     stepRoadEdges();
 

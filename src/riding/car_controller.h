@@ -16,8 +16,10 @@
 #include "engine/core/transform.h"
 #include "riding/bike_stats.h"
 #include "riding/float_curve.h"
+#include "riding/road_rect.h"
 
 class SoundController;
+class AIController;
 
 namespace engine {
 struct ParticleSystem;
@@ -166,6 +168,23 @@ private:
     engine::Subscription qualitySubscription_;
 
 public:
+    // ---- Contacts with traffic (car_contacts.cpp)
+    // The contact rectangle, shifted sideways as the body rolls.
+    RoadRect rect() const;
+    void AIColliderEnter(CollisionType collisionType, AIController& aiController);
+    void AIColliderStay(CollisionType collisionType, AIController& aiController);
+    void AIColliderExit();
+    void realignCar();
+    void makeInvulnerable();
+    void makeVulnerable();
+    void handleLeftSideHit();
+    void handleRightSideHit();
+    void handleFrontSideHit();
+    // The player's blinking after a crash, inside the per-frame wheels-and-road step.
+    void stepBlinking(float dt);
+    // The crash threshold in km/h of speed difference at the bike's speed.
+    static float crashThreshold(float speed);
+    // ---- end of contacts with traffic
 
 private:
     void stepGears();
@@ -177,4 +196,7 @@ private:
     void stepRoadEdges();
     void startShift(bool up);
     engine::Task shiftTask(bool up, float targetRpm);
+    engine::Task smallHitTask();
+    void offerToRecording(CollisionType collisionType, const AIController& ai, bool carCrashed);
+    void hitEffects(const AIController& ai);
 };

@@ -27,7 +27,7 @@ public:
 
     // Contacts with the road edge: the crash outcome, the camera shake, the HUD's broken
     // glass on that side and the crash particles.
-    virtual void playerMadeCrash(CollisionType) {}
+    virtual void playerMadeCrash(CollisionType);  // default: the run controller's crash outcome
     virtual void roadEdgeHit(float /*speed*/) {}
     virtual void roadEdgeCrash(bool /*rightEdge*/, glm::vec3 /*particlesAt*/) {}
 
@@ -39,13 +39,23 @@ public:
     virtual void closeTutorialPanel() {}
     virtual void pressRaceEndContinue() {}
     virtual void hideSettings() {}
-    virtual bool secondChanceOpen() const { return false; }
+    virtual bool secondChanceOpen() const;  // default: the second-chance popup is open
     virtual int tutorialStep() const { return -1; }  // control tutorial step; -1 when none
     virtual void tutorialButtonClicked() {}
 
     // Recording of online runs, and the race camera reset.
     virtual void recordStep() {}
-    virtual void resetRaceCamera() {}
+    virtual void resetRaceCamera();  // default: the race camera
+
+    // ---- Contacts with traffic (ride_hooks_contacts.cpp)
+    // The race camera's hit shake with the bike's speed, the HUD's broken glass on one side,
+    // the online recording of a contact, and the rider's blinking.
+    virtual void shakeCamera(float speed);  // default: the race camera
+    virtual void showBrokenGlass(bool /*onLeft*/) {}
+    virtual void recordCrash(CollisionType, int /*aiIndex*/, bool /*carCrashed*/) {}
+    virtual void toggleRiderRenderers();  // default: the player's rider
+    virtual void showRider();             // default: the player's rider, as the view requires
+    // ---- end of contacts with traffic
 
     // The installed hooks (never null).
     static RideHooks& get();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "core/game_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -136,17 +138,6 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    // ---- Final coins and the multiplier bar (read by the HUD and the results screen)
-    static int getFinalScoreCoins();
-    static int getFinalDistanceCoins();
-    static int getFinalNearPassCoins();
-    static int getFinalHighSpeedCoins();
-    static int getFinalFrontLiftCoins();
-    static int getFinalWrongLaneCoins();
-    static int getFinalEliminateCoins();
-    static int getFinalTotalCoins();  // without the score coins
-    static float getSelfScoreMultiplierTimeLeftPercent();
-
     // ---- Run lifecycle: start, countdown, pause, restart, end, lost connection
     engine::Animator* flagAnimator = nullptr;
     engine::Object* flagCamera = nullptr;
@@ -190,6 +181,40 @@ public:
     void displayConnectionLostAndEndGame();
     void hideConnectionLost();
     void endMultiplayerGameWithDisconnect();
+
+    // ---- Scoring, multiplier, nitro, front lift and crash outcome
+    // (game_controller_scoring.cpp, game_controller_crash.cpp)
+    static void playerMadeNearPass(float direction, const std::string& carName);
+    static void nitroPressed();
+    static void nitroReleased();
+    static void endNitro();
+    static void frontLiftPressed();
+    static void frontLiftReleased();
+    static void endfrontLift();
+    static void brakePressed();
+    static void brakeReleased() {}
+    static float getSelfScoreMultiplierTimeLeftPercent();
+    static void prepareFinalValues();
+    static int getFinalScoreCoins();
+    static int getFinalDistanceCoins();
+    static int getFinalNearPassCoins();
+    static int getFinalHighSpeedCoins();
+    static int getFinalFrontLiftCoins();
+    static int getFinalWrongLaneCoins();
+    static int getFinalEliminateCoins();
+    static int getFinalTotalCoins();
+
+    void playerMadeCrash(CollisionType collisionType);
+    void playCrashParticleAtPos(glm::vec3 position, bool isSelf);
+    void displayRaceEnd(bool skipRace);
+    void playerContinuesWithTicket(bool isRace);
+    void playerContinuesWithAdd(bool isRace);
+
+private:
+    // The input's nitro, lift and brake buttons, while the run controller is enabled.
+    void subscribeScoring();
+    std::vector<engine::Subscription> scoringSubscriptions_;
+    // ---- end of scoring and crash outcome
 
 private:
     void setUpScene();

@@ -13,13 +13,17 @@
 #include "engine/l10n/localization.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/material.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
 #include "menus/popup_controller.h"
 #include "online/multiplayer_connection.h"
+#include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
 #include "riding/ride_hooks.h"
+#include "riding/traffic_controller.h"
+#include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
@@ -74,6 +78,16 @@ RunChoices storedChoices(const DataController& data) {
     return c;
 }
 
+// The sky box belongs to the race camera; a shader the content does not ship keeps its look.
+void setSkyBoxShader(const std::string& shader) {
+    CameraController* camera = CameraController::instance();
+    engine::Object* sky = camera ? camera->GetSkybox() : nullptr;
+    auto* materials = sky ? sky->getComponentInChildren<engine::MeshMaterials>(true) : nullptr;
+    if (!materials || materials->materials.empty()) return;
+    materials->materials.front()->setShader(shader);
+    materials->apply();
+}
+
 const char* effectPath(WeatherEffect effect) {
     switch (effect) {
         case WeatherEffect::Snow: return "Effects/Snow";
@@ -93,10 +107,14 @@ void GameController::onEnable() {
     lifecycleSubscriptions_.push_back(InputController::settingsPressed.subscribe([this] { settingsButtonClicked(); }));
     lifecycleSubscriptions_.push_back(InputController::restartPressed.subscribe([this] { restartButtonClicked(); }));
     lifecycleSubscriptions_.push_back(InGameController::screenTimerEnded.subscribe([this] { screenTimerEnded(); }));
+    subscribeScoring();
     hideFlagAnimation();
 }
 
-void GameController::onDisable() { lifecycleSubscriptions_.clear(); }
+void GameController::onDisable() {
+    lifecycleSubscriptions_.clear();
+    scoringSubscriptions_.clear();
+}
 
 void GameController::start() {
     hideFlagAnimation();
@@ -122,6 +140,14 @@ void GameController::setUpScene() {
     if (!PauseController::instance()) PauseController::create(w);
     if (!PopupController::instance()) PopupController::create(w);
     if (!GameOverController::instance()) GameOverController::create(w);
+    if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
+    if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
+    if (!flagCamera) {
+        // The chequered-flag overlay: a camera drawn under the race camera, with its animation.
+        flagCamera = w.createObject("FlagCamera", nullptr, false);
+        flagCamera->addComponent<engine::Camera>().depth = -1;
+        flagAnimator = &flagCamera->addComponent<engine::Animator>();
+    }
 
     DataController* data = DataController::instance();
     if (data) ApplicationController::playerCar = data->lastSelectedCarModel();
@@ -145,11 +171,11 @@ void GameController::setUpScene() {
     LevelController* level = LevelController::instance();
     const RunShaders shaders = runShaders(setup.effect, setup.level);
     if (setup.effect != WeatherEffect::None) engine::RenderSettings::current().fogDensity = kWeatherFogDensity;
-    if (parts.setSkyBoxShader) parts.setSkyBoxShader(setup.effect != WeatherEffect::None ? unlitTextureShader : skyBoxShader);
+    setSkyBoxShader(setup.effect != WeatherEffect::None ? unlitTextureShader : skyBoxShader);
     if (level && shaders.road)
         level->roadMaterial.shader = setup.effect != WeatherEffect::None ? roadReflectiveSpecularShader : roadSpecularShader;
 
-    carController = parts.instantiatePlayer ? parts.instantiatePlayer(ApplicationController::playerCar) : nullptr;
+    carController = CarController::InstantiatePlayer(ApplicationController::playerCar);
 
     bool hasFinishLine = false;
     if (type == GameType::Multiplayer) {
@@ -158,7 +184,8 @@ void GameController::setUpScene() {
         if (auto sent = MultiplayerConnection::OpponentCarData()) {
             const auto* app = ApplicationController::instance();
             const OpponentBike bike = checkedOpponentBike(*sent, app ? app->cars : BikeCatalogue::current().cars);
-            if (!bike.model.empty() && parts.instantiateOpponent) opponentController = parts.instantiateOpponent(bike);
+            if (!bike.model.empty())
+                opponentController = CarController::InstantiateOpponent(bike.model, bike.colorID, bike.decalID, bike.tireID);
         }
         const bool player1 = MultiplayerConnection::GameData && MultiplayerConnection::GameData->IsPlayer1;
         if (carController) carController->object().transform.setPosition(player1 ? kPlayer1Start : -kPlayer1Start);
@@ -166,8 +193,9 @@ void GameController::setUpScene() {
             opponentController->object().transform.setPosition(player1 ? -kPlayer1Start : kPlayer1Start);
     } else {
         if (type == GameType::Racing) {
-            const RaceMode mode = links.currentRaceMode ? links.currentRaceMode() : RaceMode::Normal;
-            hasFinishLine = mode != RaceMode::Elimination;
+            RacingController* racing = RacingController::instance();
+            const RaceData* race = racing ? racing->currentRace() : nullptr;
+            hasFinishLine = !race || race->raceMode != RaceMode::Elimination;
         }
         if (carController) carController->realignPosition(true);
     }
@@ -201,7 +229,7 @@ void GameController::carReady() {
     InGameController* hud = InGameController::instance();
     switchOn(hud, true);
     switchOn(LevelController::instance(), true);
-    if (parts.enableRaceCamera) parts.enableRaceCamera(true);
+    switchOn(CameraController::instance(), true);
     if (parts.enableResults) parts.enableResults(true);
     switchOn(SoundController::instance(), true);
     if (parts.hideLoading) parts.hideLoading();
@@ -296,7 +324,7 @@ void GameController::playAgain() {
     setTimeScale(1);
     if (parts.displayLoading) parts.displayLoading(false, false);
     if (carController) carController->resetCar();
-    if (parts.resetTraffic) parts.resetTraffic();
+    if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();
     if (type == GameType::Racing && parts.resetRace) parts.resetRace();
     if (type == GameType::Missions && parts.updateMissionBar) parts.updateMissionBar();

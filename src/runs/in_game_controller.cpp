@@ -104,6 +104,10 @@ InGameController& InGameController::create(engine::World& world) {
         glass->setActive(false);
     }
     if (hud.timerLabel) hud.timerLabel->object().setActive(false);
+    if (!GameController::parts.playNearMissAnimation)
+        GameController::parts.playNearMissAnimation = [](float direction, int points) {
+            if (InGameController* self = instance()) self->playNearMissAnimation(direction, points);
+        };
     return hud;
 }
 

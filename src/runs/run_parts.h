@@ -1,15 +1,12 @@
 #pragma once
 // The parts of a run scene that the run's life switches on, resets and calls, and that are
-// built by their own owners (bike set-up, traffic, the race, police, mission and online HUDs,
-// results screen, race camera, loading screen, settings, tutorial, the online race's home
-// action). Each owner fills its entry; an empty entry leaves its step out.
+// still to be built by their owners (the race, police, mission and online HUDs, results
+// screen, loading screen, settings, tutorial, final figures, rematch and the home action). Each owner fills its entry; an empty entry leaves its step out.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "core/game_types.h"
-
-class CarController;
 
 struct OpponentBike {
     std::string model;
@@ -19,15 +16,9 @@ struct OpponentBike {
 };
 
 struct RunParts {
-    // Bike set-up: the bikes from "Cars/<model>", already checked against the catalogue.
-    std::function<CarController*(const std::string& model)> instantiatePlayer;
-    std::function<CarController*(const OpponentBike&)> instantiateOpponent;
     // The game type's own HUD (race, police, mission or online), on or off.
     std::function<void(GameType, bool)> enableTypeHud;
-    std::function<void(bool)> enableRaceCamera;
     std::function<void(bool)> enableResults;  // the results-screen controller
-    std::function<void(const std::string& shader)> setSkyBoxShader;
-    std::function<void()> resetTraffic;
     std::function<void()> resetRace;          // the career race HUD
     std::function<void()> resetOnlineRace;    // the online race HUD
     std::function<void()> updateMissionBar;   // the mission HUD
@@ -43,4 +34,18 @@ struct RunParts {
     std::function<void()> displaySettings;
     std::function<void()> displayControlsTutorial;
     std::function<void()> homeAction;  // the home button's action
+
+    // ---- Scoring and crash outcome: the HUD, race HUDs, tutorial, online recording and
+    // the remote settings.
+    std::function<void(float direction, int points)> playNearMissAnimation;
+    std::function<void()> displayNitroTutorial;
+    std::function<void(bool)> setRaceBonus;               // the career race HUD
+    std::function<void()> lostRacing;                     // the career race HUD loses the race
+    std::function<void(bool skipRace)> displayCareerRaceEnd;
+    std::function<void()> displayOnlineRaceEnd;
+    std::function<void()> recordMultiplierChange;
+    std::function<void(bool isOn)> recordNitroChanged;
+    std::function<void(bool isOn)> recordLiftChanged;
+    std::function<bool()> watchAndContinueEnabled;        // remote "isWatchAndContinueEnable"
+    // ---- end of scoring and crash outcome
 };

@@ -7,12 +7,20 @@ struct ManagerAds {
     // Shows the banner unless the player is ad-free; false hides it.
     static void TrySetBanner(bool show);
 
-    // ---- Interstitial and rewarded adverts (results screen)
-    static constexpr double interstitialInterval = 90.0;  // real seconds between adverts
-    static inline double lastAdvertTime = -interstitialInterval;
-    // onClose(false) at once when none is shown; onClose may be empty.
+    // ---- Rewarded adverts (manager_ads_rewarded.cpp)
+    // Real seconds of the last advert; a shown advert sets it 10 s ahead.
+    static inline double lastAdvertTime = 0;
+    // Nothing while an advert is showing. Without an advert to show, a message box says so
+    // and both callbacks get false. Either callback may be empty. True when this call's
+    // advert is showing, so its callbacks are still to come.
+    static bool TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
+                                std::function<void(bool)> onReward);
+    // ---- end of rewarded adverts
+
+    // ---- Interstitial adverts (manager_ads_interstitial.cpp)
+    static constexpr double interstitialInterval = 90.0;  // real seconds since the last advert
+    // Nothing while an advert is showing; onClose(false) at once when none is shown.
+    // onClose may be empty.
     static void TryShowInterstitial(const std::string& source, std::function<void(bool)> onClose);
-    // Without an advert the player is told so, then onClose(false) and onReward(false).
-    static void TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
-                                std::function<void(bool hasReward)> onReward);
+    // ---- end of interstitial adverts
 };

@@ -213,3 +213,16 @@ TEST_F(HudTest, TopCameraPopupFollowsTheBikeOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudTest, TheRunsNearMissesReachThePopups) {
+    ASSERT_TRUE(GC::parts.playNearMissAnimation);
+    InGameController::raceCameraMode = [] { return CameraMode::BACK; };
+    InGameController::currentNearPassIndex = 0;
+    GC::parts.playNearMissAnimation(-1.0f, 300);
+    EXPECT_EQ(hud->nearPassTexts.front()->text, "+300");
+    EXPECT_TRUE(hud->nearPassTexts.front()->object().activeSelf());
+}
+
+}  // namespace

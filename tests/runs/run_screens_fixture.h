@@ -36,7 +36,7 @@ struct RunScreensTest : ::testing::Test {
         GameController::resetProperties();
         clearFinals();
         Achievements::pendingAchievements.clear();
-        ManagerAds::lastAdvertTime = -ManagerAds::interstitialInterval;
+        ManagerAds::lastAdvertTime = -ManagerAds::interstitialInterval;  // an interstitial is due
         RacingUIController::isWin = RacingUIController::isBonusWin = false;
         MultiPlayerUIController::isWin = false;
         ApplicationController::setCurrentGameType(GameType::FreeRide);

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "career/store_controller.h"
+#include "core/application_controller.h"
+#include "core/data_controller.h"
+#include "engine/core/resources.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/l10n/localization.h"
+#include "engine/platform/platform.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/lookup.h"
+#include "menus/popup_controller.h"
+#include "online/multiplayer_connection.h"
+#include "riding/car_controller.h"
+#include "runs/extra_life_ui_controller.h"
+#include "runs/game_controller.h"
+#include "runs/run_scenes.h"
+
+namespace {
+
+using GC = GameController;
+using Popup = ExtraLifeUIController;
+constexpr float kFrame = 1 / 60.0f;
+
+// A run scene in game with a bike that stays where it crashed.
+struct CrashFixture : ::testing::Test {
+    engine::World world;
+    CarController* bike = nullptr;
+    RaceMode raceMode = RaceMode::Normal;
+    bool watchAndContinue = false;
+    int lostRaces = 0;
+
+    CrashFixture() {
+        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
+        engine::Platform::reset();
+        DataController::resetClassState();
+        MultiplayerConnection::resetClassState();
+        loadRunContent();
+        engine::Localization::instance().setLanguage("English");
+    }
+    ~CrashFixture() override {
+        GC::links = {};
+        GC::parts = {};
+        GC::carController = nullptr;
+        ApplicationController::setCurrentGameType(GameType::Racing);
+        MultiplayerConnection::resetClassState();
+        engine::Resources::clear();
+        engine::Scenes::clear();
+        DataController::resetClassState();
+    }
+    void start(GameType type, bool extraLife = false) {
+        world.loadSceneNow("village_day");
+        DataController::instance()->setSelectedGameType(type);
+        world.frame(kFrame);
+        ApplicationController::setCurrentGameType(type);
+        bike = &world.createObject("bike")->addComponent<CarController>();
+        bike->setEnabled(false);
+        bike->hasExtraLife = extraLife;
+        GC::carController = bike;
+        GC::links.currentRaceMode = [this] { return raceMode; };
+        GC::parts.lostRacing = [this] { ++lostRaces; };
+        GC::parts.watchAndContinueEnabled = [this] { return watchAndContinue; };
+        world.createObject("Store")->addComponent<StoreController>();
+        run(1.6f);
+        GC::setGameStatus(GameStatus::INGAME);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) world.frame(kFrame);
+    }
+    void crash() { GC::instance()->playerMadeCrash(CollisionType::FRONT); }
+    void click(const std::string& button) { engine::ui::click(world, "ExtraLife/container/buttons/" + button); }
+    DataController& data() { return *DataController::instance(); }
+    float timeScale() const { return world.time().timeScale; }
+};
+
+TEST_F(CrashFixture, OutcomeOfACrash) {
+    enum class Outcome { Realign, LoseRace, SecondChance, End };
+    struct Case {
+        GameType type;
+        bool extraLife;
+        RaceMode mode;
+        int continuedWithTicket;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {GameType::FreeRide, true, RaceMode::Normal, 0, Outcome::Realign},
+        {GameType::Multiplayer, false, RaceMode::Normal, 1, Outcome::Realign},
+        {GameType::Racing, false, RaceMode::Elimination, 1, Outcome::Realign},
+        {GameType::Racing, false, RaceMode::NoCrash, 0, Outcome::LoseRace},
+        {GameType::Racing, true, RaceMode::NoCrash, 0, Outcome::Realign},
+        {GameType::FreeRide, false, RaceMode::Normal, 0, Outcome::SecondChance},
+        {GameType::Missions, false, RaceMode::Normal, 1, Outcome::End},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " mode " + std::to_string(static_cast<int>(c.mode)));
+        raceMode = c.mode;
+        lostRaces = 0;
+        start(c.type, c.extraLife);
+        GC::ticketContinueCount = c.continuedWithTicket;
+        crash();
+        EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
+        EXPECT_EQ(GC::crashCount, 1);
+        EXPECT_FALSE(bike->hasExtraLife);
+        run(0.9f);
+        EXPECT_EQ(lostRaces, 0);
+        EXPECT_EQ(GC::gameStatus(), GameStatus::INGAME);
+        run(0.2f);
+        EXPECT_EQ(lostRaces, c.outcome == Outcome::LoseRace ? 1 : 0);
+        EXPECT_EQ(GC::gameStatus(), c.outcome == Outcome::End ? GameStatus::GAMEOVER : GameStatus::INGAME);
+        EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
+        run(0.5f);
+        EXPECT_EQ(bike->carStatus, c.outcome == Outcome::Realign ? CarStatus::BLINKING : CarStatus::CRASHED);
+        EXPECT_EQ(Popup::isOpen, c.outcome == Outcome::SecondChance);
+    }
+}
+
+TEST_F(CrashFixture, AFreeRideGetsOneTicketContinue) {
+    start(GameType::FreeRide);
+    ASSERT_EQ(data().tickets(), 1);
+    crash();
+    ASSERT_TRUE(Popup::isOpen);
+    click("ticket");
+    EXPECT_FALSE(Popup::isOpen);
+    EXPECT_EQ(data().tickets(), 0);
+    EXPECT_EQ(bike->carStatus, CarStatus::BLINKING) << "back on the road at once";
+    bike->carStatus = CarStatus::NORMAL;
+    crash();
+    EXPECT_FALSE(Popup::isOpen);
+    run(1.1f);
+    EXPECT_EQ(GC::gameStatus(), GameStatus::GAMEOVER);
+}
+
+TEST_F(CrashFixture, TheOfferRunsOutAfterSixSecondsAndTheRunEnds) {
+    start(GameType::FreeRide);
+    crash();
+    run(5.9f);
+    EXPECT_TRUE(Popup::isOpen);
+    run(0.2f);
+    EXPECT_FALSE(Popup::isOpen);
+    EXPECT_EQ(GC::gameStatus(), GameStatus::INGAME);
+    run(1.0f);
+    EXPECT_EQ(GC::gameStatus(), GameStatus::GAMEOVER);
+    EXPECT_EQ(data().tickets(), 1);
+}
+
+TEST_F(CrashFixture, TooFewTicketsOpenTheStoreWithTheGameFrozen) {
+    start(GameType::FreeRide);
+    data().AddTickets(-1, "test");
+    crash();
+    click("ticket");
+    EXPECT_TRUE(Popup::isOpen);
+    EXPECT_EQ(timeScale(), 0.0f);
+    ASSERT_TRUE(StoreController::instance()->displayedPage);
+    EXPECT_EQ(*StoreController::instance()->displayedPage, StoreTypes::Ticket);
+    run(10);
+    EXPECT_TRUE(Popup::isOpen) << "the countdown stands still";
+
+    data().AddTickets(1, "test");
+    StoreController::ticketPurchased.raise();
+    EXPECT_FLOAT_EQ(Popup::instance()->timerLeft, 8);
+    click("ticket");
+    EXPECT_EQ(data().tickets(), 0);
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(bike->carStatus, CarStatus::BLINKING);
+}
+
+TEST_F(CrashFixture, ADoubleTapChargesOnce) {
+    start(GameType::FreeRide);
+    data().AddTickets(4, "test");
+    crash();
+    // The second tap lands while the popup closes.
+    Popup::instance()->buttonContinueWithTicketClicked();
+    Popup::instance()->buttonContinueWithTicketClicked();
+    EXPECT_EQ(data().tickets(), 4);
+    EXPECT_EQ(GC::ticketContinueCount, 1);
+}
+
+TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
+    watchAndContinue = true;
+    start(GameType::FreeRide);
+    crash();
+    ASSERT_TRUE(Popup::isOpen);
+    EXPECT_FALSE(world.find("ExtraLife/container/buttons/ticket")->activeSelf());
+    engine::Platform::current().ads.advertSeconds = 20;
+    click("ad");
+    run(8);  // longer than the offer: it waits for the advert
+    EXPECT_TRUE(Popup::isOpen);
+    engine::Platform::current().ads.completeNow();
+    EXPECT_FALSE(Popup::isOpen);
+    EXPECT_EQ(bike->carStatus, CarStatus::BLINKING);
+    EXPECT_EQ(data().tickets(), 1);
+
+    bike->carStatus = CarStatus::NORMAL;
+    crash();
+    EXPECT_TRUE(Popup::isOpen) << "an advert does not use up the ticket continue";
+}
+
+TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
+    watchAndContinue = true;
+    start(GameType::FreeRide);
+    crash();
+    click("ad");
+    engine::Platform::current().ads.skipNow();
+    EXPECT_TRUE(Popup::isOpen);
+    run(6.1f);
+    EXPECT_FALSE(Popup::isOpen);
+}
+
+TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
+    watchAndContinue = true;
+    start(GameType::FreeRide);
+    engine::Platform::current().ads.rewardedReady = false;
+    crash();
+    click("ad");
+    run(kFrame);
+    EXPECT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(PopupController::instance()->messageLabel->text, "NO ADS TO SHOW AT THE MOMENT, PLEASE TRY LATER");
+    EXPECT_FALSE(Popup::instance()->advertPending());
+    run(6.1f);
+    EXPECT_FALSE(Popup::isOpen);
+}
+
+TEST_F(CrashFixture, ARewardAfterTheOfferClosedIsIgnored) {
+    watchAndContinue = true;
+    start(GameType::FreeRide);
+    crash();
+    click("ad");
+    click("cancel");
+    EXPECT_FALSE(Popup::isOpen);
+    engine::Platform::current().ads.completeNow();
+    EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
+    run(1.1f);
+    EXPECT_EQ(GC::gameStatus(), GameStatus::GAMEOVER);
+}
+
+}  // namespace
