@@ -10,6 +10,7 @@
 #include "riding/input_controller.h"
 #include "riding/transform_owner.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 #include "runs/level_controller.h"
 
 namespace {
@@ -69,6 +70,7 @@ void CameraController::start() {
 }
 
 void CameraController::onEnable() {
+    subscriptions_.push_back(InGameController::screenTimerBegan.subscribe([this] { screenTimerBegan(); }));
     subscriptions_.push_back(GameController::gameRestarted.subscribe([this] { gameRestarted(); }));
     subscriptions_.push_back(DataController::cameraChanged.subscribe([this] { cameraSettingsChanged(); }));
     subscriptions_.push_back(DataController::qualityChanged.subscribe([this](int q) { qualityChanged(q); }));

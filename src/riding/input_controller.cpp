@@ -15,6 +15,7 @@
 #include "riding/ride_hooks.h"
 #include "riding/steering_modes.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void InputController::awake() {
 void InputController::onEnable() {
     subscriptions_.clear();
     if (subscribeHandlers) subscriptions_ = subscribeHandlers(*this);
+    subscriptions_.push_back(InGameController::screenTimerBegan.subscribe([this] { screenTimerBegan(); }));
+    subscriptions_.push_back(InGameController::screenTimerEnded.subscribe([this] { screenTimerEnded(); }));
     subscriptions_.push_back(DataController::controlChanged.subscribe([this] { controlOrAccelerationChanged(); }));
     subscriptions_.push_back(DataController::accelerationChanged.subscribe([this] { controlOrAccelerationChanged(); }));
     subscriptions_.push_back(DataController::sensitivityChanged.subscribe([this](float v) { sensitivityChanged(v); }));

@@ -25,6 +25,7 @@
 #include "riding/traffic_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
+#include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
@@ -138,6 +139,7 @@ void GameController::setUpScene() {
     if (!InGameController::instance()) InGameController::create(w);
     if (!PauseController::instance()) PauseController::create(w);
     if (!PopupController::instance()) PopupController::create(w);
+    if (!GameOverController::instance()) GameOverController::create(w);
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {

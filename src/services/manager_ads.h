@@ -1,5 +1,5 @@
 #pragma once
-// The game's door to advertising (the banner, as far as the run scene uses it).
+// The game's door to advertising.
 #include <functional>
 #include <string>
 
@@ -16,4 +16,11 @@ struct ManagerAds {
     static bool TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
                                 std::function<void(bool)> onReward);
     // ---- end of rewarded adverts
+
+    // ---- Interstitial adverts (manager_ads_interstitial.cpp)
+    static constexpr double interstitialInterval = 90.0;  // real seconds since the last advert
+    // Nothing while an advert is showing; onClose(false) at once when none is shown.
+    // onClose may be empty.
+    static void TryShowInterstitial(const std::string& source, std::function<void(bool)> onClose);
+    // ---- end of interstitial adverts
 };

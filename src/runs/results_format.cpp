@@ -1,0 +1,27 @@
+#include "runs/results_format.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <spdlog/fmt/fmt.h>
+
+namespace results_format {
+
+std::string score(double value) {
+    const long long whole = std::llround(value);
+    std::string digits = std::to_string(std::llabs(whole));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return (whole < 0 ? "-" : "") + digits;
+}
+
+std::string coins(double value) { return score(value) + "C"; }
+
+std::string oneDecimal(double value) { return fmt::format("{:.1f}", value); }
+
+std::string gainPercent(float gain) {
+    const float p = gain * 100.0f - 100.0f;
+    const long long whole = std::llround(p);
+    return fmt::format("{}{}{:02d}%", p > 0 ? "+" : "", whole < 0 ? "-" : "", std::llabs(whole));
+}
+
+}  // namespace results_format

@@ -1,0 +1,16 @@
+#pragma once
+// Number texts of the results screen.
+#include <string>
+
+namespace results_format {
+
+// Rounded to a whole number with thousands separators: "12,345".
+std::string score(double value);
+// The same followed by the coin mark: "1,167C".
+std::string coins(double value);
+// One digit after the decimal point: "2.5".
+std::string oneDecimal(double value);
+// The gain as a percentage of at least two digits: 1.2 -> "+20%", 0.949 -> "-05%".
+std::string gainPercent(float gain);
+
+}  // namespace results_format
