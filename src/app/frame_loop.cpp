@@ -9,7 +9,7 @@
 
 #include "app/game_sounds.h"
 #include "app/screenshot.h"
-#include "app/window_events.h"
+#include "engine/sdl/window_events.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
@@ -67,11 +67,17 @@ int runHeadless(engine::World& world, const Options& o) {
     engine::SceneRenderer renderer;  // only for the screenshot
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
     auto script = timeline(o);
+    bool shotsOk = true;
     while (!framesDone(world, o)) {
         // Without a recording there is nothing to read: no held keys, no edges.
         engine::Input::set(script ? script->next() : engine::InputState{});
         world.frame(engine::Time::fixedStep);
+        if (const auto shot = o.shots.find(world.time().frameCount); shot != o.shots.end()) {
+            const engine::Screen& s = engine::Screen::current();
+            shotsOk &= writeScreenshot(world, renderer, s.width, s.height, shot->second);
+        }
     }
+    if (!shotsOk) return kScreenshotFailed;
     world.quit();
     return finish(world, renderer, o);
 }
@@ -93,7 +99,7 @@ int runWindow(engine::World& world, const Options& o) {
         interface.draw(world);
     });
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
-    WindowEvents events(window, world, input, pointers, audio);
+    engine::WindowEvents events(window, world, input, pointers, audio);
 
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
@@ -115,6 +121,9 @@ int runWindow(engine::World& world, const Options& o) {
         audio.update(world);
         if (!o.screenshot.empty() && framesDone(world, o) &&
             !writeWindowScreenshot(window.renderer(), width, height, o.screenshot))
+            code = kScreenshotFailed;
+        if (const auto shot = o.shots.find(world.time().frameCount);
+            shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
     }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -46,6 +47,14 @@ std::string checkServer(const std::string& url) {
     const bool noSpace = std::none_of(u.begin(), u.end(), [](unsigned char c) { return std::isspace(c) || c < 32; });
     return scheme && hostOk && noSpace ? std::string{} : "expected an http:// or https:// address";
 }
+std::string checkShot(const std::string& text, Options& o) {
+    const auto colon = text.find(':');
+    const auto frame = colon == std::string::npos ? std::nullopt : wholeNumber(std::string_view(text).substr(0, colon));
+    if (!frame || *frame < 1 || colon + 1 >= text.size()) return "expected FRAME:FILE, e.g. 300:ride.png";
+    o.shots[*frame] = text.substr(colon + 1);
+    return {};
+}
+
 std::string checkRunChoice(const std::string& text) {
     return parseRunChoice(text) ? std::string{} : "expected GAMETYPE,LEVEL,WEATHER, e.g. FreeRide,Village,Night";
 }
@@ -72,6 +81,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_option("--run", o.run, "Start a run at once: GAMETYPE,LEVEL,WEATHER (e.g. FreeRide,Village,Night)")
         ->check(checkRunChoice);
     cli.add_option("--input", o.input, "Play this recorded input timeline (JSON)")->check(CLI::ExistingFile);
+    std::vector<std::string> shots;
+    cli.add_option("--shot", shots, "Write frame N to a PNG file: N:FILE (repeatable)")->check([&](const std::string& s) {
+        return checkShot(s, o);
+    });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -82,6 +95,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         return kUsageError;
     }
     if (!window.empty()) checkWindowSize(window, o);
+    for (const std::string& s : shots) checkShot(s, o);
     return o;
 }
 

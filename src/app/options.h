@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,6 +20,7 @@ struct Options {
     int windowHeight = 720;
     std::string run;               // "GAMETYPE,LEVEL,WEATHER": start that run at once (test aid)
     std::filesystem::path input;   // a recorded input timeline to play instead of the devices
+    std::map<long, std::filesystem::path> shots;  // frame number -> PNG written after that frame
 };
 
 // Either the options or the exit code to leave with (0 after --help, 2 for bad usage;

@@ -2,7 +2,10 @@
 // The window's events of one frame: closing, minimising (the application pause), resizing,
 // the fullscreen toggle (F11 or Alt+Enter), audio devices and game controllers coming and
 // going, and the keyboard, mouse and pads handed to the input reader and the interface.
+union SDL_Event;
+
 namespace engine {
+
 class AudioMixer;
 class InputReader;
 class Window;
@@ -10,16 +13,12 @@ class World;
 namespace ui {
 class EventSystem;
 }
-}  // namespace engine
 
-union SDL_Event;
-
-namespace app {
 
 class WindowEvents {
 public:
-    WindowEvents(engine::Window& window, engine::World& world, engine::InputReader& input,
-                 engine::ui::EventSystem& pointers, engine::AudioMixer& audio)
+    WindowEvents(Window& window, World& world, InputReader& input,
+                 ui::EventSystem& pointers, AudioMixer& audio)
         : window_(window), world_(world), input_(input), pointers_(pointers), audio_(audio) {}
 
     // Handles every pending event; false once the window is closed.
@@ -29,11 +28,11 @@ private:
     void toggleFullscreen();
     void pointer(const SDL_Event& e);
 
-    engine::Window& window_;
-    engine::World& world_;
-    engine::InputReader& input_;
-    engine::ui::EventSystem& pointers_;
-    engine::AudioMixer& audio_;
+    Window& window_;
+    World& world_;
+    InputReader& input_;
+    ui::EventSystem& pointers_;
+    AudioMixer& audio_;
 };
 
-}  // namespace app
+}  // namespace engine

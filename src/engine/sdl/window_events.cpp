@@ -1,4 +1,4 @@
-#include "app/window_events.h"
+#include "engine/sdl/window_events.h"
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
@@ -9,7 +9,7 @@
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
 
-namespace app {
+namespace engine {
 
 namespace {
 bool fullscreenKey(const SDL_KeyboardEvent& k) {
@@ -62,4 +62,4 @@ void WindowEvents::pointer(const SDL_Event& e) {
         pointers_.pointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
 }
 
-}  // namespace app
+}  // namespace engine
