@@ -79,13 +79,13 @@ struct Picture {
             }
         return seen.size();
     }
-    // Bright pixels (text, lamps, markings) in a rectangle.
-    int bright(int x0, int y0, int x1, int y1) const {
+    // Pixels brighter than `level` (sum of the channels) in a rectangle: texts, lamps, markings.
+    int bright(int x0, int y0, int x1, int y1, int level = 450) const {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const auto c = at(x, y);
-                n += c[0] + c[1] + c[2] > 450;
+                n += c[0] + c[1] + c[2] > level;
             }
         return n;
     }
@@ -104,7 +104,7 @@ TEST(ScriptedRun, InTheWindowToTheResultsAndTheSameHeadless) {
     EXPECT_GT(r.colours(0, 720), 40u) << "not one flat colour";
     EXPECT_GT(r.colours(360, 720), 12u) << "the road and the bike below the horizon";
     EXPECT_GT(r.bright(1060, 0, 1280, 220), 150) << "the HUD's score, speed and distance texts";
-    EXPECT_GT(r.bright(0, 240, 1280, 720), 100) << "lane markings and lights on the road";
+    EXPECT_GT(r.bright(0, 300, 1280, 720, 300), 1000) << "lane markings under the lamps at night";
 
     // The results screen with the coins the run paid.
     const std::string windowResult = endResult(window.output);

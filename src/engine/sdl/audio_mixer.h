@@ -26,6 +26,7 @@ public:
     AudioMixer& operator=(const AudioMixer&) = delete;
 
     bool hasDevice() const { return device_ != 0; }
+    std::uint32_t deviceId() const { return device_; }
     // SDL_AUDIODEVICEREMOVED / ADDED: a lost output device leaves the game silent and
     // running; a new one is opened when there is none.
     void deviceRemoved(std::uint32_t id);
