@@ -100,6 +100,7 @@ void BM_BusyRunFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMillisecond);
 
+
 // `lanesplit --headless` riding a 3-minute free ride (10800 frames) from a fixed seed and
 // input file, start-up included (goals: under 0.6 s, peak memory under 96 MB).
 void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {

@@ -77,12 +77,13 @@ float fogFactor(const RenderSettings& rs, float distance) {
     return 0.0f;
 }
 
-glm::vec3 shade(const Lighting& L, const glm::vec3& base, const glm::vec3& p, const glm::vec3& n,
-                bool emissive) {
+glm::vec3 shade(const Lighting& L, const std::vector<const LightInfo*>& near, const glm::vec3& base,
+                const glm::vec3& p, const glm::vec3& n, bool emissive) {
     glm::vec3 c = base;
     if (!emissive) {
         glm::vec3 light = L.ambient;
-        for (const LightInfo& li : L.lights) {
+        for (const LightInfo* lp : near) {
+            const LightInfo& li = *lp;
             if (li.type == LightType::Directional) {
                 light += li.color * std::max(0.0f, glm::dot(n, li.towardsLight));
                 continue;
@@ -149,6 +150,15 @@ public:
     void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n,
               const glm::vec4& color, bool emissive, int layer, float sortDistance) {
         const glm::vec3 u = b - a, v = d - a;
+        if (outsideView({a, b, a + u + v, d})) return;
+        // Only the lights that reach the quad are summed at its corners.
+        const glm::vec3 centre = a + 0.5f * (u + v);
+        const float radius = 0.5f * glm::length(u + v) + 0.5f * glm::length(u - v);
+        nearLights_.clear();
+        if (!emissive)
+            for (const LightInfo& li : lighting_.lights)
+                if (li.type == LightType::Directional || glm::distance(li.position, centre) < li.range + radius)
+                    nearLights_.push_back(&li);
         int nu = std::clamp(static_cast<int>(std::ceil(glm::length(u) / kTileLength)), 1, kMaxTilesPerEdge);
         int nv = std::clamp(static_cast<int>(std::ceil(glm::length(v) / kTileLength)), 1, kMaxTilesPerEdge);
         if (nu * nv > kMaxTilesPerFace) {
@@ -164,7 +174,7 @@ public:
             for (int i = 0; i <= nu; ++i) {
                 const glm::vec3 p = a + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv);
                 corners_[static_cast<std::size_t>(j * (nu + 1) + i)] = {
-                    toView(p), toColor(shade(lighting_, base, p, n, emissive), color.a)};
+                    toView(p), toColor(shade(lighting_, nearLights_, base, p, n, emissive), color.a)};
             }
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
@@ -188,15 +198,40 @@ public:
         for (int i = 0; i < m; ++i) anyInside |= clipped[static_cast<std::size_t>(i)].view.z <= farZ_;
         if (!anyInside) return;
         const int first = static_cast<int>(points_.size());
+        // One colour per polygon: the software rasteriser fills a flat triangle several
+        // times faster than a shaded one, and the tiles are small enough to carry the light.
+        int sum[4] = {0, 0, 0, 0};
+        for (int i = 0; i < m; ++i) {
+            const SDL_Color& c = clipped[static_cast<std::size_t>(i)].color;
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+        }
+        const SDL_Color flat{static_cast<Uint8>(sum[0] / m), static_cast<Uint8>(sum[1] / m),
+                             static_cast<Uint8>(sum[2] / m), static_cast<Uint8>(sum[3] / m)};
         for (int i = 0; i < m; ++i) {
             const ViewPoint& p = clipped[static_cast<std::size_t>(i)];
             SDL_Vertex v{};
             v.position.x = (0.5f + 0.5f * focalX_ * p.view.x / p.view.z) * width_;
             v.position.y = (0.5f - 0.5f * focalY_ * p.view.y / p.view.z) * height_;
-            v.color = p.color;
+            v.color = flat;
             points_.push_back(v);
         }
         faces_.push_back({layer, key, key2, first, m, blend});
+    }
+
+    // All corners behind the near plane, beyond the far plane or past one side of the view.
+    bool outsideView(const std::array<glm::vec3, 4>& corners) const {
+        int behind = 0, beyond = 0, left = 0, right = 0, below = 0, above = 0;
+        for (const glm::vec3& c : corners) {
+            const glm::vec3 q = toView(c);
+            behind += q.z < nearZ_;
+            beyond += q.z > farZ_;
+            // Sides only for corners in front: behind the eye the signs flip.
+            left += q.z > 0 && q.x * focalX_ < -q.z;
+            right += q.z > 0 && q.x * focalX_ > q.z;
+            below += q.z > 0 && q.y * focalY_ < -q.z;
+            above += q.z > 0 && q.y * focalY_ > q.z;
+        }
+        return behind == 4 || beyond == 4 || left == 4 || right == 4 || below == 4 || above == 4;
     }
 
     const glm::vec3& eye() const { return eye_; }
@@ -209,6 +244,7 @@ private:
     glm::vec3 eye_, right_, up_, fwd_;
     float nearZ_, farZ_, focalX_, focalY_;
     std::vector<ViewPoint> corners_;
+    std::vector<const LightInfo*> nearLights_;
     std::vector<Face> faces_;
     std::vector<SDL_Vertex> points_;
 };
