@@ -17,6 +17,7 @@
 #include "riding/traffic_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 #include "runs/run_scenes.h"
 
 namespace {
@@ -57,6 +58,8 @@ TEST_F(ContactRun, RunningIntoAStoppedCarCrashesAndOffersASecondChance) {
     world.loadSceneNow("village_day");
     DataController::instance()->setSelectedGameType(GameType::FreeRide);
     DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
+    DataController::instance()->setCameraMode(CameraMode::HOOD);
+    DataController::setQualityLevel(2);
     world.frame(kFrame);
     run(1.6f);
     ASSERT_EQ(GC::gameStatus(), GameStatus::INGAME);
@@ -75,6 +78,10 @@ TEST_F(ContactRun, RunningIntoAStoppedCarCrashesAndOffersASecondChance) {
     EXPECT_EQ(GC::crashCount, 1);
     EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
     EXPECT_TRUE(ExtraLifeUIController::isOpen);
+    InGameController* hud = InGameController::instance();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->brokenGlassLeftGO->activeSelf() || hud->brokenGlassRightGO->activeSelf())
+        << "the crash cracks the glass of the hood view";
 }
 
 }  // namespace
