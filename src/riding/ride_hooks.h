@@ -51,7 +51,7 @@ public:
     // The race camera's hit shake with the bike's speed, the HUD's broken glass on one side,
     // the online recording of a contact, and the rider's blinking.
     virtual void shakeCamera(float speed);  // default: the race camera
-    virtual void showBrokenGlass(bool /*onLeft*/) {}
+    virtual void showBrokenGlass(bool onLeft);  // default: the in-race HUD
     virtual void recordCrash(CollisionType, int /*aiIndex*/, bool /*carCrashed*/) {}
     virtual void toggleRiderRenderers();  // default: the player's rider
     virtual void showRider();             // default: the player's rider, as the view requires

@@ -6,6 +6,7 @@
 #include "riding/rider_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 
 namespace {
 RiderController* playerRider() {
@@ -26,6 +27,10 @@ void RideHooks::shakeCamera(float speed) {
 
 void RideHooks::resetRaceCamera() {
     if (CameraController* camera = CameraController::instance()) camera->resetCamera();
+}
+
+void RideHooks::showBrokenGlass(bool onLeft) {
+    if (InGameController* hud = InGameController::instance()) hud->displayBrokenGlass(onLeft);
 }
 
 void RideHooks::toggleRiderRenderers() {

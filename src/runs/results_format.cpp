@@ -9,9 +9,13 @@ namespace results_format {
 
 std::string score(double value) {
     const long long whole = std::llround(value);
-    std::string digits = std::to_string(std::llabs(whole));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return (whole < 0 ? "-" : "") + digits;
+    const std::string digits = std::to_string(std::llabs(whole));
+    std::string text = whole < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::string coins(double value) { return score(value) + "C"; }

@@ -8,11 +8,13 @@ struct ManagerAds {
     static void TrySetBanner(bool show);
 
     // ---- Rewarded adverts (manager_ads_rewarded.cpp)
-    // Real seconds of the last advert; a shown advert sets it 10 s ahead.
-    static inline double lastAdvertTime = 0;
-    // Nothing while an advert is showing. Without an advert to show, a message box says so
-    // and both callbacks get false. Either callback may be empty. True when this call's
-    // advert is showing, so its callbacks are still to come.
+    // An advert started here has not reported its close yet: one at a time.
+    static inline bool inAdvert = false;
+    // Real seconds of the last advert: 10 s ahead at its start, its end once it was seen.
+    static inline float lastAdvertTime = 0;
+    // Dropped without an answer while an advert is showing. Without an advert to show, a
+    // message box says so and both callbacks get false. Either callback may be empty. True
+    // when this call's advert is showing, so its callbacks are still to come.
     static bool TryShowRewarded(const std::string& source, std::function<void(bool)> onClose,
                                 std::function<void(bool)> onReward);
     // ---- end of rewarded adverts

@@ -18,6 +18,7 @@
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
+#include "services/manager_ads.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct CrashFixture : ::testing::Test {
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         engine::Platform::reset();
+        ManagerAds::inAdvert = false;
         DataController::resetClassState();
         MultiplayerConnection::resetClassState();
         loadRunContent();
@@ -188,7 +190,11 @@ TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
     click("ad");
     run(8);  // longer than the offer: it waits for the advert
     EXPECT_TRUE(Popup::isOpen);
+    EXPECT_TRUE(ManagerAds::inAdvert);
+    EXPECT_FALSE(ManagerAds::TryShowRewarded("other", nullptr, nullptr)) << "one advert at a time";
     engine::Platform::current().ads.completeNow();
+    EXPECT_FALSE(ManagerAds::inAdvert);
+    EXPECT_NEAR(ManagerAds::lastAdvertTime, static_cast<float>(world.time().unscaledTime), 1e-3f);
     EXPECT_FALSE(Popup::isOpen);
     EXPECT_EQ(bike->carStatus, CarStatus::BLINKING);
     EXPECT_EQ(data().tickets(), 1);
