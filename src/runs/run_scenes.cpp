@@ -19,6 +19,7 @@
 #include "riding/camera_controller.h"
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
+#include "runs/run_controls.h"
 #include "runs/level_controller.h"
 #include "runs/level_data.h"
 #include "runs/level_tile.h"
@@ -159,8 +160,8 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     // The race camera starts when the run switches it on with the bike in place.
     cam->addComponent<CameraController>().setEnabled(false);
 
-    // Keys and gamepad (joystick mode) and the back button; on-screen layouts come with the HUD.
-    world.createObject("InputController")->addComponent<InputController>();
+    // Keys and gamepad (joystick mode), the back button and the on-screen buttons.
+    addRunControls(world, world.createObject("InputController")->addComponent<InputController>());
 
     auto& gc = world.createObject("GameController")->addComponent<GameController>();
     engine::Object* finish = world.createObject("FinishLine");
