@@ -91,8 +91,13 @@ engine::Object* buildTile(engine::World& world, engine::Object* parent, const Le
     lt.repeat = t.repeat;
     lt.nextTileTypes = t.next;
     lt.resourcePath = path;
-    lt.tileGround = &shape(*tile, "ground", engine::ShapeKind::Box, {2 * kGroundHalfWidth, 0.1f, t.length},
-                           {0, -0.06f, t.length * 0.5f}, level.groundColor);
+    // The ground lies beside the road, not under it: nothing is drawn twice there.
+    constexpr float kVerge = kGroundHalfWidth - kRoadHalfWidth;
+    for (float side : {-1.0f, 1.0f}) {
+        auto& verge = shape(*tile, "ground", engine::ShapeKind::Box, {kVerge, 0.1f, t.length},
+                            {side * (kRoadHalfWidth + kVerge * 0.5f), -0.06f, t.length * 0.5f}, level.groundColor);
+        if (!lt.tileGround) lt.tileGround = &verge;
+    }
     auto& road = shape(*tile, "road", engine::ShapeKind::Quad, {2 * kRoadHalfWidth, 1.0f, t.length},
                        {0, 0.0f, t.length * 0.5f}, level.roadColor);
     road.material = level.roadMaterial;
