@@ -11,6 +11,7 @@
 #include "online/multiplayer_connection.h"
 #include "riding/bike_templates.h"
 #include "riding/traffic_content.h"
+#include "runs/crash_particle.h"
 #include "runs/run_hookups.h"
 #include "runs/run_scenes.h"
 
@@ -42,6 +43,7 @@ void startGame(engine::World& world) {
     registerBikeTemplates();
     loadTrafficContent();
     loadRunContent();
+    registerCrashParticle();
     hookUpRunParts();
     if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
     world.loadSceneNow(kMenuScene);
