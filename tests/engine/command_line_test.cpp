@@ -26,7 +26,9 @@ TEST_P(CommandLine, BadUsageExitsWithCode2) { EXPECT_EQ(run(GetParam()), 2) << G
 INSTANTIATE_TEST_SUITE_P(BadUsage, CommandLine,
                          ::testing::Values("--bogus", "--frames 0", "--frames ten", "--window 12",
                                            "--window 100000x20", "--seed -1", "--server ftp://x",
-                                           "--headless extra"));
+                                           "--headless extra", "--run FreeRide,Village", "--run Bogus,Village,Day",
+                                           "--run FreeRide,Village,Day,Night", "--run FreeRide,9,Day",
+                                           "--shot 0:x.png", "--shot x.png", "--input /nonexistent.json"));
 
 TEST(CommandLineRun, HeadlessScreenshotWorksWithNoDisplay) {
     const auto dir = std::filesystem::temp_directory_path() / ("lanesplit-cli-" + std::to_string(::getpid()));
