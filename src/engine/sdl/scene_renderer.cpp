@@ -23,6 +23,7 @@ constexpr float kTileLength = 6.0f;
 constexpr int kMaxTilesPerEdge = 64;
 constexpr int kMaxTilesPerFace = 512;  // wide ground planes get coarser tiles
 constexpr float kSlabThickness = 0.25f;
+constexpr float kSolidParticlePixels = 4.0f;
 
 struct LightInfo {
     LightType type;
@@ -234,6 +235,11 @@ public:
         return behind == 4 || beyond == 4 || left == 4 || right == 4 || below == 4 || above == 4;
     }
 
+    // On-screen size in pixels of something `size` across at `distance`.
+    float pixelsAcross(float size, float distance) const {
+        return distance > 0 ? 0.5f * focalY_ * size / distance * height_ : height_;
+    }
+
     const glm::vec3& eye() const { return eye_; }
     std::vector<Face>& faces() { return faces_; }
     std::vector<SDL_Vertex>& points() { return points_; }
@@ -317,7 +323,8 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
                 ViewPoint{fb.toView(p.position + right * h + up * h), col},
                 ViewPoint{fb.toView(p.position - right * h + up * h), col}};
             const float dist = glm::distance(p.position, fb.eye());
-            fb.emit(poly.data(), 4, 1, dist, dist, true);
+            // A speck of a few pixels looks the same solid, and solid fills cost far less.
+            fb.emit(poly.data(), 4, 1, dist, dist, fb.pixelsAcross(ps->size, dist) > kSolidParticlePixels);
         }
     }
 }
