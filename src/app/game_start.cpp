@@ -12,7 +12,7 @@
 #include "riding/bike_templates.h"
 #include "riding/traffic_content.h"
 #include "runs/crash_particle.h"
-#include "runs/run_hookups.h"
+#include "runs/run_report.h"
 #include "runs/run_scenes.h"
 
 namespace app {
@@ -44,7 +44,7 @@ void startGame(engine::World& world) {
     loadTrafficContent();
     loadRunContent();
     registerCrashParticle();
-    hookUpRunParts();
+    logRunResults();
     if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
     world.loadSceneNow(kMenuScene);
 }

@@ -20,7 +20,7 @@
 #include "engine/paths.h"
 #include "engine/sdl/sdl_library.h"
 #include "engine/store/key_value_store.h"
-#include "runs/run_hookups.h"
+#include "runs/run_report.h"
 
 int main(int argc, char** argv) {
     auto parsed = app::parseOptions(argc, argv);

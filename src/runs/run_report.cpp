@@ -1,4 +1,4 @@
-#include "runs/run_hookups.h"
+#include "runs/run_report.h"
 
 #include <vector>
 
@@ -8,9 +8,7 @@
 #include "core/data_controller.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
-#include "riding/camera_controller.h"
 #include "runs/game_controller.h"
-#include "runs/in_game_controller.h"
 
 namespace {
 using GC = GameController;
@@ -53,8 +51,8 @@ RunReport& report(engine::World& world) {
 
 const std::string& lastRunResult() { return lastResult(); }
 
-void hookUpRunParts() {
-    // For the program's life; they look the scene's objects up when raised.
+void logRunResults() {
+    // For the program's life; the report is looked up in the scene when a run starts.
     static std::vector<engine::Subscription> subscriptions;
     subscriptions.clear();
     const auto began = [] {
