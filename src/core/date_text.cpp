@@ -67,10 +67,11 @@ std::string isoUtcText(sys_time<nanoseconds> t) {
                   int(hms.seconds().count()));
     std::string out = buf;
     // Seven digits: ticks of 100 ns.
-    long ticks = static_cast<long>(hms.subseconds().count() / 100);
+    // Below one second, so unsigned holds it and the buffer is big enough for any value.
+    const auto ticks = static_cast<unsigned>(hms.subseconds().count() / 100);
     if (ticks != 0) {
         char frac[16];
-        std::snprintf(frac, sizeof frac, ".%07ld", ticks);
+        std::snprintf(frac, sizeof frac, ".%07u", ticks);
         std::string f = frac;
         while (f.back() == '0') f.pop_back();
         out += f;

@@ -89,6 +89,15 @@ TEST(Tasks, StoppedTaskNeverResumes) {
     EXPECT_TRUE(o.log.empty());
 }
 
+TEST(Tasks, StoppingAParentStopsTheChildItAwaits) {
+    World w;
+    auto& o = w.createObject("o")->addComponent<Owner>();
+    auto h = o.startTask(o.parent());
+    o.stopTask(h);
+    run(w, 3);  // the child may use the parent's frame, which is gone by now
+    EXPECT_TRUE(o.log.empty());
+}
+
 TEST(Invokes, DueCallsRunAndCancelledOnesDoNot) {
     World w;
     auto& o = w.createObject("o")->addComponent<Owner>();

@@ -21,7 +21,7 @@ void TaskPromise::unhandled_exception() noexcept {
 
 bool Task::ChildAwaiter::await_suspend(std::coroutine_handle<TaskPromise> parent) {
     auto finished = child.promise().finished;
-    World::current().startTask(parent.promise().owner, Task(child));
+    World::current().startChildTask(parent, Task(child));
     if (*finished) return false;
     parent.promise().ready = [finished] { return *finished; };
     parent.promise().phase = WakePhase::Update;

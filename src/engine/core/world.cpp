@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/scenes.h"
@@ -18,7 +19,7 @@ World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
     // Tear down like a quit: every object gets its destroy hooks, tasks die first.
-    for (auto& t : tasks_)
+    for (auto& t : std::views::reverse(tasks_))
         if (t.handle) t.handle.destroy();
     tasks_.clear();
     invokes_.clear();
@@ -128,13 +129,22 @@ void World::quit() {
         if (b->awoken_ && !b->object_->destroyed_) b->onApplicationQuit();
 }
 
-TaskHandle World::startTask(Behaviour* owner, Task task) {
+TaskHandle World::startTask(Behaviour* owner, Task task) { return startTask(owner, std::move(task), 0); }
+
+TaskHandle World::startChildTask(Task::Handle parent, Task child) {
+    long parentId = 0;
+    for (const auto& t : tasks_)
+        if (t.handle == parent) parentId = t.id;
+    return startTask(parent.promise().owner, std::move(child), parentId);
+}
+
+TaskHandle World::startTask(Behaviour* owner, Task task, long parent) {
     Task::Handle h = task.release();
     if (!h) return {};
     h.promise().owner = owner;
     const long id = ++nextTaskId_;
     auto finished = h.promise().finished;
-    tasks_.push_back(TaskEntry{id, owner, h});
+    tasks_.push_back(TaskEntry{id, owner, h, false, parent});
     h.resume();  // runs to its first wait, as a started task does
     if (h.done()) {
         for (auto& t : tasks_)
@@ -146,6 +156,18 @@ TaskHandle World::startTask(Behaviour* owner, Task task) {
 void World::stopTask(long id) {
     for (auto& t : tasks_)
         if (t.id == id) t.cancelled = true;
+    cancelOrphans();
+}
+
+// A child may use its parent's frame, so it must not outlive it. Children always come after
+// their parents in the list, so one pass reaches grandchildren too.
+void World::cancelOrphans() {
+    std::vector<long> gone;
+    for (auto& t : tasks_) {
+        if (!t.cancelled && t.parent != 0 && std::find(gone.begin(), gone.end(), t.parent) != gone.end())
+            t.cancelled = true;
+        if (t.cancelled) gone.push_back(t.id);
+    }
 }
 
 void World::stopTasksOf(const Behaviour* owner) {
@@ -170,12 +192,14 @@ void World::runTasks(WakePhase phase) {
 }
 
 void World::sweepTasks() {
+    cancelOrphans();
     auto dead = std::stable_partition(tasks_.begin(), tasks_.end(),
                                       [](const TaskEntry& t) { return !t.cancelled; });
     std::vector<Task::Handle> doomed;
     for (auto it = dead; it != tasks_.end(); ++it) doomed.push_back(it->handle);
     tasks_.erase(dead, tasks_.end());
-    for (auto h : doomed) {
+    // Children first: their frames may refer to their parents'.
+    for (auto h : std::views::reverse(doomed)) {
         *h.promise().finished = true;
         h.destroy();
     }

@@ -77,6 +77,8 @@ public:
 
     // Scheduler entry points used by Behaviour.
     TaskHandle startTask(Behaviour* owner, Task task);
+    // A child awaited by a running task: stopping the parent stops it too.
+    TaskHandle startChildTask(Task::Handle parent, Task child);
     void stopTask(long id);
     void stopTasksOf(const Behaviour* owner);
     long invoke(Behaviour* owner, std::string name, float delay, float repeat,
@@ -92,6 +94,7 @@ private:
         Behaviour* owner;
         Task::Handle handle;
         bool cancelled = false;
+        long parent = 0;  // the task awaiting this one, 0 for none
     };
     struct InvokeEntry {
         long id;
@@ -107,7 +110,9 @@ private:
     void registerComponent(Component* c);
     void runTasks(WakePhase phase);
     void runInvokes();
+    TaskHandle startTask(Behaviour* owner, Task task, long parent);
     void sweepTasks();
+    void cancelOrphans();
     void destroyPending();
     void teardown(Object* object);
     void eraseObject(Object* object);
