@@ -3,6 +3,7 @@
 #include "core/bike_catalogue.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/racing_controller.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -20,6 +21,12 @@ namespace {
 
 constexpr const char* kMenuScene = "mainmenu";
 
+// Read and checked once at start, so a broken file stops the start.
+RaceCatalogue& raceCatalogue() {
+    static RaceCatalogue catalogue;
+    return catalogue;
+}
+
 // The server's pass: the desktop keyring, else a user-only file beside the profile.
 void openCredentials(const engine::Settings& settings) {
     const auto fallback = settings.profileFile.parent_path() / "credentials";
@@ -27,10 +34,14 @@ void openCredentials(const engine::Settings& settings) {
 }
 
 // Until the menu scene is built, a holder carries what the menu scene brings: the player data,
-// the application object and the online connection, over the engine's test picture.
+// the application object, the race catalogue and the online connection, over the engine's test
+// picture.
 void buildMenuSceneHolder(engine::World& world) {
     world.createObject("DataController")->addComponent<DataController>();
     world.createObject("ApplicationController")->addComponent<ApplicationController>();
+    engine::Object* racing = world.createObject("RacingController", nullptr, false);
+    racing->addComponent<RacingController>().setCatalogue(raceCatalogue());
+    racing->setActive(true);
     world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
     engine::buildTestScene(world);
 }
@@ -40,6 +51,7 @@ void buildMenuSceneHolder(engine::World& world) {
 void startGame(engine::World& world) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
+    raceCatalogue() = RacingController::load();
     registerBikeTemplates();
     loadTrafficContent();
     loadRunContent();
