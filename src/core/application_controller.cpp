@@ -207,16 +207,11 @@ void ApplicationController::grantFreeCar(const std::string& model, std::int64_t 
 }
 
 const CarData* ApplicationController::getCarWithModel(std::string_view model) {
-    const std::vector<CarData>& list = _instance ? _instance->cars : BikeCatalogue::current().cars;
-    for (const CarData& car : list)
-        if (car.model == model) return &car;
-    return list.empty() ? nullptr : &list.front();
+    return BikeCatalogue::carWithModel(_instance ? _instance->cars : BikeCatalogue::current().cars, model);
 }
 
 const CountryData* ApplicationController::getCountryFromCode(std::string_view code) const {
-    for (const CountryData& c : countries)
-        if (c.code == code) return &c;
-    return nullptr;
+    return BikeCatalogue::countryWithCode(countries, code);
 }
 
 namespace {

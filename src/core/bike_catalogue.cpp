@@ -163,14 +163,14 @@ void BikeCatalogue::numberEntries() {
     }
 }
 
-const CarData* BikeCatalogue::getCarWithModel(std::string_view model) const {
-    for (const CarData& car : cars)
+const CarData* BikeCatalogue::carWithModel(const std::vector<CarData>& list, std::string_view model) {
+    for (const CarData& car : list)
         if (car.model == model) return &car;
-    return cars.empty() ? nullptr : &cars.front();
+    return list.empty() ? nullptr : &list.front();
 }
 
-const CountryData* BikeCatalogue::getCountryFromCode(std::string_view code) const {
-    for (const CountryData& c : countries)
+const CountryData* BikeCatalogue::countryWithCode(const std::vector<CountryData>& list, std::string_view code) {
+    for (const CountryData& c : list)
         if (c.code == code) return &c;
     return nullptr;
 }

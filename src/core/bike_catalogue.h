@@ -29,8 +29,10 @@ struct BikeCatalogue {
     void numberEntries();
 
     // The first bike with the model, else the first bike (nullptr only for an empty list).
-    const CarData* getCarWithModel(std::string_view model) const;
-    const CountryData* getCountryFromCode(std::string_view code) const;
+    const CarData* getCarWithModel(std::string_view model) const { return carWithModel(cars, model); }
+    const CountryData* getCountryFromCode(std::string_view code) const { return countryWithCode(countries, code); }
+    static const CarData* carWithModel(const std::vector<CarData>& list, std::string_view model);
+    static const CountryData* countryWithCode(const std::vector<CountryData>& list, std::string_view code);
 
     static const BikeCatalogue& current();
     static void setCurrent(BikeCatalogue catalogue);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "run_scene_fixture.h"
+
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
@@ -23,36 +25,11 @@
 namespace {
 
 using GC = GameController;
-constexpr float kFrame = 1 / 60.0f;
+constexpr float kFrame = RunSceneTest::kFrame;
 
 // A free ride in a run scene with its real bike and traffic: a car stopped in the bike's lane
 // ahead is run into, the bike crashes, and the second-chance offer opens.
-struct ContactRun : ::testing::Test {
-    engine::World world;
-    ContactRun() {
-        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
-        engine::Platform::reset();
-        DataController::resetClassState();
-        MultiplayerConnection::resetClassState();
-        loadRunContent();
-        loadTrafficContent();
-        BikeCatalogue::setCurrent(BikeCatalogue::load());
-        registerBikeTemplates();
-        engine::Localization::instance().setLanguage("English");
-    }
-    ~ContactRun() override {
-        GC::links = {};
-        GC::parts = {};
-        ApplicationController::setCurrentGameType(GameType::Racing);
-        MultiplayerConnection::resetClassState();
-        engine::Resources::clear();
-        engine::Scenes::clear();
-        DataController::resetClassState();
-    }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) world.frame(kFrame);
-    }
-};
+using ContactRun = RunSceneTest;
 
 TEST_F(ContactRun, RunningIntoAStoppedCarCrashesAndOffersASecondChance) {
     world.loadSceneNow("village_day");

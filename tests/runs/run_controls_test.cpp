@@ -2,6 +2,8 @@
 // camera button changes the camera, and they are the input controller's own buttons.
 #include <gtest/gtest.h>
 
+#include "run_scene_fixture.h"
+
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
 #include "engine/core/resources.h"
@@ -21,34 +23,15 @@
 namespace {
 
 using GC = GameController;
-constexpr float kFrame = 1 / 60.0f;
+constexpr float kFrame = RunSceneTest::kFrame;
 
-struct RunControls : ::testing::Test {
-    engine::World world;
+struct RunControls : RunSceneTest {
     RunControls() {
-        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
-        engine::Platform::reset();
-        DataController::resetClassState();
-        MultiplayerConnection::resetClassState();
-        loadRunContent();
-        loadTrafficContent();
-        BikeCatalogue::setCurrent(BikeCatalogue::load());
-        registerBikeTemplates();
-        engine::Localization::instance().setLanguage("English");
         world.loadSceneNow("city_night");
         DataController::instance()->setSelectedGameType(GameType::FreeRide);
         DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
         DataController::instance()->setCameraMode(CameraMode::HOOD);
-        for (float t = 0; t < 2.0f; t += kFrame) world.frame(kFrame);  // past the countdown
-    }
-    ~RunControls() override {
-        GC::links = {};
-        GC::parts = {};
-        world.time().timeScale = 1;
-        MultiplayerConnection::resetClassState();
-        engine::Resources::clear();
-        engine::Scenes::clear();
-        DataController::resetClassState();
+        run(2.0f);  // past the countdown
     }
 };
 

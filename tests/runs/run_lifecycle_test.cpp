@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "run_scene_fixture.h"
+
 #include <algorithm>
 #include <string>
 
@@ -30,52 +32,22 @@
 namespace {
 
 using GC = GameController;
-constexpr float kFrame = 1 / 60.0f;
+constexpr float kFrame = RunSceneTest::kFrame;
 
-struct RunFixture : ::testing::Test {
-    engine::World world;
+struct RunFixture : RunSceneTest {
     int started = 0, paused = 0, resumed = 0, ended = 0, restarted = 0;
     std::vector<engine::Subscription> subs;
 
     RunFixture() {
-        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
-        engine::Platform::reset();
-        DataController::resetClassState();
-        MultiplayerConnection::resetClassState();
-        loadRunContent();
-        loadTrafficContent();
-        BikeCatalogue::setCurrent(BikeCatalogue::load());
-        registerBikeTemplates();
-        engine::Localization::instance().setLanguage("English");
         subs.push_back(GC::gameStarted.subscribe([this] { ++started; }));
         subs.push_back(GC::gamePaused.subscribe([this] { ++paused; }));
         subs.push_back(GC::gameResumed.subscribe([this] { ++resumed; }));
         subs.push_back(GC::gameEnded.subscribe([this] { ++ended; }));
         subs.push_back(GC::gameRestarted.subscribe([this] { ++restarted; }));
     }
-    ~RunFixture() override {
-        GC::links = {};
-        GC::parts = {};
-        ApplicationController::setCurrentGameType(GameType::Racing);
-        ApplicationController::currentLaneType = LaneType::Oneway;
-        MultiplayerConnection::resetClassState();
-        ABTestGroups::clear();
-        engine::Resources::clear();
-        engine::Scenes::clear();
-        DataController::resetClassState();
-    }
 
     // Loads the scene with the choices stored, and runs its first frame (the scene start).
-    void startRun(GameType type, LaneType lane = LaneType::Oneway) {
-        world.loadSceneNow("village_day");
-        DataController::instance()->setSelectedGameType(type);
-        DataController::instance()->setSelectedLaneType(lane);
-        DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
-        world.frame(kFrame);
-    }
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) world.frame(kFrame);
-    }
+    void startRun(GameType type, LaneType lane = LaneType::Oneway) { loadRun("village_day", type, lane); }
     // Through the countdown into the race.
     void startRunning(GameType type, LaneType lane = LaneType::Oneway) {
         startRun(type, lane);

@@ -1,0 +1,61 @@
+#pragma once
+// A run scene with its real content: profile in memory, catalogues, bike templates, traffic.
+// Tear-down returns every piece of class-wide state a run touches.
+#include <gtest/gtest.h>
+
+#include "core/application_controller.h"
+#include "core/bike_catalogue.h"
+#include "core/data_controller.h"
+#include "engine/core/resources.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/l10n/localization.h"
+#include "engine/platform/platform.h"
+#include "engine/store/key_value_store.h"
+#include "online/multiplayer_connection.h"
+#include "riding/bike_templates.h"
+#include "riding/traffic_content.h"
+#include "runs/game_controller.h"
+#include "runs/run_scenes.h"
+#include "services/ab_test_groups.h"
+
+struct RunSceneTest : ::testing::Test {
+    static constexpr float kFrame = 1 / 60.0f;
+    engine::World world;
+
+    RunSceneTest() {
+        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
+        engine::Platform::reset();
+        DataController::resetClassState();
+        MultiplayerConnection::resetClassState();
+        loadRunContent();
+        loadTrafficContent();
+        BikeCatalogue::setCurrent(BikeCatalogue::load());
+        registerBikeTemplates();
+        engine::Localization::instance().setLanguage("English");
+    }
+    ~RunSceneTest() override {
+        GameController::links = {};
+        GameController::parts = {};
+        world.time().timeScale = 1;
+        ApplicationController::setCurrentGameType(GameType::Racing);
+        ApplicationController::currentLaneType = LaneType::Oneway;
+        MultiplayerConnection::resetClassState();
+        ABTestGroups::clear();
+        engine::Resources::clear();
+        engine::Scenes::clear();
+        DataController::resetClassState();
+    }
+
+    // Loads the scene, stores the run's choices on the first catalogue bike, runs the scene start.
+    void loadRun(const std::string& scene, GameType type, LaneType lane = LaneType::Oneway) {
+        world.loadSceneNow(scene);
+        DataController::instance()->setSelectedGameType(type);
+        DataController::instance()->setSelectedLaneType(lane);
+        DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
+        world.frame(kFrame);
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) world.frame(kFrame);
+    }
+};
