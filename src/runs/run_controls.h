@@ -1,6 +1,7 @@
 #pragma once
-// The run's on-screen buttons for the mouse (or a touch): pause, camera, front lift and
-// nitro, from data/ui/run_controls.json, bound to the run's input controller.
+// The run's on-screen controls for the mouse (or a touch): pause, camera, front lift, nitro,
+// and per control mode the steering (buttons or wheel) and pedals, from
+// data/ui/run_controls.json, bound to the run's input controller.
 namespace engine {
 class World;
 }
