@@ -89,18 +89,8 @@ void ApplicationController::init() {
         prefs().setString(kMapLockVersionKey, lanesplit::kBuildVersion);
         spdlog::info("FIRST_LAUNCH");
     }
-    numberCatalogue();
+    BikeCatalogue::numberCars(cars);
     if (data && data->cameraMode() == CameraMode::NONE) data->setCameraMode(CameraMode::HOOD);
-}
-
-void ApplicationController::numberCatalogue() {
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        CarData& car = cars[i];
-        car.index = static_cast<int>(i);
-        for (std::size_t n = 0; n < car.availableTires.size(); ++n) car.availableTires[n].index = static_cast<int>(n);
-        for (std::size_t n = 0; n < car.availableColors.size(); ++n) car.availableColors[n].index = static_cast<int>(n);
-        for (std::size_t n = 0; n < car.availableDecals.size(); ++n) car.availableDecals[n].index = static_cast<int>(n);
-    }
 }
 
 int ApplicationController::GetFirstLaunchBuildVersionIntValue() {

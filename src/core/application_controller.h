@@ -103,7 +103,6 @@ public:
 
 private:
     void init();
-    void numberCatalogue();
     void UpdateTotalPlayedSeconds();
     bool isCatalogueModel(std::string_view model) const;
     void grantFreeCar(const std::string& model, std::int64_t durationSeconds);

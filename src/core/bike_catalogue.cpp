@@ -153,9 +153,9 @@ BikeCatalogue BikeCatalogue::load() {
     return catalogue;
 }
 
-void BikeCatalogue::numberEntries() {
-    for (std::size_t i = 0; i < cars.size(); ++i) {
-        CarData& car = cars[i];
+void BikeCatalogue::numberCars(std::vector<CarData>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        CarData& car = list[i];
         car.index = static_cast<int>(i);
         for (std::size_t n = 0; n < car.availableTires.size(); ++n) car.availableTires[n].index = static_cast<int>(n);
         for (std::size_t n = 0; n < car.availableColors.size(); ++n) car.availableColors[n].index = static_cast<int>(n);

@@ -26,7 +26,8 @@ struct BikeCatalogue {
     static std::vector<CountryData> readCountries(engine::data::Record& file);
 
     // Every bike's index is its position, and every option's its position in its own list.
-    void numberEntries();
+    void numberEntries() { numberCars(cars); }
+    static void numberCars(std::vector<CarData>& list);
 
     // The first bike with the model, else the first bike (nullptr only for an empty list).
     const CarData* getCarWithModel(std::string_view model) const { return carWithModel(cars, model); }
