@@ -11,14 +11,18 @@ namespace {
 
 void readItem(Record& r, GarageItem& item) { item.price = r.req<int>("price", 0, 100'000'000); }
 
-CarColor readColor(Record& r) {
-    CarColor c;
+// Paint and tyres carry the same look fields.
+template <class Item>
+Item readPaintedItem(Record& r) {
+    Item c;
     readItem(r, c);
     c.mainColor = readColour(r, "mainColor");
     c.specColor = readColour(r, "specColor");
     c.reflection = r.req<float>("reflection", 0, 1);
     return c;
 }
+CarColor readColor(Record& r) { return readPaintedItem<CarColor>(r); }
+CarTire readTire(Record& r) { return readPaintedItem<CarTire>(r); }
 
 CarDecal readDecal(Record& r) {
     CarDecal d;
@@ -29,14 +33,6 @@ CarDecal readDecal(Record& r) {
     return d;
 }
 
-CarTire readTire(Record& r) {
-    CarTire t;
-    readItem(r, t);
-    t.mainColor = readColour(r, "mainColor");
-    t.specColor = readColour(r, "specColor");
-    t.reflection = r.req<float>("reflection", 0, 1);
-    return t;
-}
 
 // Every bike offers at least one option of each kind: option 0 is the one always owned.
 template <class Item>
