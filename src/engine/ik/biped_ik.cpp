@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 
 void setWorldRotation(Transform& bone, const glm::quat& world) {
-    const glm::quat parentWorld = bone.rotation() * glm::inverse(bone.localRotation());
-    bone.setLocalRotation(glm::normalize(glm::inverse(parentWorld) * world));
+    bone.setLocalRotation(glm::normalize(glm::inverse(bone.parentRotation()) * world));
 }
 
 float angleBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -29,7 +28,7 @@ void BipedIK::captureRest() {
                          rightHand.upper, rightHand.lower, rightHand.end, leftFoot.upper, leftFoot.lower,
                          leftFoot.end, rightFoot.upper, rightFoot.lower, rightFoot.end})
         if (t && std::none_of(rest_.begin(), rest_.end(), [t](const Rest& r) { return r.bone == t; }))
-            rest_.push_back({t, t->localEulerAngles});
+            rest_.push_back({t, t->localRotation(), t->localEulerAngles});
 }
 
 void BipedIK::lateUpdate() {
@@ -37,7 +36,7 @@ void BipedIK::lateUpdate() {
 }
 
 void BipedIK::solve() {
-    for (const Rest& r : rest_) r.bone->localEulerAngles = r.euler;
+    for (const Rest& r : rest_) r.bone->setLocalRotation(r.rotation, r.euler);
     solveSpine();
     solveLook(look.bodyWeight);
     for (const LimbGoal* limb : {&leftHand, &rightHand, &leftFoot, &rightFoot}) solveLimb(*limb);

@@ -60,6 +60,7 @@ public:
 private:
     struct Rest {
         Transform* bone;
+        glm::quat rotation;
         glm::vec3 euler;
     };
     std::vector<Rest> rest_;

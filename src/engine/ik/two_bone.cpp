@@ -58,8 +58,7 @@ void aimAxis(Transform& bone, const glm::vec3& localAxis, const glm::vec3& world
     const glm::vec3 to = glm::normalize(toRaw);
     glm::quat turn = shortestArc(from, to);
     turn = glm::slerp(glm::quat(1, 0, 0, 0), turn, weight);
-    const glm::quat parentWorld = world * glm::inverse(bone.localRotation());
-    bone.setLocalRotation(glm::normalize(glm::inverse(parentWorld) * turn * world));
+    bone.setLocalRotation(glm::normalize(glm::inverse(bone.parentRotation()) * turn * world));
 }
 
 void aimBone(Transform& bone, const glm::vec3& childLocal, const glm::vec3& worldTarget, float weight) {
