@@ -166,7 +166,15 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     setActive(newHighScoreGO, false);
     setActive(gainMultiplierGO, false);
 
-    prepareValues();
+    // The pay-out (experience, records, coins) is one store transaction: a kill midway
+    // leaves the profile as it was before the run ended.
+    bool newHighScore = false;
+    engine::KeyValueStore::current().transaction([&] {
+        prepareValues();
+        recordBestDistance();
+        if (DataController* data = DataController::instance()) data->AddCoins(totalCoins, "SINGLEPLAYER");
+        newHighScore = recordBestScoreAndSpeed();
+    });
 
     setActive(nextMissionTitle ? &nextMissionTitle->object() : nullptr, false);
     write(title, term("gameover"));
@@ -186,10 +194,7 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     countUpFinished_ = false;
     setActive(container, true);
 
-    recordBestDistance();
-    if (DataController* data = DataController::instance()) data->AddCoins(totalCoins, "SINGLEPLAYER");
     playSound(AudioType::COIN_COUNTING);
-    const bool newHighScore = recordBestScoreAndSpeed();
 
     ManagerAds::TrySetBanner(true);
     ManagerAds::TryShowInterstitial("game_over", nullptr);

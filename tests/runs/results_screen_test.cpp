@@ -1,4 +1,8 @@
+#include <csignal>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/ui/lookup.h"
 #include "run_screens_fixture.h"
@@ -164,6 +168,41 @@ TEST_F(ResultsScreenTest, TheRunControllerOpensAndHidesTheScreen) {
     GC::parts.hideGameOverScreen();
     EXPECT_FALSE(GameOverController::isOpen());
     EXPECT_FALSE(ads().bannerVisible());
+}
+
+TEST_F(ResultsScreenTest, AKillDuringThePayOutLeavesTheProfileAsBefore) {
+    freeRide();
+    GC::finalXP = 500;
+    struct Profile {
+        int coins;
+        float level, bestDistance, freeRideBest;
+        bool operator==(const Profile&) const = default;
+    };
+    const auto read = [this] {
+        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
+        return Profile{engine::KeyValueStore::current().getInt("coins"), data->level(), data->highscoreForMaxDistance(),
+                       data->getCustomRaceMaxDistance(LevelType::Village)};
+    };
+    const Profile before = read();
+    // The coins are paid after the experience and the distance records: die right there.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DataController::coinsChanged.add([] { std::raise(SIGKILL); });
+        screen->displayGameOverScreen(false);
+        std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(read() == before);
+
+    screen->displayGameOverScreen(false);
+    const Profile paid = read();
+    EXPECT_EQ(paid.coins, before.coins + 1234);
+    EXPECT_GT(paid.level, before.level);
+    EXPECT_FLOAT_EQ(paid.bestDistance, 12.345f);
+    EXPECT_FLOAT_EQ(paid.freeRideBest, 12.345f);
 }
 
 }  // namespace
