@@ -65,7 +65,7 @@ int finish(engine::World& world, engine::SceneRenderer& renderer, const Options&
 
 int runHeadless(engine::World& world, const Options& o) {
     engine::SceneRenderer renderer;  // only for the screenshot
-    setScreen(engine::Screen::current().width, engine::Screen::current().height);
+    setScreen(o.windowWidth, o.windowHeight);  // the size --screenshot and --shot write
     auto script = timeline(o);
     bool shotsOk = true;
     while (!framesDone(world, o)) {

@@ -1,4 +1,4 @@
-// The built game binary: bad usage exits 2; headless runs finish and can take a screenshot.
+// The built game binary: bad usage exits 2; headless runs finish and take screenshots at the window size.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -30,16 +30,29 @@ INSTANTIATE_TEST_SUITE_P(BadUsage, CommandLine,
                                            "--run FreeRide,Village,Day,Night", "--run FreeRide,9,Day",
                                            "--shot 0:x.png", "--shot x.png", "--input /nonexistent.json"));
 
-TEST(CommandLineRun, HeadlessScreenshotWorksWithNoDisplay) {
+TEST(CommandLineRun, HeadlessScreenshotsWorkWithNoDisplayAtTheWindowSize) {
     const auto dir = std::filesystem::temp_directory_path() / ("lanesplit-cli-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const auto shot = dir / "shot.png";
-    EXPECT_EQ(run("--headless --frames 3 --profile " + (dir / "p.db").string() + " --screenshot " + shot.string()), 0);
-    SDL_Surface* s = IMG_Load(shot.string().c_str());
-    ASSERT_NE(s, nullptr) << IMG_GetError();
-    EXPECT_EQ(s->w, 1280);
-    EXPECT_EQ(s->h, 720);
-    SDL_FreeSurface(s);
+    struct Case {
+        const char* args;
+        int width, height;
+    };
+    for (const Case& c : {Case{"", 1280, 720}, Case{"--window 1600x900", 1600, 900},
+                          Case{"--window 640x480 --run FreeRide,Village,Day", 640, 480}}) {
+        const auto shot = dir / "shot.png", frame = dir / "frame2.png";
+        EXPECT_EQ(run(std::string("--headless --frames 3 ") + c.args + " --profile " + (dir / "p.db").string() +
+                      " --shot 2:" + frame.string() + " --screenshot " + shot.string()),
+                  0)
+            << c.args;
+        for (const auto& file : {shot, frame}) {
+            SDL_Surface* s = IMG_Load(file.string().c_str());
+            ASSERT_NE(s, nullptr) << c.args << ": " << IMG_GetError();
+            EXPECT_EQ(s->w, c.width) << c.args;
+            EXPECT_EQ(s->h, c.height) << c.args;
+            SDL_FreeSurface(s);
+            std::filesystem::remove(file);
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 
