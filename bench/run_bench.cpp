@@ -81,34 +81,70 @@ void busyRun(engine::World& world) {
     drops.play();
 }
 
-// One off-screen frame of that run at 1280x720 (goal: median under 8 ms).
-void BM_BusyRunFrame(benchmark::State& state) {
+struct BusyFrame {
     engine::World world;
-    busyRun(world);
-    engine::OffscreenSurface surface(1280, 720);
+    int width, height;
+    engine::OffscreenSurface surface{width, height};
     engine::SceneRenderer renderer;
-    engine::InterfaceRenderer interface(surface.renderer());
-    for (int i = 0; i < 60; ++i) renderer.draw(surface.renderer(), 1280, 720, world, 1 / 60.0f);  // rain falls
-    for (auto _ : state) {
-        renderer.draw(surface.renderer(), 1280, 720, world, 1 / 60.0f);
+    engine::InterfaceRenderer interface{surface.renderer()};
+
+    BusyFrame(int w, int h) : width(w), height(h) {
+        engine::Screen& screen = engine::Screen::current();
+        screen.width = screen.safeW = w;
+        screen.height = screen.safeH = h;
+        busyRun(world);
+        for (int i = 0; i < 60; ++i) renderer.draw(surface.renderer(), w, h, world, 1 / 60.0f);  // rain falls
+    }
+    ~BusyFrame() { world.quit(); }
+    void draw() {
+        renderer.draw(surface.renderer(), width, height, world, 1 / 60.0f);
         interface.draw(world);
         SDL_RenderFlush(surface.renderer());
     }
-    state.counters["vehicles"] = static_cast<double>(world.findObjectsOfType<AIController>().size());
-    state.counters["triangles"] = static_cast<double>(renderer.lastTriangleCount());
-    world.quit();
+};
+
+// One off-screen frame of that run, scene and interface (goal: at most 1.2 times the replay below).
+void BM_BusyRunFrame(benchmark::State& state) {
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) frame.draw();
+    state.counters["vehicles"] = static_cast<double>(frame.world.findObjectsOfType<AIController>().size());
+    state.counters["triangles"] = static_cast<double>(frame.renderer.lastTriangleCount());
 }
-BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRunFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The baseline: the very geometry that frame submitted, replayed into a bare SDL software
+// renderer of the same size, with no scene building and no interface.
+void BM_BusyRunFrameReplay(benchmark::State& state) {
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    frame.renderer.keepSubmitted(true);
+    frame.draw();
+    const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
+    engine::OffscreenSurface bare(frame.width, frame.height);
+    SDL_Renderer* r = bare.renderer();
+    std::size_t triangles = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, 255);
+        SDL_RenderClear(r);
+        triangles = 0;
+        for (const auto& b : submitted.batches) {
+            SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                               static_cast<int>(b.indices.size()));
+            triangles += b.indices.size() / 3;
+        }
+        SDL_RenderFlush(r);
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(BM_BusyRunFrameReplay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
-// `lanesplit --headless` riding a 3-minute free ride (10800 frames) from a fixed seed and
-// input file, start-up included (goals: under 0.6 s, peak memory under 96 MB).
-void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
-    const std::string binary = LANESPLIT_BINARY_DIR "/lanesplit";
+// Runs the game headless with its output thrown away; the wall time in seconds, or a negative
+// value when it failed. Peak memory goes to peakKb.
+double rideSeconds(const std::vector<std::string>& extra, long& peakKb) {
     const auto profile = std::filesystem::temp_directory_path() / "lanesplit-ride-bench.db";
-    std::vector<std::string> args{binary, "--headless", "--run", "FreeRide,Village,Day", "--seed", "7",
-                                  "--input", std::string(LANESPLIT_DATA_DIR) + "/../tests/app/data/free_ride.json",
-                                  "--frames", "10800", "--profile", profile.string()};
+    std::filesystem::remove(profile);
+    std::vector<std::string> args{LANESPLIT_BINARY_DIR "/lanesplit", "--headless", "--profile", profile.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -116,27 +152,50 @@ void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    long peakKb = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    rusage usage{};
+    const bool ok = started && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    std::filesystem::remove(profile);
+    peakKb = std::max(peakKb, usage.ru_maxrss);
+    return ok ? seconds : -1.0;
+}
+
+// `lanesplit --headless` riding a 3-minute free ride (10800 frames) from a fixed seed and
+// input file, start-up included. Beside it the same start stopped after one frame, so the
+// riding frame's mean is read off in the same run (goals: at most 5 us a frame, that is at least
+// 3000 times real time for the whole run; peak memory flat).
+void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
+    constexpr int kFrames = 10800;
+    const std::vector<std::string> ride{"--run", "FreeRide,Village,Day", "--seed", "7", "--input",
+                                        std::string(LANESPLIT_DATA_DIR) + "/../tests/app/data/free_ride.json"};
+    auto with = [&](int frames) {
+        std::vector<std::string> a = ride;
+        a.insert(a.end(), {"--frames", std::to_string(frames)});
+        return a;
+    };
+    long peakKb = 0, startKb = 0;
+    double riding = 0, starting = 0;
     for (auto _ : state) {
-        std::filesystem::remove(profile);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start the game");
-            break;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const double whole = rideSeconds(with(kFrames), peakKb);
+        const double start = rideSeconds(with(1), startKb);
+        if (whole < 0 || start < 0) {
             state.SkipWithError("the run failed");
             break;
         }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        state.SetIterationTime(whole);
+        riding += whole;
+        starting += start;
     }
-    posix_spawn_file_actions_destroy(&quiet);
-    std::filesystem::remove(profile);
+    const double n = static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["frame_us"] = n > 0 ? (riding - starting) / n / (kFrames - 1) * 1e6 : 0.0;
+    state.counters["x_realtime"] = n > 0 && riding > 0 ? kFrames / 60.0 / (riding / n) : 0.0;
 }
-BENCHMARK(BM_HeadlessFreeRide3Minutes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessFreeRide3Minutes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace

@@ -14,33 +14,66 @@ extern char** environ;
 
 namespace {
 
-// Start-up of `lanesplit --headless --frames 1` to its exit (goal: under 300 ms).
-void BM_StartupHeadlessOneFrame(benchmark::State& state) {
-    const std::string binary = LANESPLIT_BINARY_DIR "/lanesplit";
-    const auto profile = std::filesystem::temp_directory_path() / "lanesplit-startup-bench.db";
-    std::vector<std::string> args{binary, "--headless", "--frames", "1", "--profile", profile.string()};
+// Starts a program with its output thrown away and waits for it; false when it fails.
+bool runQuietly(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start lanesplit");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("lanesplit failed");
-            break;
-        }
-    }
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&quiet);
-    std::filesystem::remove(profile);
+    int status = 0;
+    return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+    for (auto _ : state)
+        if (!runQuietly(args)) {
+            state.SkipWithError((args[0] + " failed").c_str());
+            break;
+        }
+}
+
+const std::string kGame = LANESPLIT_BINARY_DIR "/lanesplit";
+const std::string kBare = LANESPLIT_BINARY_DIR "/lanesplit_bare_sdl_start";
+
+std::string profile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+// Start-up of `lanesplit --headless --frames 1` to its exit (goal: at most 2 times the bare start).
+void BM_StartupHeadlessOneFrame(benchmark::State& state) {
+    timeRuns(state, {kGame, "--headless", "--frames", "1", "--profile", profile("lanesplit-startup-bench.db")});
+    std::filesystem::remove(profile("lanesplit-startup-bench.db"));
 }
 BENCHMARK(BM_StartupHeadlessOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline: SDL started, an off-screen software renderer cleared once, and the exit.
+void BM_StartupBareSdlHeadless(benchmark::State& state) { timeRuns(state, {kBare}); }
+BENCHMARK(BM_StartupBareSdlHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window to its first frame and exit (goal: at most 1.1 times the bare window start);
+// needs a display.
+void BM_StartupWindowOneFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    timeRuns(state, {kGame, "--frames", "1", "--profile", profile("lanesplit-window-bench.db")});
+    std::filesystem::remove(profile("lanesplit-window-bench.db"));
+}
+BENCHMARK(BM_StartupWindowOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline: an SDL window with its renderer and an open audio device, one frame shown.
+void BM_StartupBareSdlWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    timeRuns(state, {kBare, "--window"});
+}
+BENCHMARK(BM_StartupBareSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/application_controller.h"
@@ -54,32 +56,66 @@ struct TrafficScene {
         engine::KeyValueStore::setCurrent(nullptr);
     }
     void moveBike() { bike->transform().localPosition.z += CarController::speedFactor * bike->currentSpeed / 60.0f; }
+    // Vehicles that drift out of the band around the bike come round to its other end, before
+    // the road would recycle them: the timed loop always has the whole traffic to step.
+    void keepOnRoad() {
+        const float bikeZ = bike->transform().localPosition.z;
+        for (AIController* ai : vehicles) {
+            if (!ai->isActive) continue;
+            float& z = ai->transform().localPosition.z;
+            if (z < bikeZ + kBandBehind) z += kBandLength;
+            if (z > bikeZ + kBandBehind + kBandLength) z -= kBandLength;
+        }
+    }
+    // Counts the vehicles on the road at every step of the timed loop.
+    struct OnRoad {
+        double sum = 0;
+        std::size_t fewest = SIZE_MAX;
+        long steps = 0;
+        void add(std::size_t n) {
+            sum += static_cast<double>(n);
+            fewest = std::min(fewest, n);
+            ++steps;
+        }
+        void report(benchmark::State& state) const {
+            state.counters["onRoad"] = steps ? sum / static_cast<double>(steps) : 0.0;
+            state.counters["onRoadFewest"] = steps ? static_cast<double>(fewest) : 0.0;
+        }
+    };
+    static constexpr float kBandBehind = -80.0f;
+    static constexpr float kBandLength = 360.0f;
 };
 
 // The traffic's own work in one frame: the spawner's step, every vehicle's per-frame and
 // after-frame step (idle ones included).
 void BM_TrafficFrame40Vehicles(benchmark::State& state) {
     TrafficScene scene;
+    TrafficScene::OnRoad onRoad;
     engine::Time& time = scene.world.time();
     for (auto _ : state) {
         scene.moveBike();
+        scene.keepOnRoad();
         time.advance(1 / 60.0f);
         scene.traffic->update();
         for (AIController* ai : scene.vehicles) ai->update();
         for (AIController* ai : scene.vehicles) ai->lateUpdate();
+        onRoad.add(scene.traffic->activeAI.size());
     }
-    state.counters["onRoad"] = static_cast<double>(scene.traffic->activeAI.size());
+    onRoad.report(state);
 }
 BENCHMARK(BM_TrafficFrame40Vehicles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The same as a whole engine frame, with the engine's dispatch over every component.
 void BM_TrafficWorldFrame40Vehicles(benchmark::State& state) {
     TrafficScene scene;
+    TrafficScene::OnRoad onRoad;
     for (auto _ : state) {
         scene.moveBike();
+        scene.keepOnRoad();
         scene.world.frame(1 / 60.0f);
+        onRoad.add(scene.traffic->activeAI.size());
     }
-    state.counters["onRoad"] = static_cast<double>(scene.traffic->activeAI.size());
+    onRoad.report(state);
 }
 BENCHMARK(BM_TrafficWorldFrame40Vehicles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

@@ -339,6 +339,7 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     const SDL_Color skyColor = toColor(glm::vec3(sky), 1.0f);
     SDL_SetRenderDrawColor(renderer, skyColor.r, skyColor.g, skyColor.b, 255);
     SDL_RenderClear(renderer);
+    submitted_ = {skyColor, {}};
     if (!cam || width <= 0 || height <= 0) return;
 
     const Lighting lighting = gatherLighting(world, cam->transform().position());
@@ -364,6 +365,7 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
         SDL_SetRenderDrawBlendMode(renderer, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        if (keepSubmitted_) submitted_.batches.push_back({vertices_, indices_, blending});
         lastTriangles_ += indices_.size() / 3;
         vertices_.clear();
         indices_.clear();

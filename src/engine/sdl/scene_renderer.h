@@ -20,11 +20,27 @@ public:
     // Triangles submitted by the last draw (for benchmarks and checks).
     std::size_t lastTriangleCount() const { return lastTriangles_; }
 
+    // What one draw handed to SDL: the clear colour and each geometry call with its blend mode.
+    struct Batch {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool blend = false;
+    };
+    struct Submitted {
+        SDL_Color clear{0, 0, 0, 255};
+        std::vector<Batch> batches;
+    };
+    // Keeps a copy of what each draw submits (the benchmarks replay it as their baseline).
+    void keepSubmitted(bool keep) { keepSubmitted_ = keep; }
+    const Submitted& lastSubmitted() const { return submitted_; }
+
 private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     ParticleSimulator particles_;
     std::size_t lastTriangles_ = 0;
+    bool keepSubmitted_ = false;
+    Submitted submitted_;
 };
 
 }  // namespace engine
