@@ -1,6 +1,8 @@
 // The mixer driven by hand (no device): what the world's audio sources make it play.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <future>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -98,6 +100,21 @@ TEST_F(Mixer, OneShotsAndADestroyedSource) {
     EXPECT_EQ(peak(run(48000)), 0.0f);
     run(480);
     EXPECT_EQ(mixer_.voiceCount(), 0u);
+}
+
+TEST_F(Mixer, ClipsAskedForBeforeTheyAreMadePlayOnceTheyAreThere) {
+    std::promise<engine::Clip> looped, once;
+    mixer_.clips().add("late loop", looped.get_future().share());
+    mixer_.clips().add("late shot", once.get_future().share());
+    source("late loop", true).play();
+    source("", false).playOneShot("late shot");
+    EXPECT_EQ(peak(run(480)), 0.0f);
+    engine::Clip clip;
+    clip.samples.assign(4800, 0.5f);
+    looped.set_value(clip);
+    EXPECT_NEAR(peak(run(480)), std::tanh(0.5f), 1e-3f);
+    once.set_value(clip);
+    EXPECT_NEAR(peak(run(480)), std::tanh(1.0f), 1e-3f);  // both voices, the one-shot from its start
 }
 
 TEST_F(Mixer, UnknownClipIsSilentAndReportedOnce) {

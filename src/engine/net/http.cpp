@@ -3,23 +3,22 @@
 #include <stdexcept>
 #include <utility>
 
-#include <curl/curl.h>
+#include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
+// Only called once a handle exists, that is once the library is loaded.
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
 
 struct EasyCleanup {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl().easy_cleanup(easy); }
 };
 struct MimeFree {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curl().mime_free(mime); }
 };
 struct CurlFree {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { curl().free(text); }
 };
 
 CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
@@ -27,7 +26,7 @@ CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
 }  // namespace
 
 struct Http::Transfer {
-    std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
+    std::unique_ptr<CURL, EasyCleanup> easy{curl().easy_init()};
     std::unique_ptr<curl_mime, MimeFree> mime;
     std::string body;  // the urlencoded form, kept alive for the transfer
     std::size_t maxBytes = 0;
@@ -50,29 +49,44 @@ struct Http::Transfer {
     void configure(const std::string& url, std::chrono::milliseconds timeout) {
         CURL* handle = easy.get();
         if (!handle) throw std::runtime_error("curl_easy_init failed");
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-        curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+        curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
+        curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+        curl().easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+        curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+        curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
+        curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     }
 };
 
-Http::Http() {
-    static CurlGlobal global;
-    multi_ = curl_multi_init();
-    if (!multi_) throw std::runtime_error("curl_multi_init failed");
-}
+// The network is set up on the first request: a start that never asks the server anything
+// loads neither libcurl nor the TLS behind it.
+Http::Http() = default;
 
 Http::~Http() {
-    for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(asMulti(multi_), easy);
+    if (!multi_) return;
+    for (auto& [easy, transfer] : transfers_) curl().multi_remove_handle(asMulti(multi_), easy);
     transfers_.clear();
-    curl_multi_cleanup(asMulti(multi_));
+    curl().multi_cleanup(asMulti(multi_));
+}
+
+bool Http::ready() {
+    if (multi_) return true;
+    if (!CurlLibrary::get()) return false;
+    multi_ = curl().multi_init();
+    if (!multi_) throw std::runtime_error("curl_multi_init failed");
+    return true;
+}
+
+std::shared_ptr<HttpRequest> Http::refuse(std::string error, Callback callback) {
+    auto request = std::make_shared<HttpRequest>();
+    request->callback_ = std::move(callback);
+    request->reply_.error = std::move(error);
+    refused_.push_back(request);
+    return request;
 }
 
 Http& Http::instance() {
@@ -82,39 +96,41 @@ Http& Http::instance() {
 
 std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields& fields,
     std::chrono::milliseconds timeout, bool multipart, Callback callback) {
+    if (!ready()) return refuse("no network library (libcurl)", std::move(callback));
     auto transfer = std::make_unique<Transfer>();
     transfer->configure(url, timeout);
     CURL* easy = transfer->easy.get();
     // An empty multipart body has no parts to delimit and servers reject it: send an empty form.
     if (multipart && !fields.empty()) {
-        transfer->mime.reset(curl_mime_init(easy));
+        transfer->mime.reset(curl().mime_init(easy));
         for (const auto& [name, value] : fields) {
-            curl_mimepart* part = curl_mime_addpart(transfer->mime.get());
-            curl_mime_name(part, name.c_str());
-            curl_mime_data(part, value.data(), value.size());
+            curl_mimepart* part = curl().mime_addpart(transfer->mime.get());
+            curl().mime_name(part, name.c_str());
+            curl().mime_data(part, value.data(), value.size());
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime.get());
+        curl().easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime.get());
     } else {
         for (const auto& [name, value] : fields) {
-            std::unique_ptr<char, CurlFree> escapedName(curl_easy_escape(easy, name.data(), static_cast<int>(name.size())));
-            std::unique_ptr<char, CurlFree> escapedValue(curl_easy_escape(easy, value.data(), static_cast<int>(value.size())));
+            std::unique_ptr<char, CurlFree> escapedName(curl().easy_escape(easy, name.data(), static_cast<int>(name.size())));
+            std::unique_ptr<char, CurlFree> escapedValue(curl().easy_escape(easy, value.data(), static_cast<int>(value.size())));
             if (!transfer->body.empty()) transfer->body += '&';
             transfer->body.append(escapedName.get()).append("=").append(escapedValue.get());
         }
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
+        curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
+        curl().easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->body.c_str());
     }
     return start(std::move(transfer), std::move(callback));
 }
 
 std::shared_ptr<HttpRequest> Http::download(const std::string& url, std::chrono::milliseconds timeout,
     std::size_t maxBytes, Callback callback) {
+    if (!ready()) return refuse("no network library (libcurl)", std::move(callback));
     auto transfer = std::make_unique<Transfer>();
     transfer->configure(url, timeout);
     transfer->maxBytes = maxBytes;
-    curl_easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(transfer->easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(transfer->easy.get(), CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(transfer->easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(transfer->easy.get(), CURLOPT_MAXREDIRS, 5L);
     return start(std::move(transfer), std::move(callback));
 }
 
@@ -122,9 +138,9 @@ std::shared_ptr<HttpRequest> Http::start(std::unique_ptr<Transfer> transfer, Cal
     auto request = transfer->request;
     request->callback_ = std::move(callback);
     CURL* easy = transfer->easy.get();
-    if (const CURLMcode rc = curl_multi_add_handle(asMulti(multi_), easy); rc != CURLM_OK) {
+    if (const CURLMcode rc = curl().multi_add_handle(asMulti(multi_), easy); rc != CURLM_OK) {
         // Reported as a finished failure at the next poll, like any other.
-        request->reply_.error = curl_multi_strerror(rc);
+        request->reply_.error = curl().multi_strerror(rc);
         refused_.push_back(request);
         return request;
     }
@@ -139,9 +155,9 @@ void Http::finish(std::unique_ptr<Transfer> transfer, int result,
     if (transfer->tooLarge) {
         reply.error = "reply larger than " + std::to_string(transfer->maxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        reply.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
+        reply.error = transfer->errorText[0] ? transfer->errorText : curl().easy_strerror(code);
     }
-    curl_easy_getinfo(transfer->easy.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    curl().easy_getinfo(transfer->easy.get(), CURLINFO_RESPONSE_CODE, &reply.status);
     if (!reply.error.empty()) {
         reply.status = 0;
         reply.text.clear();
@@ -156,19 +172,21 @@ void Http::poll() {
     for (const auto& request : finished) request->done_ = true;
     if (transfers_.empty() && finished.empty()) return;
 
-    int running = 0;
-    curl_multi_perform(asMulti(multi_), &running);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(asMulti(multi_), &queued)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        CURL* easy = message->easy_handle;
-        const int result = message->data.result;
-        curl_multi_remove_handle(asMulti(multi_), easy);
-        auto found = transfers_.find(easy);
-        if (found == transfers_.end()) continue;
-        auto transfer = std::move(found->second);
-        transfers_.erase(found);
-        finish(std::move(transfer), result, finished);
+    if (multi_) {
+        int running = 0;
+        curl().multi_perform(asMulti(multi_), &running);
+        int queued = 0;
+        while (CURLMsg* message = curl().multi_info_read(asMulti(multi_), &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            const int result = message->data.result;
+            curl().multi_remove_handle(asMulti(multi_), easy);
+            auto found = transfers_.find(easy);
+            if (found == transfers_.end()) continue;
+            auto transfer = std::move(found->second);
+            transfers_.erase(found);
+            finish(std::move(transfer), result, finished);
+        }
     }
     // Callbacks run last, so they may start new requests.
     for (const auto& request : finished) {

@@ -40,11 +40,13 @@ public:
 
 private:
     struct Transfer;
+    bool ready();  // sets the network up on first use; false when it cannot be
+    std::shared_ptr<HttpRequest> refuse(std::string error, Callback callback);
     std::shared_ptr<HttpRequest> start(std::unique_ptr<Transfer> transfer, Callback callback);
     void finish(std::unique_ptr<Transfer> transfer, int result,
         std::vector<std::shared_ptr<HttpRequest>>& finished);
 
-    void* multi_;
+    void* multi_ = nullptr;
     std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::shared_ptr<HttpRequest>> refused_;  // failed to start; finished at the next poll
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -19,9 +20,10 @@ float effectiveVolume(const AudioSource& s, float v) {
 }  // namespace
 
 AudioMixer::AudioMixer(bool openDevice) {
-    // Without a device asked for, mix() is driven by the caller.
+    // Without a device asked for, mix() is driven by the caller, with every clip made at once.
     if (openDevice) open();
-    addSynthesisedClips(clips_, rate_);
+    synthesis_ = addSynthesisedClips(clips_, rate_);
+    if (!openDevice) std::exchange(synthesis_, {})();
     if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -67,7 +69,10 @@ void AudioMixer::deviceAdded() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-AudioMixer::~AudioMixer() { close(); }
+AudioMixer::~AudioMixer() {
+    close();
+    if (synthesising_.valid()) synthesising_.wait();
+}
 
 void AudioMixer::callback(void* self, Uint8* stream, int len) {
     auto* mixer = static_cast<AudioMixer*>(self);
@@ -83,13 +88,15 @@ void AudioMixer::mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard g(lock_);
     for (Voice& v : voices_) {
-        if (v.finished || !v.clip || v.clip->samples.empty()) {
+        const Clip* clip = v.clip ? v.clip->ready() : nullptr;
+        if (v.clip && !clip && !v.finished) continue;  // plays from its start once synthesised
+        if (v.finished || !clip || clip->samples.empty()) {
             v.finished = true;
             continue;
         }
-        const auto& s = v.clip->samples;
+        const auto& s = clip->samples;
         const double n = static_cast<double>(s.size());
-        const double step = std::max(0.01f, v.pitch) * v.clip->rate / rate_;
+        const double step = std::max(0.01f, v.pitch) * clip->rate / rate_;
         for (int i = 0; i < frames; ++i) {
             if (v.position >= n) {
                 if (!v.loop) {
@@ -111,6 +118,8 @@ void AudioMixer::mix(float* out, int frames) {
 }
 
 void AudioMixer::update(World& world) {
+    // The clips are made after the first frame, on a worker: the start does not wait for them.
+    if (synthesis_) synthesising_ = std::async(std::launch::async, std::exchange(synthesis_, {}));
     std::lock_guard g(lock_);
     std::erase_if(voices_, [](const Voice& v) { return v.finished && v.oneShot; });
     std::unordered_set<const AudioSource*> alive;

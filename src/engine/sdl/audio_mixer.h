@@ -3,6 +3,8 @@
 // game runs silent (logged once). Looping voices follow their source's volume and
 // pitch every frame; play() and one-shots start voices.
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -41,7 +43,7 @@ public:
 
 private:
     struct Voice {
-        std::shared_ptr<const Clip> clip;
+        std::shared_ptr<const ClipSlot> clip;
         double position = 0;
         float volume = 1;
         float pitch = 1;
@@ -59,6 +61,8 @@ private:
     void close();
 
     ClipTable clips_;
+    std::function<void()> synthesis_;   // makes the clips' samples; started by the first update
+    std::future<void> synthesising_;
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 48000;
     mutable std::mutex lock_;  // voices are shared with the audio thread

@@ -7,10 +7,43 @@
 #include <libsecret/secret.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/shared_library.h"
+
 namespace engine {
 namespace {
 
 constexpr auto kCallTimeout = std::chrono::seconds(2);
+
+// libsecret (and GLib behind it), loaded when the keyring is first asked for.
+struct SecretLibrary {
+    decltype(&secret_password_lookup_sync) lookup;
+    decltype(&secret_password_store_sync) store;
+    decltype(&secret_password_clear_sync) clear;
+    decltype(&secret_password_free) free;
+    decltype(&g_cancellable_new) cancellableNew;
+    decltype(&g_cancellable_cancel) cancel;
+    decltype(&g_object_unref) unref;
+    decltype(&g_error_free) errorFree;
+    SharedLibrary library{"libsecret-1.so.0"};
+
+    SecretLibrary() {
+        library.bind(lookup, "secret_password_lookup_sync");
+        library.bind(store, "secret_password_store_sync");
+        library.bind(clear, "secret_password_clear_sync");
+        library.bind(free, "secret_password_free");
+        library.bind(cancellableNew, "g_cancellable_new");
+        library.bind(cancel, "g_cancellable_cancel");
+        library.bind(unref, "g_object_unref");
+        library.bind(errorFree, "g_error_free");
+    }
+    static const SecretLibrary* get() {
+        static SecretLibrary loaded;
+        return loaded.library.usable() ? &loaded : nullptr;
+    }
+};
+
+// Only called once connect() found the library.
+const SecretLibrary& libsecret() { return *SecretLibrary::get(); }
 
 const SecretSchema* schema() {
     static const SecretSchema value = [] {
@@ -34,11 +67,11 @@ struct Outcome {
 // (a locked keyring may sit on a prompt nobody answers).
 template <class Call>
 Outcome bounded(Call call) {
-    GCancellable* cancellable = g_cancellable_new();
+    GCancellable* cancellable = libsecret().cancellableNew();
     auto pending = std::async(std::launch::async, [=] { return call(cancellable); });
-    if (pending.wait_for(kCallTimeout) != std::future_status::ready) g_cancellable_cancel(cancellable);
+    if (pending.wait_for(kCallTimeout) != std::future_status::ready) libsecret().cancel(cancellable);
     Outcome outcome = pending.get();
-    g_object_unref(cancellable);
+    libsecret().unref(cancellable);
     return outcome;
 }
 
@@ -46,7 +79,7 @@ Outcome fromError(GError* error) {
     Outcome outcome;
     if (error) {
         outcome.error = error->message;
-        g_error_free(error);
+        libsecret().errorFree(error);
     } else {
         outcome.ok = true;
     }
@@ -56,11 +89,11 @@ Outcome fromError(GError* error) {
 Outcome lookup(const std::string& name) {
     return bounded([name](GCancellable* cancellable) {
         GError* error = nullptr;
-        gchar* secret = secret_password_lookup_sync(schema(), cancellable, &error, "name", name.c_str(), nullptr);
+        gchar* found = libsecret().lookup(schema(), cancellable, &error, "name", name.c_str(), nullptr);
         Outcome outcome = fromError(error);
-        if (secret) {
-            outcome.secret = secret;
-            secret_password_free(secret);
+        if (found) {
+            outcome.secret = found;
+            libsecret().free(found);
         }
         return outcome;
     });
@@ -71,6 +104,10 @@ Outcome lookup(const std::string& name) {
 std::unique_ptr<SecretServiceCredentialStore> SecretServiceCredentialStore::connect() {
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (!bus || !*bus) return nullptr;
+    if (!SecretLibrary::get()) {
+        spdlog::info("no libsecret; credentials go to a user-only file");
+        return nullptr;
+    }
     const Outcome probe = lookup("lanesplit-probe");
     if (!probe.ok) {
         spdlog::info("Secret Service not usable ({}); credentials go to a user-only file", probe.error);
@@ -89,7 +126,7 @@ bool SecretServiceCredentialStore::set(std::string_view name, std::string_view s
     const Outcome outcome = bounded([name = std::string(name), secret = std::string(secret)](GCancellable* cancellable) {
         GError* error = nullptr;
         const std::string label = "Lanesplit " + name;
-        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable,
+        libsecret().store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable,
             &error, "name", name.c_str(), nullptr);
         return fromError(error);
     });
@@ -100,7 +137,7 @@ bool SecretServiceCredentialStore::set(std::string_view name, std::string_view s
 bool SecretServiceCredentialStore::erase(std::string_view name) {
     const Outcome outcome = bounded([name = std::string(name)](GCancellable* cancellable) {
         GError* error = nullptr;
-        secret_password_clear_sync(schema(), cancellable, &error, "name", name.c_str(), nullptr);
+        libsecret().clear(schema(), cancellable, &error, "name", name.c_str(), nullptr);
         return fromError(error);
     });
     if (!outcome.ok) spdlog::error("cannot erase credential '{}' from the Secret Service: {}", name, outcome.error);
