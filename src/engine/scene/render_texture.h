@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -11,6 +12,10 @@
 namespace engine {
 
 struct RenderTexture {
+    RenderTexture() = default;
+    RenderTexture(std::string name, int width, int height, bool released = false)
+        : name(std::move(name)), width(width), height(height), released(released) {}
+
     std::string name;
     int width = 256;
     int height = 256;
