@@ -14,6 +14,7 @@
 #include "app/screenshot.h"
 #include "engine/sdl/window_events.h"
 #include "engine/core/fixed_steps.h"
+#include "engine/core/frame_timings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
@@ -75,9 +76,13 @@ int runHeadless(engine::World& world, const Options& o, std::optional<engine::In
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
     bool shotsOk = true;
     while (!framesDone(world, o)) {
-        // Without a recording there is nothing to read: no held keys, no edges.
-        engine::Input::set(script ? script->next() : engine::InputState{});
+        {
+            const engine::FrameTimings::Scope timed("input");
+            // Without a recording there is nothing to read: no held keys, no edges.
+            engine::Input::set(script ? script->next() : engine::InputState{});
+        }
         world.frame(engine::Time::fixedStep);
+        engine::FrameTimings::current().endFrame();
         if (const auto shot = o.shots.find(world.time().frameCount); shot != o.shots.end()) {
             const engine::Screen& s = engine::Screen::current();
             shotsOk &= writeScreenshot(world, renderer, s.width, s.height, shot->second);
@@ -101,7 +106,11 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     float elapsed = engine::Time::fixedStep;
     world.setDrawHook([&] {
         // Particles are only drawn, so they follow the real time between drawn frames.
-        renderer.draw(window.renderer(), width, height, world, elapsed);
+        {
+            const engine::FrameTimings::Scope timed("render");
+            renderer.draw(window.renderer(), width, height, world, elapsed);
+        }
+        const engine::FrameTimings::Scope timed("interface");
         interface.draw(world);
     });
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
@@ -111,10 +120,12 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
     while (!framesDone(world, o)) {
+        std::optional<engine::FrameTimings::Scope> timedInput(std::in_place, "input");
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
         const engine::InputState devices = script ? engine::InputState{} : input.snapshot();
+        timedInput.reset();
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -126,6 +137,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         for (int i = 0; i < due; ++i) {
             engine::Input::set(script ? script->next() : i == 0 ? devices : engine::heldOnly(devices));
             world.frame(engine::Time::fixedStep, i == due - 1);
+            engine::FrameTimings::current().endFrame();
         }
         if (due == 0) world.redraw();
         audio.update(world);

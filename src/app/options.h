@@ -21,6 +21,7 @@ struct Options {
     std::string run;               // "GAMETYPE,LEVEL,WEATHER": start that run at once (test aid)
     std::filesystem::path input;   // a recorded input timeline to play instead of the devices
     std::map<long, std::filesystem::path> shots;  // frame number -> PNG written after that frame
+    bool timings = false;          // log where the frames' time goes
 };
 
 // Either the options or the exit code to leave with (0 after --help, 2 for bad usage;
