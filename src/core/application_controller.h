@@ -14,6 +14,7 @@
 #include "core/country_data.h"
 #include "core/game_types.h"
 #include "core/picture.h"
+#include "core/synced_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 
@@ -34,6 +35,8 @@ public:
     static inline bool shouldForwardToMap = false;
     static inline bool shouldForwardToMultiplayer = false;
     static inline bool shouldForwardToGarage = false;
+
+    static inline SyncedData syncedData;  // the remote settings
 
     static inline bool didInitExecute = false;
     static inline std::string playerCar;  // model of the bike of the coming run; empty = none
