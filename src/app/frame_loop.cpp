@@ -82,6 +82,8 @@ int runHeadless(engine::World& world, const Options& o, std::optional<engine::In
             engine::Input::set(script ? script->next() : engine::InputState{});
         }
         world.frame(engine::Time::fixedStep);
+        // Pictures show the particles as they would have fallen by then.
+        if (!o.shots.empty() || !o.screenshot.empty()) renderer.simulate(world, engine::Time::fixedStep);
         engine::FrameTimings::current().endFrame();
         if (const auto shot = o.shots.find(world.time().frameCount); shot != o.shots.end()) {
             const engine::Screen& s = engine::Screen::current();
