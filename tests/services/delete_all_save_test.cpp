@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/data_controller.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "engine/paths.h"
 #include "engine/ui/lookup.h"
 #include "services/core/common.h"

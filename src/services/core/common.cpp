@@ -8,7 +8,7 @@
 #include "engine/l10n/localization.h"
 #include "engine/paths.h"
 #include "engine/store/key_value_store.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 
 namespace Orvantis::Common {
 namespace {
