@@ -30,6 +30,7 @@
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
+#include "runs/police_ui_controller.h"
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
 #include "services/ab_test_groups.h"
@@ -142,6 +143,7 @@ void GameController::setUpScene() {
     if (!PopupController::instance()) PopupController::create(w);
     if (!GameOverController::instance()) GameOverController::create(w);
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
+    if (!PoliceUIController::instance()) PoliceUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
         // The chequered-flag overlay: a camera drawn under the race camera, with its animation.
@@ -212,10 +214,10 @@ void GameController::carReady() {
     const GameType type = ApplicationController::currentGameType();
     std::string levelId = enumName(type);
     switch (type) {
+        case GameType::Police: switchOn(PoliceUIController::instance(), true); break;
         case GameType::Multiplayer:
             switchOn(opponentController, true);
             [[fallthrough]];
-        case GameType::Police:
         case GameType::Racing:
             if (parts.enableTypeHud) parts.enableTypeHud(type, true);
             break;
