@@ -4,6 +4,7 @@
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
+#include "core/store_data.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -51,6 +52,7 @@ void buildMenuSceneHolder(engine::World& world) {
 void startGame(engine::World& world) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
+    StoreData::setCurrent(StoreData::load());
     raceCatalogue() = RacingController::load();
     registerBikeTemplates();
     loadTrafficContent();

@@ -49,6 +49,7 @@ void ApplicationController::awake() {
     object().keepAcrossLoads();
     if (cars.empty()) cars = BikeCatalogue::current().cars;
     if (countries.empty()) countries = BikeCatalogue::current().countries;
+    if (storedata.coinPacks.empty() && storedata.ticketPacks.empty()) storedata = StoreData::current();
     // The remote settings object is started here once it exists (cached settings, full sync).
 }
 

@@ -14,6 +14,7 @@
 #include "core/country_data.h"
 #include "core/game_types.h"
 #include "core/picture.h"
+#include "core/store_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 
@@ -22,6 +23,7 @@ public:
     // ---- Set on the scene object (taken from the loaded catalogue when left empty)
     std::vector<CarData> cars;  // display order
     std::vector<CountryData> countries;
+    StoreData storedata;
     std::string menuSoundControllerPrefab;  // kept; nothing reads it
 
     float totalPlayedSeconds = 0;
