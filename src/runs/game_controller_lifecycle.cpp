@@ -226,7 +226,7 @@ void GameController::carReady() {
             enable(parts.multiPlayerUIController.enable);
             break;
         case GameType::Police: enable(parts.policeUIController.enable); break;
-        case GameType::Racing: enable(parts.racingUIController.enable); break;
+        case GameType::Racing: switchOn(RacingUIController::instance(), true); break;
         case GameType::Missions:
             enable(parts.missionsUIController.enable);
             if (const MissionsManager* missions = MissionsManager::instance())
@@ -339,7 +339,8 @@ void GameController::playAgain() {
     if (carController) carController->resetCar();
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();
-    if (type == GameType::Racing && parts.racingUIController.resetRace) parts.racingUIController.resetRace();
+    if (type == GameType::Racing)
+        if (RacingUIController* race = RacingUIController::instance()) race->resetRace();
     if (type == GameType::Missions && parts.missionsUIController.UpdateMissionBar)
         parts.missionsUIController.UpdateMissionBar();
     resetProperties();

@@ -138,20 +138,6 @@ RacingUIController& RacingUIController::create(engine::World& world) {
             button->onClick.add([self] { self->buttonContinueClicked(); });
         }
     }
-    // The run controller reaches the race HUD through its parts until it calls it directly.
-    auto& parts = GameController::parts;
-    parts.resetRace = [] {
-        if (RacingUIController* self = instance()) self->resetRace();
-    };
-    parts.setRaceBonus = [](bool isSuccess) {
-        if (RacingUIController* self = instance()) self->setRaceBonus(isSuccess);
-    };
-    parts.lostRacing = [] {
-        if (RacingUIController* self = instance()) self->lostRacingDelayed();
-    };
-    parts.displayCareerRaceEnd = [](bool skipRace) {
-        if (RacingUIController* self = instance()) self->displayRaceEnd(skipRace);
-    };
     return hud;
 }
 
