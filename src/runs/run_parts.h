@@ -18,10 +18,6 @@ struct RunParts {
     // MenuController: the menu scene's screen state; INGAME while a run scene is active.
     MenuState menuState = MenuState::INGAME;
 
-    // PoliceUIController: the police chase HUD.
-    struct PoliceUIController {
-        std::function<void(bool)> enable;
-    } policeUIController;
 
     // MissionsUIController: the in-race mission bar.
     struct MissionsUIController {
