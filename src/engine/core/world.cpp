@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/frame_timings.h"
+#include "engine/core/load_hooks.h"
 #include "engine/core/scenes.h"
 
 namespace engine {
@@ -102,8 +103,11 @@ void World::loadSceneNow(const std::string& name) {
     for (auto& r : roots_)
         if (!r->kept_) destroy(r.get());
     destroyPending();
+    const bool first = sceneName_.empty();
+    if (first) LoadHooks::run(LoadPhase::BeforeFirstScene);
     sceneName_ = name;
     (*builder)(*this);
+    if (first) LoadHooks::run(LoadPhase::AfterFirstScene);
     sceneLoaded.raise(sceneName_);
 }
 
@@ -165,6 +169,11 @@ void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)())
 void World::applicationPause(bool paused) {
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
         if (b->awoken_ && !b->object_->destroyed_) b->onApplicationPause(paused);
+}
+
+void World::applicationFocus(bool focused) {
+    for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+        if (b->awoken_ && !b->object_->destroyed_) b->onApplicationFocus(focused);
 }
 
 void World::quit() {

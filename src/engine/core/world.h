@@ -83,6 +83,7 @@ public:
     const std::vector<Behaviour*>& behavioursInUpdateOrder() const { return behaviours_; }
 
     void applicationPause(bool paused);
+    void applicationFocus(bool focused);
     void quit();
     bool quitRequested() const { return quitRequested_; }
 
