@@ -14,6 +14,7 @@
 #include "riding/car_controller.h"
 #include "riding/steering_modes.h"
 #include "runs/game_controller.h"
+#include "menus/dialogs/settings_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
@@ -106,8 +107,8 @@ void InputController::backButton() {
         if (parts.tutorialController.closePanel) parts.tutorialController.closePanel();
     } else if (open(parts.racingUIController.raceEndPanelOpen)) {
         if (parts.racingUIController.continueClicked) parts.racingUIController.continueClicked();
-    } else if (open(parts.settingsController.isOpen)) {
-        if (parts.settingsController.hide) parts.settingsController.hide();
+    } else if (SettingsController::isOpen()) {
+        SettingsController::hide();
     } else if (GameOverController::isOpen()) {
         homeClicked();
     } else if (PauseController::isOpen) {

@@ -4,4 +4,5 @@
 struct RacingUIController {
     static inline bool isWin = false;
     static inline bool isBonusWin = false;
+    static inline int playerPosition = 0;  // the player's place when the race ended
 };
