@@ -32,6 +32,7 @@
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
+#include "runs/police_ui_controller.h"
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
 #include "services/ab_test_groups.h"
@@ -150,6 +151,7 @@ void GameController::setUpScene() {
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
     if (!StoreController::instance()) StoreController::create(w);
     if (!SettingsController::instance()) SettingsController::create(w);
+    if (!PoliceUIController::instance()) PoliceUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
         // The chequered-flag overlay: a camera drawn under the race camera, with its animation.
@@ -227,7 +229,7 @@ void GameController::carReady() {
             switchOn(opponentController, true);
             enable(parts.multiPlayerUIController.enable);
             break;
-        case GameType::Police: enable(parts.policeUIController.enable); break;
+        case GameType::Police: switchOn(PoliceUIController::instance(), true); break;
         case GameType::Racing: enable(parts.racingUIController.enable); break;
         case GameType::Missions:
             enable(parts.missionsUIController.enable);

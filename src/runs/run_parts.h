@@ -26,11 +26,6 @@ struct RunParts {
         std::function<void()> continueClicked;
     } racingUIController;
 
-    // PoliceUIController: the police chase HUD.
-    struct PoliceUIController {
-        std::function<void(bool)> enable;
-    } policeUIController;
-
     // MissionsUIController: the in-race mission bar.
     struct MissionsUIController {
         std::function<void(bool)> enable;
