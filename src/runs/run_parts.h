@@ -15,16 +15,6 @@ struct OpponentBike {
 };
 
 struct RunParts {
-    // RacingUIController: the career race HUD.
-    struct RacingUIController {
-        std::function<void(bool)> enable;
-        std::function<void()> resetRace;
-        std::function<void(bool)> setRaceBonus;
-        std::function<void()> lostRacingDelayed;
-        std::function<void(bool skipRace)> displayRaceEnd;
-        std::function<bool()> raceEndPanelOpen;  // the back button presses its continue
-        std::function<void()> continueClicked;
-    } racingUIController;
 
     // MissionsUIController: the in-race mission bar.
     struct MissionsUIController {

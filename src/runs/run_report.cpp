@@ -39,9 +39,12 @@ std::string resultLine(const char* how, int coins) {
         const int current = missions ? missions->GetCurrentMissionIDByResult(completed ? "Won" : "Lost") : 0;
         line += fmt::format(" mission {} {}", current, completed ? "completed" : "failed");
     }
-    if (type == GameType::Racing && GC::gameStatus() == GameStatus::GAMEOVER)
-        line += fmt::format(" race {} position {}", RacingUIController::isWin ? "won" : "lost",
-                            RacingUIController::playerPosition);
+    if (type == GameType::Racing && GC::gameStatus() == GameStatus::GAMEOVER) {
+        // The player is the race HUD's first racer.
+        const RacingUIController* race = RacingUIController::instance();
+        const int position = race && !race->racerCursors.empty() ? race->racerCursors.front().finalPos : 0;
+        line += fmt::format(" race {} position {}", RacingUIController::isWin ? "won" : "lost", position);
+    }
     return line;
 }
 
