@@ -15,6 +15,7 @@
 #include "core/game_types.h"
 #include "core/picture.h"
 #include "core/store_data.h"
+#include "core/synced_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 
@@ -24,6 +25,7 @@ public:
     std::vector<CarData> cars;  // display order
     std::vector<CountryData> countries;
     StoreData storedata;
+    SyncedData syncedData;  // the built-in values until the cache and the server add theirs
     std::string menuSoundControllerPrefab;  // kept; nothing reads it
 
     float totalPlayedSeconds = 0;
@@ -72,7 +74,6 @@ public:
     static inline engine::Event<const MessageBoxRequest&> messageBoxRequested;
     static inline engine::Event<> bonusGameRequested;
     static inline engine::Event<const std::string&, std::int64_t> freeBikePopupRequested;  // model, hours
-    static inline engine::Event<> userSyncRequested;
 
     // ---- Interfaces
     // The first bike with the model, else the first bike; null only for an empty catalogue.
