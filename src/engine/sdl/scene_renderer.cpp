@@ -331,13 +331,14 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
 
 }  // namespace
 
-void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt) {
+void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt,
+                         const Camera* camera) {
     particles_.step(world, dt);
     lastTriangles_ = 0;
-    Camera* cam = Camera::main();
+    const Camera* cam = camera ? camera : Camera::main();
     const glm::vec4 sky = cam ? cam->backgroundColor : glm::vec4(0, 0, 0, 1);
-    const SDL_Color skyColor = toColor(glm::vec3(sky), 1.0f);
-    SDL_SetRenderDrawColor(renderer, skyColor.r, skyColor.g, skyColor.b, 255);
+    const SDL_Color skyColor = toColor(glm::vec3(sky), sky.a);
+    SDL_SetRenderDrawColor(renderer, skyColor.r, skyColor.g, skyColor.b, skyColor.a);
     SDL_RenderClear(renderer);
     if (!cam || width <= 0 || height <= 0) return;
 
