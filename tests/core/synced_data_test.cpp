@@ -253,12 +253,14 @@ TEST_F(Sync, RequestsQueueInOrderAndCarryTheFormFieldsInOrder) {
     application.syncedData.SyncWithWeb(SyncType::USER);
     data().setReferrer("second");
     application.syncedData.SyncWithWeb(SyncType::USER);
-    runFor(1.6f);
-    runUntilSynced();
+    std::vector<std::string> bodies;
+    runUntil([&] {
+        bodies = loggedBodies(server);
+        return bodies.size() >= 3 && !application.syncedData.isSyncing();
+    });
     BikeCatalogue::setCurrent(BikeCatalogue{});
 
-    const auto bodies = loggedBodies(server);
-    ASSERT_EQ(bodies.size(), 3u);
+    ASSERT_EQ(bodies.size(), 3u) << json(bodies).dump();
     std::vector<std::string> types, referrers;
     for (const auto& body : bodies) {
         for (const auto& [name, value] : decodeForm(body)) {
