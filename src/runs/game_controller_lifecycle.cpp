@@ -354,7 +354,6 @@ void GameController::showFinishLine(float distance) {
 }
 
 void GameController::displayFlagAnimation() {
-    xDebug::Log("displayFlagAnimation");
     if (!flagCamera) return;
     if (auto* camera = flagCamera->getComponent<engine::Camera>()) camera->depth = -1;
     flagCamera->setActive(true);
