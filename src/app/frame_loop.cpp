@@ -78,6 +78,8 @@ int runHeadless(engine::World& world, const Options& o, std::optional<engine::In
         // Without a recording there is nothing to read: no held keys, no edges.
         engine::Input::set(script ? script->next() : engine::InputState{});
         world.frame(engine::Time::fixedStep);
+        // Pictures show the particles as they would have fallen by then.
+        if (!o.shots.empty() || !o.screenshot.empty()) renderer.simulate(world, engine::Time::fixedStep);
         if (const auto shot = o.shots.find(world.time().frameCount); shot != o.shots.end()) {
             const engine::Screen& s = engine::Screen::current();
             shotsOk &= writeScreenshot(world, renderer, s.width, s.height, shot->second);

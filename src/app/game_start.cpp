@@ -1,5 +1,9 @@
 #include "app/game_start.h"
 
+#include <spdlog/spdlog.h>
+
+#include "career/missions_manager.h"
+
 #include "core/bike_catalogue.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
@@ -38,8 +42,22 @@ void openCredentials(const engine::Settings& settings) {
 // Until the menu scene is built, a holder carries what the menu scene brings: the player data,
 // the application object, the race catalogue and the online connection, over the engine's test
 // picture.
+// The screen a finished run asked the menu for, by its forwarding flag; "home" without one.
+std::string requestedRoute() {
+    using A = ApplicationController;
+    const std::pair<bool, const char*> routes[] = {
+        {A::shouldForwardToRooms, "rooms"}, {A::shouldForwardToStore, "store"},
+        {A::shouldForwardToRaces, "races"}, {A::shouldForwardToMap, "map"},
+        {A::shouldForwardToMultiplayer, "multiplayer"}, {A::shouldForwardToGarage, "garage"}};
+    for (const auto& [set, route] : routes)
+        if (set) return route;
+    return "home";
+}
+
 void buildMenuSceneHolder(engine::World& world) {
+    spdlog::info("mainmenu: route {}", requestedRoute());
     world.createObject("DataController")->addComponent<DataController>();
+    world.createObject("MissionsManager")->addComponent<MissionsManager>();
     world.createObject("ApplicationController")->addComponent<ApplicationController>();
     engine::Object* racing = world.createObject("RacingController", nullptr, false);
     racing->addComponent<RacingController>().setCatalogue(raceCatalogue());

@@ -27,7 +27,8 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
     if (isfrontLiftActive) endfrontLift();
     endNitro();
     crashCount += 1;
-    if (current_race::hasBonus(RaceBonusType::WhenDoNotCrash) && parts.setRaceBonus) parts.setRaceBonus(false);
+    if (current_race::hasBonus(RaceBonusType::WhenDoNotCrash) && parts.racingUIController.setRaceBonus)
+        parts.racingUIController.setRaceBonus(false);
     if (carController) carController->carStatus = CarStatus::CRASHED;
 
     const GameType type = ApplicationController::currentGameType();
@@ -38,7 +39,7 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
         invoke("realignCar", 1.5f, realignPlayer);
     } else if (type == GameType::Racing) {
         invoke("lostRacingDelayed", 1.0f, [] {
-            if (parts.lostRacing) parts.lostRacing();
+            if (parts.racingUIController.lostRacingDelayed) parts.racingUIController.lostRacingDelayed();
         });
     } else if (ticketContinueCount < ticketContinueLimit) {
         if (ExtraLifeUIController* popup = ExtraLifeUIController::instance()) popup->display(false);
@@ -67,8 +68,10 @@ void GameController::displayRaceEnd(bool skipRace) {
     gameEnded.raise();
     InputController::isHardBrake = true;
     if (InGameController* hud = InGameController::instance()) hud->hideUI();
-    if (type == GameType::Racing && parts.displayCareerRaceEnd) parts.displayCareerRaceEnd(skipRace);
-    if (type == GameType::Multiplayer && parts.displayOnlineRaceEnd) parts.displayOnlineRaceEnd();
+    if (type == GameType::Racing && parts.racingUIController.displayRaceEnd)
+        parts.racingUIController.displayRaceEnd(skipRace);
+    if (type == GameType::Multiplayer && parts.multiPlayerUIController.displayRaceEnd)
+        parts.multiPlayerUIController.displayRaceEnd();
 }
 
 void GameController::playerContinuesWithTicket(bool isRace) {

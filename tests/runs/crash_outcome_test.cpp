@@ -5,6 +5,7 @@
 #include "career/store_controller.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/racing_controller.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -44,7 +45,6 @@ struct CrashFixture : ::testing::Test {
         engine::Localization::instance().setLanguage("English");
     }
     ~CrashFixture() override {
-        GC::links = {};
         GC::parts = {};
         GC::carController = nullptr;
         ApplicationController::setCurrentGameType(GameType::Racing);
@@ -62,9 +62,17 @@ struct CrashFixture : ::testing::Test {
         bike->setEnabled(false);
         bike->hasExtraLife = extraLife;
         GC::carController = bike;
-        GC::links.currentRaceMode = [this] { return raceMode; };
-        GC::parts.lostRacing = [this] { ++lostRaces; };
-        GC::parts.watchAndContinueEnabled = [this] { return watchAndContinue; };
+        // The career race on the shipped catalogue's first race, under the test's rule.
+        // The catalogue lives across scene loads, as in the game.
+        if (!RacingController::instance()) {
+            engine::Object* races = world.createObject("RacingController", nullptr, false);
+            races->addComponent<RacingController>().setCatalogue(RacingController::load());
+            races->setActive(true);
+        }
+        RacingController::instance()->currentRace()->raceMode = raceMode;
+        // The race HUD and the remote settings are not in the game yet.
+        GC::parts.racingUIController.lostRacingDelayed = [this] { ++lostRaces; };
+        GC::parts.syncedData.isWatchAndContinueEnable = [this] { return watchAndContinue; };
         world.createObject("Store")->addComponent<StoreController>();
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
