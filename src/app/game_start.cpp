@@ -1,8 +1,5 @@
 #include "app/game_start.h"
 
-#include <spdlog/spdlog.h>
-
-#include "career/missions_manager.h"
 
 #include "core/bike_catalogue.h"
 #include "core/application_controller.h"
@@ -10,12 +7,10 @@
 #include "core/racing_controller.h"
 #include "core/store_data.h"
 #include "core/synced_data.h"
-#include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
-#include "engine/sdl/test_scene.h"
 #include "engine/store/credential_store.h"
-#include "online/multiplayer_connection.h"
+#include "menus/hub/menu_scene.h"
 #include "riding/bike_templates.h"
 #include "riding/traffic_content.h"
 #include "runs/crash_particle.h"
@@ -24,8 +19,6 @@
 
 namespace app {
 namespace {
-
-constexpr const char* kMenuScene = "mainmenu";
 
 // Read and checked once at start, so a broken file stops the start.
 RaceCatalogue& raceCatalogue() {
@@ -37,33 +30,6 @@ RaceCatalogue& raceCatalogue() {
 void openCredentials(const engine::Settings& settings) {
     const auto fallback = settings.profileFile.parent_path() / "credentials";
     DataController::setCredentialStore(engine::CredentialStore::openSystem(fallback));
-}
-
-// Until the menu scene is built, a holder carries what the menu scene brings: the player data,
-// the application object, the race catalogue and the online connection, over the engine's test
-// picture.
-// The screen a finished run asked the menu for, by its forwarding flag; "home" without one.
-std::string requestedRoute() {
-    using A = ApplicationController;
-    const std::pair<bool, const char*> routes[] = {
-        {A::shouldForwardToRooms, "rooms"}, {A::shouldForwardToStore, "store"},
-        {A::shouldForwardToRaces, "races"}, {A::shouldForwardToMap, "map"},
-        {A::shouldForwardToMultiplayer, "multiplayer"}, {A::shouldForwardToGarage, "garage"}};
-    for (const auto& [set, route] : routes)
-        if (set) return route;
-    return "home";
-}
-
-void buildMenuSceneHolder(engine::World& world) {
-    spdlog::info("mainmenu: route {}", requestedRoute());
-    world.createObject("DataController")->addComponent<DataController>();
-    world.createObject("MissionsManager")->addComponent<MissionsManager>();
-    world.createObject("ApplicationController")->addComponent<ApplicationController>();
-    engine::Object* racing = world.createObject("RacingController", nullptr, false);
-    racing->addComponent<RacingController>().setCatalogue(raceCatalogue());
-    racing->setActive(true);
-    world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
-    engine::buildTestScene(world);
 }
 
 }  // namespace
@@ -79,8 +45,8 @@ void startGame(engine::World& world) {
     loadRunContent();
     registerCrashParticle();
     logRunResults();
-    if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
-    world.loadSceneNow(kMenuScene);
+    registerMenuScene(raceCatalogue());
+    world.loadSceneNow(kMenuSceneName);
 }
 
 }  // namespace app

@@ -26,6 +26,8 @@ public:
     std::vector<CountryData> countries;
     StoreData storedata;
     SyncedData syncedData;  // the built-in values until the cache and the server add theirs
+    // The application object's remote settings, or the built-in ones before it exists.
+    static const SyncedData& currentSyncedData() { return _instance ? _instance->syncedData : SyncedData::builtIn(); }
     std::string menuSoundControllerPrefab;  // kept; nothing reads it
 
     float totalPlayedSeconds = 0;
@@ -38,6 +40,7 @@ public:
     static inline bool shouldForwardToMap = false;
     static inline bool shouldForwardToMultiplayer = false;
     static inline bool shouldForwardToGarage = false;
+
 
     static inline bool didInitExecute = false;
     static inline std::string playerCar;  // model of the bike of the coming run; empty = none

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/l10n/localization.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "riding/traffic_controller.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/synced_data.h"
+
 #include <string>
 
 #include "career/store_controller.h"
@@ -13,7 +15,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/lookup.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "runs/extra_life_ui_controller.h"
@@ -32,8 +34,14 @@ struct CrashFixture : ::testing::Test {
     engine::World world;
     CarController* bike = nullptr;
     RaceMode raceMode = RaceMode::Normal;
-    bool watchAndContinue = false;
     int lostRaces = 0;
+
+    // The remote setting that offers the second chance for an advert (off unless a case turns it on).
+    static void setWatchAndContinue(bool on) {
+        SyncedData settings = SyncedData::builtIn();
+        settings.isWatchAndContinueEnable = on;
+        SyncedData::setBuiltIn(settings);
+    }
 
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
@@ -43,8 +51,10 @@ struct CrashFixture : ::testing::Test {
         MultiplayerConnection::resetClassState();
         loadRunContent();
         engine::Localization::instance().setLanguage("English");
+        setWatchAndContinue(false);
     }
     ~CrashFixture() override {
+        SyncedData::setBuiltIn(SyncedData{});
         GC::parts = {};
         GC::carController = nullptr;
         ApplicationController::setCurrentGameType(GameType::Racing);
@@ -70,9 +80,8 @@ struct CrashFixture : ::testing::Test {
             races->setActive(true);
         }
         RacingController::instance()->currentRace()->raceMode = raceMode;
-        // The race HUD and the remote settings are not in the game yet.
+        // The race HUD is not in the game yet.
         GC::parts.racingUIController.lostRacingDelayed = [this] { ++lostRaces; };
-        GC::parts.syncedData.isWatchAndContinueEnable = [this] { return watchAndContinue; };
         world.createObject("Store")->addComponent<StoreController>();
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
@@ -189,7 +198,7 @@ TEST_F(CrashFixture, ADoubleTapChargesOnce) {
 }
 
 TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     ASSERT_TRUE(Popup::isOpen);
@@ -213,7 +222,7 @@ TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
 }
 
 TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");
@@ -224,7 +233,7 @@ TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
 }
 
 TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     engine::Platform::current().ads.rewardedReady = false;
     crash();
@@ -238,7 +247,7 @@ TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
 }
 
 TEST_F(CrashFixture, ARewardAfterTheOfferClosedIsIgnored) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");

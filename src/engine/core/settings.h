@@ -17,6 +17,8 @@ struct Settings {
     std::chrono::milliseconds requestTimeout{15000};
     // Replies are refused above this size, counted after decompression.
     std::size_t maxReplyBytes = 4u << 20;
+    std::string storePageUrl = "https://lanesplit.example/store";    // the game's page in the app store
+    std::string socialPageUrl = "https://lanesplit.example/social";  // the game's social page
     static Settings& current() {
         static Settings s;
         return s;
