@@ -14,6 +14,7 @@
 #include "riding/car_controller.h"
 #include "riding/steering_modes.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
@@ -104,8 +105,8 @@ void InputController::backButton() {
     const auto open = [](const std::function<bool()>& isOpen) { return isOpen && isOpen(); };
     if (open(parts.tutorialController.panelOpen)) {
         if (parts.tutorialController.closePanel) parts.tutorialController.closePanel();
-    } else if (open(parts.racingUIController.raceEndPanelOpen)) {
-        if (parts.racingUIController.continueClicked) parts.racingUIController.continueClicked();
+    } else if (RacingUIController::isOpen()) {
+        RacingUIController::instance()->buttonContinueClicked();
     } else if (open(parts.settingsController.isOpen)) {
         if (parts.settingsController.hide) parts.settingsController.hide();
     } else if (GameOverController::isOpen()) {

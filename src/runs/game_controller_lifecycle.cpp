@@ -27,9 +27,11 @@
 #include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
+#include "runs/police_ui_controller.h"
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
 #include "services/ab_test_groups.h"
@@ -146,6 +148,8 @@ void GameController::setUpScene() {
     if (!PopupController::instance()) PopupController::create(w);
     if (!GameOverController::instance()) GameOverController::create(w);
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
+    if (!RacingUIController::instance()) RacingUIController::create(w);
+    if (!PoliceUIController::instance()) PoliceUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
         // The chequered-flag overlay: a camera drawn under the race camera, with its animation.
@@ -223,8 +227,8 @@ void GameController::carReady() {
             switchOn(opponentController, true);
             enable(parts.multiPlayerUIController.enable);
             break;
-        case GameType::Police: enable(parts.policeUIController.enable); break;
-        case GameType::Racing: enable(parts.racingUIController.enable); break;
+        case GameType::Police: switchOn(PoliceUIController::instance(), true); break;
+        case GameType::Racing: switchOn(RacingUIController::instance(), true); break;
         case GameType::Missions:
             enable(parts.missionsUIController.enable);
             if (const MissionsManager* missions = MissionsManager::instance())
@@ -337,7 +341,8 @@ void GameController::playAgain() {
     if (carController) carController->resetCar();
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();
-    if (type == GameType::Racing && parts.racingUIController.resetRace) parts.racingUIController.resetRace();
+    if (type == GameType::Racing)
+        if (RacingUIController* race = RacingUIController::instance()) race->resetRace();
     if (type == GameType::Missions && parts.missionsUIController.UpdateMissionBar)
         parts.missionsUIController.UpdateMissionBar();
     resetProperties();

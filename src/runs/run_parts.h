@@ -18,21 +18,6 @@ struct RunParts {
     // MenuController: the menu scene's screen state; INGAME while a run scene is active.
     MenuState menuState = MenuState::INGAME;
 
-    // RacingUIController: the career race HUD.
-    struct RacingUIController {
-        std::function<void(bool)> enable;
-        std::function<void()> resetRace;
-        std::function<void(bool)> setRaceBonus;
-        std::function<void()> lostRacingDelayed;
-        std::function<void(bool skipRace)> displayRaceEnd;
-        std::function<bool()> raceEndPanelOpen;  // the back button presses its continue
-        std::function<void()> continueClicked;
-    } racingUIController;
-
-    // PoliceUIController: the police chase HUD.
-    struct PoliceUIController {
-        std::function<void(bool)> enable;
-    } policeUIController;
 
     // MissionsUIController: the in-race mission bar.
     struct MissionsUIController {
