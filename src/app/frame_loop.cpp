@@ -26,6 +26,7 @@
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
+#include "riding/autopilot.h"
 
 namespace app {
 
@@ -74,12 +75,14 @@ int finish(engine::World& world, engine::SceneRenderer& renderer, const Options&
 int runHeadless(engine::World& world, const Options& o, std::optional<engine::InputTimeline> script) {
     engine::SceneRenderer renderer;  // only for the screenshot
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
+    std::optional<Autopilot> autopilot;
+    if (o.autopilot) autopilot.emplace();
     bool shotsOk = true;
     while (!framesDone(world, o)) {
         {
             const engine::FrameTimings::Scope timed("input");
-            // Without a recording there is nothing to read: no held keys, no edges.
-            engine::Input::set(script ? script->next() : engine::InputState{});
+            // Without a recording or the autopilot there is nothing to read: no held keys, no edges.
+            engine::Input::set(script ? script->next() : autopilot ? autopilot->next() : engine::InputState{});
         }
         world.frame(engine::Time::fixedStep);
         // Pictures show the particles as they would have fallen by then.
@@ -118,6 +121,8 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
     engine::WindowEvents events(window, world, input, pointers, audio);
 
+    std::optional<Autopilot> autopilot;
+    if (o.autopilot) autopilot.emplace();
     engine::FixedSteps steps;
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
@@ -126,7 +131,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
-        const engine::InputState devices = script ? engine::InputState{} : input.snapshot();
+        const engine::InputState devices = script || autopilot ? engine::InputState{} : input.snapshot();
         timedInput.reset();
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -137,7 +142,10 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         const int due = std::min<long>(steps.add(real), stepsUntilDrawn(world, o));
         steps.take(due);
         for (int i = 0; i < due; ++i) {
-            engine::Input::set(script ? script->next() : i == 0 ? devices : engine::heldOnly(devices));
+            engine::Input::set(script      ? script->next()
+                               : autopilot ? autopilot->next()
+                               : i == 0    ? devices
+                                           : engine::heldOnly(devices));
             world.frame(engine::Time::fixedStep, i == due - 1);
             engine::FrameTimings::current().endFrame();
         }
