@@ -17,7 +17,6 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/scene/particle_system.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
@@ -27,7 +26,10 @@
 #include "riding/car_controller.h"
 #include "riding/traffic_content.h"
 #include "runs/game_controller.h"
+#include "runs/lightning_controller.h"
+#include "runs/rain_controller.h"
 #include "runs/run_scenes.h"
+#include "riding/camera_controller.h"
 
 extern char** environ;
 
@@ -38,8 +40,8 @@ constexpr const char* kKinds[] = {"sedan_red", "van_white", "vdl_bus", "police_s
 constexpr std::array<float, 4> kLanes{-4.5f, -1.45f, 1.45f, 4.5f};
 
 // A night run in the city, ridden until the traffic is out, topped up to 40 vehicles, with
-// rain falling in front of the camera and the HUD on.
-void busyRun(engine::World& world) {
+// the HUD on; wet: the run's rain at its highest quality and a lightning flash lit.
+void busyRun(engine::World& world, bool wet) {
     static const bool content = [] {
         BikeCatalogue::setCurrent(BikeCatalogue::load());
         registerBikeTemplates();
@@ -67,18 +69,16 @@ void busyRun(engine::World& world) {
     for (int i = have; i < kVehicles; ++i)
         if (engine::Object* car = engine::Resources::instantiate(std::string("Traffic/") + kKinds[i % 6]))
             car->transform.setPosition({kLanes[static_cast<std::size_t>(i % 4)], 0, z + 12.0f + 9.0f * static_cast<float>(i)});
-    engine::Object* rain = world.createObject("Rain");
-    rain->transform.setPosition({0, 8, z + 20});
-    auto& drops = rain->addComponent<engine::ParticleSystem>();
-    drops.emissionRate = 600;
-    drops.lifetime = 0.8f;
-    drops.speed = 14;
-    drops.size = 0.05f;
-    drops.direction = {0, -1, -0.2f};
-    drops.spread = 0.05f;
-    drops.area = {20, 0, 40};
-    drops.color = {0.7f, 0.75f, 0.85f, 0.6f};
-    drops.play();
+    auto* lightning = world.findObjectOfType<LightningController>();
+    if (lightning) {  // the flash below stays lit
+        lightning->cancelAllInvokes();
+        lightning->stopAllTasks();
+    }
+    if (!wet) return;
+    if (engine::Object* rain = engine::Resources::instantiate("Effects/Rain"))
+        if (auto* controller = rain->getComponent<RainController>()) controller->SetQuality(3);
+    if (lightning && !lightning->lightnings.empty()) lightning->lightnings.front()->setActive(true);
+    if (CameraController* camera = CameraController::instance()) camera->showLightning(true);
 }
 
 struct BusyFrame {
@@ -88,12 +88,15 @@ struct BusyFrame {
     engine::SceneRenderer renderer;
     engine::InterfaceRenderer interface{surface.renderer()};
 
-    BusyFrame(int w, int h) : width(w), height(h) {
+    BusyFrame(int w, int h, bool wet) : width(w), height(h) {
         engine::Screen& screen = engine::Screen::current();
         screen.width = screen.safeW = w;
         screen.height = screen.safeH = h;
-        busyRun(world);
-        for (int i = 0; i < 60; ++i) renderer.draw(surface.renderer(), w, h, world, 1 / 60.0f);  // rain falls
+        busyRun(world, wet);
+        for (int i = 0; i < 60; ++i) {  // the rain falls and follows the bike
+            world.frame(1 / 60.0f);
+            renderer.draw(surface.renderer(), w, h, world, 1 / 60.0f);
+        }
     }
     ~BusyFrame() { world.quit(); }
     void draw() {
@@ -105,17 +108,18 @@ struct BusyFrame {
 
 // One off-screen frame of that run, scene and interface (goal: at most 1.2 times the replay below).
 void BM_BusyRunFrame(benchmark::State& state) {
-    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     for (auto _ : state) frame.draw();
     state.counters["vehicles"] = static_cast<double>(frame.world.findObjectsOfType<AIController>().size());
     state.counters["triangles"] = static_cast<double>(frame.renderer.lastTriangleCount());
 }
-BENCHMARK(BM_BusyRunFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+// Arguments: width, height, rain and flash (1) or dry (0).
+BENCHMARK(BM_BusyRunFrame)->Args({1280, 720, 1})->Args({1920, 1080, 1})->Args({1280, 720, 0})->Unit(benchmark::kMillisecond);
 
 // The baseline: the very geometry that frame submitted, replayed into a bare SDL software
 // renderer of the same size, with no scene building and no interface.
 void BM_BusyRunFrameReplay(benchmark::State& state) {
-    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     frame.renderer.keepSubmitted(true);
     frame.draw();
     const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
@@ -136,7 +140,7 @@ void BM_BusyRunFrameReplay(benchmark::State& state) {
     }
     state.counters["triangles"] = static_cast<double>(triangles);
 }
-BENCHMARK(BM_BusyRunFrameReplay)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRunFrameReplay)->Args({1280, 720, 1})->Args({1920, 1080, 1})->Args({1280, 720, 0})->Unit(benchmark::kMillisecond);
 
 // Runs the game headless with its output thrown away; the wall time in seconds, or a negative
 // value when it failed. Peak memory goes to peakKb.
@@ -165,14 +169,13 @@ double rideSeconds(const std::vector<std::string>& extra, long& peakKb) {
     return ok ? seconds : -1.0;
 }
 
-// `lanesplit --headless` riding a 3-minute free ride (10800 frames) from a fixed seed and
-// input file, start-up included. Beside it the same start stopped after one frame, so the
+// `lanesplit --headless` riding a 3-minute free ride (10800 frames) on the autopilot from a
+// fixed seed, start-up included. Beside it the same start stopped after one frame, so the
 // riding frame's mean is read off in the same run (goals: at most 5 us a frame, that is at least
 // 3000 times real time for the whole run; peak memory flat).
 void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
     constexpr int kFrames = 10800;
-    const std::vector<std::string> ride{"--run", "FreeRide,Village,Day", "--seed", "7", "--input",
-                                        std::string(LANESPLIT_DATA_DIR) + "/../tests/app/data/free_ride.json"};
+    const std::vector<std::string> ride{"--run", "FreeRide,Village,Day", "--seed", "7", "--autopilot"};
     auto with = [&](int frames) {
         std::vector<std::string> a = ride;
         a.insert(a.end(), {"--frames", std::to_string(frames)});

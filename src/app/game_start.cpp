@@ -1,15 +1,16 @@
 #include "app/game_start.h"
 
+
 #include "core/bike_catalogue.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
-#include "engine/core/scenes.h"
+#include "core/store_data.h"
+#include "core/synced_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
-#include "engine/sdl/test_scene.h"
 #include "engine/store/credential_store.h"
-#include "online/multiplayer_connection.h"
+#include "menus/hub/menu_scene.h"
 #include "riding/bike_templates.h"
 #include "riding/traffic_content.h"
 #include "runs/crash_particle.h"
@@ -18,8 +19,6 @@
 
 namespace app {
 namespace {
-
-constexpr const char* kMenuScene = "mainmenu";
 
 // Read and checked once at start, so a broken file stops the start.
 RaceCatalogue& raceCatalogue() {
@@ -33,32 +32,21 @@ void openCredentials(const engine::Settings& settings) {
     DataController::setCredentialStore(engine::CredentialStore::openSystem(fallback));
 }
 
-// Until the menu scene is built, a holder carries what the menu scene brings: the player data,
-// the application object, the race catalogue and the online connection, over the engine's test
-// picture.
-void buildMenuSceneHolder(engine::World& world) {
-    world.createObject("DataController")->addComponent<DataController>();
-    world.createObject("ApplicationController")->addComponent<ApplicationController>();
-    engine::Object* racing = world.createObject("RacingController", nullptr, false);
-    racing->addComponent<RacingController>().setCatalogue(raceCatalogue());
-    racing->setActive(true);
-    world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
-    engine::buildTestScene(world);
-}
-
 }  // namespace
 
 void startGame(engine::World& world) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
+    StoreData::setCurrent(StoreData::load());
+    SyncedData::setBuiltIn(SyncedData::loadBuiltIn());
     raceCatalogue() = RacingController::load();
     registerBikeTemplates();
     loadTrafficContent();
     loadRunContent();
     registerCrashParticle();
     logRunResults();
-    if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
-    world.loadSceneNow(kMenuScene);
+    registerMenuScene(raceCatalogue());
+    world.loadSceneNow(kMenuSceneName);
 }
 
 }  // namespace app

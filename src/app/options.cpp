@@ -4,13 +4,16 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "app/run_choice.h"
+#include "engine/net/url_check.h"
 
 namespace app {
 
@@ -36,16 +39,10 @@ std::string checkWindowSize(const std::string& text, Options& o) {
     return {};
 }
 
+// The game server's base address: https, or http to this machine only.
 std::string checkServer(const std::string& url) {
-    const std::string_view u = url;
-    const std::size_t scheme = u.starts_with("http://") ? 7 : u.starts_with("https://") ? 8 : 0;
-    const std::string_view rest = u.substr(scheme);
-    const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
-    const bool hostOk = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '-';
-    });
-    const bool noSpace = std::none_of(u.begin(), u.end(), [](unsigned char c) { return std::isspace(c) || c < 32; });
-    return scheme && hostOk && noSpace ? std::string{} : "expected an http:// or https:// address";
+    const auto refused = engine::refusedUrl(url);
+    return refused ? "refused: " + *refused : std::string{};
 }
 std::string checkShot(const std::string& text, Options& o) {
     const auto colon = text.find(':');
@@ -56,7 +53,29 @@ std::string checkShot(const std::string& text, Options& o) {
 }
 
 std::string checkRunChoice(const std::string& text) {
-    return parseRunChoice(text) ? std::string{} : "expected GAMETYPE,LEVEL,WEATHER, e.g. FreeRide,Village,Night";
+    std::string error;
+    parseRunChoice(text, &error);
+    return error;
+}
+
+// A picture is written after the run: a folder that is not there is refused before it.
+std::string checkPictureFolder(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    return "no folder " + folder.string() + " for " + file.filename().string();
+}
+
+// Refusals that need more than one flag, printed as a parse error is.
+std::string checkTogether(const Options& o) {
+    if (const auto last = o.shots.rbegin(); o.frames && last != o.shots.rend() && last->first > *o.frames)
+        return "--shot: frame " + std::to_string(last->first) + " is past --frames " + std::to_string(*o.frames);
+    for (const auto& [frame, file] : o.shots)
+        if (auto error = checkPictureFolder(file); !error.empty()) return "--shot: " + error;
+    if (auto error = checkPictureFolder(o.screenshot); !o.screenshot.empty() && !error.empty())
+        return "--screenshot: " + error;
+    if (o.autopilot && !o.input.empty()) return "--autopilot and --input both ride the bike: choose one";
+    return {};
 }
 }  // namespace
 
@@ -81,6 +100,8 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_option("--run", o.run, "Start a run at once: GAMETYPE,LEVEL,WEATHER (e.g. FreeRide,Village,Night)")
         ->check(checkRunChoice);
     cli.add_option("--input", o.input, "Play this recorded input timeline (JSON)")->check(CLI::ExistingFile);
+    cli.add_flag("--timings", o.timings, "Log each phase's mean and worst time every 600 frames and at exit");
+    cli.add_flag("--autopilot", o.autopilot, "Ride the player's bike by itself (test aid, with --run)");
     std::vector<std::string> shots;
     cli.add_option("--shot", shots, "Write frame N to a PNG file: N:FILE (repeatable)")->check([&](const std::string& s) {
         return checkShot(s, o);
@@ -96,6 +117,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     }
     if (!window.empty()) checkWindowSize(window, o);
     for (const std::string& s : shots) checkShot(s, o);
+    if (const std::string error = checkTogether(o); !error.empty()) {
+        std::cerr << "lanesplit: " << error << "\n";
+        return kUsageError;
+    }
     return o;
 }
 

@@ -49,7 +49,9 @@ void ApplicationController::awake() {
     object().keepAcrossLoads();
     if (cars.empty()) cars = BikeCatalogue::current().cars;
     if (countries.empty()) countries = BikeCatalogue::current().countries;
-    // The remote settings object is started here once it exists (cached settings, full sync).
+    if (storedata.coinPacks.empty() && storedata.ticketPacks.empty()) storedata = StoreData::current();
+    syncedData = SyncedData::builtIn();
+    syncedData.Init(*this);
 }
 
 void ApplicationController::onEnable() {
@@ -137,7 +139,6 @@ void ApplicationController::setupLocalNotifications() {
 }
 
 void ApplicationController::pushNotificationReceived(const std::string& jsonData) {
-    spdlog::info("json: {}", jsonData);
     const auto grant = PushGrant::parse(jsonData, [this](std::string_view m) { return isCatalogueModel(m); });
     auto* data = DataController::instance();
     if (!grant || !data) return;
@@ -158,12 +159,12 @@ void ApplicationController::pushNotificationReceived(const std::string& jsonData
 
 void ApplicationController::referrerReceived(const std::string& referrer) {
     if (auto* data = DataController::instance()) data->setReferrer(referrer);
-    userSyncRequested.raise();
+    syncedData.SyncWithWeb(SyncType::USER);
 }
 
 void ApplicationController::pushRegistrationComplete(const std::string& token) {
     if (auto* data = DataController::instance()) data->setPushToken(token);
-    userSyncRequested.raise();
+    syncedData.SyncWithWeb(SyncType::USER);
 }
 
 void ApplicationController::resetClassState() {

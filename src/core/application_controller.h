@@ -14,6 +14,8 @@
 #include "core/country_data.h"
 #include "core/game_types.h"
 #include "core/picture.h"
+#include "core/store_data.h"
+#include "core/synced_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 
@@ -22,6 +24,10 @@ public:
     // ---- Set on the scene object (taken from the loaded catalogue when left empty)
     std::vector<CarData> cars;  // display order
     std::vector<CountryData> countries;
+    StoreData storedata;
+    SyncedData syncedData;  // the built-in values until the cache and the server add theirs
+    // The application object's remote settings, or the built-in ones before it exists.
+    static const SyncedData& currentSyncedData() { return _instance ? _instance->syncedData : SyncedData::builtIn(); }
     std::string menuSoundControllerPrefab;  // kept; nothing reads it
 
     float totalPlayedSeconds = 0;
@@ -34,6 +40,7 @@ public:
     static inline bool shouldForwardToMap = false;
     static inline bool shouldForwardToMultiplayer = false;
     static inline bool shouldForwardToGarage = false;
+
 
     static inline bool didInitExecute = false;
     static inline std::string playerCar;  // model of the bike of the coming run; empty = none
@@ -70,7 +77,6 @@ public:
     static inline engine::Event<const MessageBoxRequest&> messageBoxRequested;
     static inline engine::Event<> bonusGameRequested;
     static inline engine::Event<const std::string&, std::int64_t> freeBikePopupRequested;  // model, hours
-    static inline engine::Event<> userSyncRequested;
 
     // ---- Interfaces
     // The first bike with the model, else the first bike; null only for an empty catalogue.

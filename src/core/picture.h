@@ -1,5 +1,5 @@
 #pragma once
-// A picture made at run time (a rendered bike, a profile picture): RGBA8 rows, top first.
+// A picture made at run time (a rendered bike, a downloaded or profile picture): RGBA8 rows, top first.
 #include <cstdint>
 #include <vector>
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_types.h"
+#include "core/picture.h"
 
 namespace engine {
 class Behaviour;
@@ -18,12 +19,6 @@ class Object;
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A decoded picture, RGBA8 rows top to bottom.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    Bytes rgba;
-};
 
 // What the quality estimate looks at.
 struct DeviceSpecs {

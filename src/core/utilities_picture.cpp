@@ -8,14 +8,9 @@
 #include "core/x_debug.h"
 #include "engine/core/behaviour.h"
 #include "engine/net/http.h"
+#include "engine/net/url_check.h"
 
-bool Utilities::isAllowedPictureUrl(std::string_view url) {
-    if (url.starts_with("https://")) return true;
-    for (std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/",
-                                      "http://[::1]:", "http://[::1]/"})
-        if (url.starts_with(loopback)) return true;
-    return false;
-}
+bool Utilities::isAllowedPictureUrl(std::string_view url) { return !engine::refusedUrl(url); }
 
 std::optional<Picture> Utilities::decodePicture(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
@@ -27,11 +22,11 @@ std::optional<Picture> Utilities::decodePicture(std::span<const std::uint8_t> by
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
     Picture p{rgba->w, rgba->h, {}};
-    p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+    p.pixels.resize(static_cast<std::size_t>(p.width) * p.height * 4);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < p.height; ++y)
         std::copy_n(src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, p.width * 4,
-                    p.rgba.begin() + static_cast<std::ptrdiff_t>(y) * p.width * 4);
+                    p.pixels.begin() + static_cast<std::ptrdiff_t>(y) * p.width * 4);
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/missions_manager.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
@@ -53,6 +54,14 @@ void shuffle(std::vector<AIController*>& list) {
         std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(engine::Random::range(0, i + 1))]);
 }
 }  // namespace
+
+std::optional<int> TrafficController::currentMissionType() {
+    if (gameType() != GameType::Missions) return std::nullopt;
+    const MissionsManager* missions = MissionsManager::instance();
+    const MissionsManager::Mission* mission = missions ? missions->GetCurrentMission() : nullptr;
+    if (!mission) return std::nullopt;
+    return static_cast<int>(mission->type);
+}
 
 TrafficController* TrafficController::instance() {
     if (_instance && !_instance->object().isDestroyed()) return _instance;
@@ -182,12 +191,8 @@ void TrafficController::applySpeedAndMobility() {
 void TrafficController::resetTraffic() {
     const GameType gt = gameType();
     RaceData* race = currentRace();
-    xDebug::Log("ApplicationController.currentGameType:" + enumName(gt));
-    xDebug::Log("RacingController.instance.currentRace.raceMode:" + (race ? enumName(race->raceMode) : std::string("none")));
-    xDebug::Log("resetTraffic:0");
     if (!object().activeSelf()) object().setActive(true);
     if (gt == GameType::Racing) recalculateCurrentRaceDifficultyForLoseRaces();
-    xDebug::Log("resetTraffic:1");
 
     activePoliceCount = 0;
     maxPoliceCount = 0;
@@ -199,14 +204,11 @@ void TrafficController::resetTraffic() {
     stopAllTasks();
     cancelAllInvokes();
     policeSetUp();
-    xDebug::Log("resetTraffic:2");
 
     applySpeedAndMobility();
-    xDebug::Log("resetTraffic:3");
 
     for (std::size_t i = activeAI.size(); i-- > 0;)
         if (i < activeAI.size()) makeReusable(*activeAI[i]);
-    xDebug::Log("resetTraffic:4");
 
     if (gt == GameType::Racing && race) {
         if (race->raceMode == RaceMode::NoTraffic) {
@@ -220,9 +222,8 @@ void TrafficController::resetTraffic() {
         startTask(increaseMaxAICount());
         startTask(increaseMaxSportAICount());
     }
-    xDebug::Log("resetTraffic:5");
 
-    const std::optional<int> mission = currentMissionType ? currentMissionType() : std::nullopt;
+    const std::optional<int> mission = currentMissionType();
     if (mission) {
         const bool policeMission = *mission == policeMissionType || *mission == policeEliminationMissionType;
         if (gt == GameType::Police || policeMission) {
@@ -236,7 +237,6 @@ void TrafficController::resetTraffic() {
         policeSetUp();
         nextPoliceSpawnTime = 1;
     }
-    xDebug::Log("resetTraffic:6");
 
     shuffle(usableTrafficAI);
     if (currentSpawnDistance > 0 && carController) {
@@ -250,7 +250,6 @@ void TrafficController::resetTraffic() {
         }
     }
     if (gt == GameType::Racing && race) setRacers(*race);
-    xDebug::Log("resetTraffic:7");
 }
 
 engine::Task TrafficController::increaseMaxAICount() {
@@ -385,7 +384,6 @@ void TrafficController::placeCar(AIController& ai, int laneIndex, float distance
 }
 
 void TrafficController::setRacers(const RaceData& race) {
-    xDebug::Log("race.id:" + std::to_string(race.id));
     RacingController* rc = RacingController::instance();
     const std::size_t wanted = race.racers.size();
     // A race with more rivals than the pool holds gets the missing ones created.
@@ -446,7 +444,7 @@ void TrafficController::makeReusable(AIController& ai) {
         case AIType::RACER: usableRacerAI.push_back(&ai); break;
         case AIType::POLICE: {
             const GameType gt = gameType();
-            const std::optional<int> mission = currentMissionType ? currentMissionType() : std::nullopt;
+            const std::optional<int> mission = currentMissionType();
             if (activePoliceCount > 0 &&
                 (gt == GameType::Police ||
                  (gt == GameType::Missions && mission && *mission == policeEliminationMissionType)))
@@ -463,8 +461,11 @@ void TrafficController::moveToStart() {
     LevelController* level = LevelController::instance();
     const float length = level ? level->levelLength : 0.0f;
     for (std::size_t i = activeAI.size(); i-- > 0;) {
-        activeAI[i]->totalDistance += length;
-        activeAI[i]->transform().localPosition.z -= length;
+        AIController& ai = *activeAI[i];
+        // A contact under way ends here with its exit, so the bike is never left in it.
+        ai.endContact();
+        ai.totalDistance += length;
+        ai.transform().localPosition.z -= length;
     }
 }
 

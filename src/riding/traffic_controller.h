@@ -42,10 +42,10 @@ public:
     static constexpr float spawnDistance = 200;
     // Custom traffic at the full rate would otherwise leave no gap at all, i.e. no traffic.
     static constexpr float minimumCustomSpawnDistance = 20;
-    // The current mission's type number (7 and 17 bring police); empty when no mission
-    // table is in the scene or there is no current mission.
+    // The mission types that bring police (7) and count eliminated police (17).
     static constexpr int policeMissionType = 7, policeEliminationMissionType = 17;
-    static inline std::function<std::optional<int>()> currentMissionType;
+    // The current mission's type number in a mission run; empty otherwise and after the last mission.
+    static std::optional<int> currentMissionType();
 
     std::vector<TrafficCar> trafficCars;
     std::vector<AIController*> activeAI;
@@ -103,6 +103,14 @@ public:
     bool checkLaneAvailable(int laneIndex, const AIController& aiCar) const;
     int findBestLaneForSpeed(const AIController& firstCarController);
     float getPoliceDistance(int& level1Count, int& level2Count, int& level3Count) const;
+    // The bike's view of a lane: the road free ahead of its front (FrontCarData::none when
+    // empty) with the speed of the vehicle there, and whether a vehicle is beside it.
+    struct LaneAhead {
+        float freeDistance = FrontCarData::none;
+        float speedAhead = 0;
+        bool besideBike = false;
+    };
+    LaneAhead getLaneAheadOfBike(int laneIndex) const;
 
     // Whether a vehicle placed in this lane drives towards the bike.
     static bool isOncomingLane(int laneIndex);

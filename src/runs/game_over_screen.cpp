@@ -14,7 +14,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "online/multi_player_ui_controller.h"
+#include "riding/input_controller.h"
 #include "runs/game_controller.h"
+#include "runs/run_controls.h"
 #include "runs/game_over_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/results_format.h"
@@ -140,16 +142,13 @@ GameOverController& GameOverController::create(engine::World& world) {
     s.levelBar = component<engine::ui::Image>(r, "levelBar");
     s.raceBonusIcon = component<engine::ui::Image>(r, "raceBonusIcon");
     onClick(r, "watchButton", [&s] { s.watchRewardedVideo(); });
+    // The ways on: home, the next run, a restart and the garage prompt, through the input.
+    bindToInput(named(r, "homeButton"), &InputController::homeClicked, InputController::homePressed);
+    bindToInput(s.nextButton, &InputController::nextClicked, InputController::nextPressed);
+    bindToInput(s.restartButton, &InputController::restartClicked, InputController::restartPressed);
+    bindToInput(s.upgradeCarGO, &InputController::garageClicked, InputController::garagePressed);
     onClick(r, "closeOfferButton", [&s] { s.CloseWatchAndMultiply(); });
     setActive(s.container, false);
-    if (!GC::parts.displayGameOverScreen)
-        GC::parts.displayGameOverScreen = [](bool missionCompleted) {
-            if (GameOverController* screen = instance()) screen->displayGameOverScreen(missionCompleted);
-        };
-    if (!GC::parts.hideGameOverScreen)
-        GC::parts.hideGameOverScreen = [] {
-            if (GameOverController* screen = instance()) screen->hideGameOverScreen();
-        };
     return s;
 }
 
@@ -181,7 +180,7 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     if (title) title->color = kGrey;
     write(totalCoinsLabel, results_format::coins(totalCoins));
 
-    const bool offer = isWatchAndMultiplyEnable ? isWatchAndMultiplyEnable() : true;
+    const bool offer = ApplicationController::currentSyncedData().isWatchAndMultiplyEnable;
     setActive(watchAndMultiplyButton, offer);
     if (offer) {
         write(initialRewardLabel, std::to_string(totalCoins) + "C");
@@ -204,8 +203,8 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
 }
 
 void GameOverController::buttonsAndTitle(GameType g, bool missionCompleted) {
-    const MissionsManager::Mission* current =
-        MissionsManager::instance ? MissionsManager::instance->GetCurrentMission() : nullptr;
+    const MissionsManager* missions = MissionsManager::instance();
+    const MissionsManager::Mission* current = missions ? missions->GetCurrentMission() : nullptr;
     switch (g) {
         case GameType::Racing:
             setActive(nextButton, RacingUIController::isWin);

@@ -1,9 +1,11 @@
 #include "runs/run_scenes.h"
+#include "runs/update_order.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
+#include "career/missions_manager.h"
 #include "core/data_controller.h"
 #include "core/sound_controller.h"
 #include "core/sound_data.h"
@@ -23,6 +25,7 @@
 #include "runs/level_controller.h"
 #include "runs/level_data.h"
 #include "runs/level_tile.h"
+#include "runs/weather_effects.h"
 
 namespace {
 
@@ -143,6 +146,7 @@ void addSoundController(engine::World& world) {
 }
 
 void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType weather) {
+    world.setUpdateOrder(runUpdateOrder());
     const WeatherRecord& w = level.weather[static_cast<std::size_t>(weather)];
     engine::RenderSettings& render = engine::RenderSettings::current();
     render.ambientLight = w.ambient;
@@ -150,6 +154,8 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
 
     // Every scene carries its own player data.
     world.createObject("DataController")->addComponent<DataController>();
+    // The mission ladder lives across scenes; a run started on its own brings it.
+    if (!MissionsManager::instance()) world.createObject("MissionsManager")->addComponent<MissionsManager>();
 
     engine::Object* sun = world.createObject("Sun");
     sun->transform.localEulerAngles = {50.0f, -30.0f, 0.0f};
@@ -163,7 +169,10 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     cam->transform.localEulerAngles = {10.0f, 0.0f, 0.0f};
     cam->addComponent<engine::Camera>().backgroundColor = w.data.fogColor;
     // The race camera starts when the run switches it on with the bike in place.
-    cam->addComponent<CameraController>().setEnabled(false);
+    auto& raceCamera = cam->addComponent<CameraController>();
+    raceCamera.setEnabled(false);
+    addLensEffects(*cam, raceCamera);
+    if (w.lightning) addLightning(world);
 
     // Keys and gamepad (joystick mode), the back button and the on-screen buttons.
     addRunControls(world, world.createObject("InputController")->addComponent<InputController>());
@@ -208,6 +217,7 @@ void registerLevel(const LevelRecord& level) {
 
 void loadRunContent() {
     SoundData::setCurrent(SoundData::load("sounds.json"));
+    registerWeatherEffects();
     for (LevelType l : enumValues<LevelType>()) {
         const std::string file = "levels/" + lower(enumName(l)) + ".json";
         const LevelRecord level = LevelRecord::load(file);

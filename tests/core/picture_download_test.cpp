@@ -78,8 +78,8 @@ TEST_F(PictureDownload, GivesTheDecodedPictureOrNothing) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 3);
     EXPECT_EQ(picture->height, 2);
-    EXPECT_EQ(picture->rgba.at(0), 255);
-    EXPECT_EQ(picture->rgba.at(1), 0);
+    EXPECT_EQ(picture->pixels.at(0), 255);
+    EXPECT_EQ(picture->pixels.at(1), 0);
 
     EXPECT_FALSE(fetch("/junk")) << "not a picture";
     EXPECT_FALSE(fetch("/missing")) << "404";

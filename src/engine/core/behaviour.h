@@ -18,6 +18,7 @@ public:
     virtual void update() {}                     // every frame
     virtual void lateUpdate() {}                 // after every frame
     virtual void onApplicationPause(bool) {}     // paused (true) / resumed (false)
+    virtual void onApplicationFocus(bool) {}     // the window gained (true) / lost (false) focus
     virtual void onApplicationQuit() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -47,6 +48,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
     bool started_ = false;
+    int updateGroup_ = 0;  // its place in the world's update order
 };
 
 }  // namespace engine

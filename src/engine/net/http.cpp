@@ -5,6 +5,9 @@
 
 #include "engine/net/curl_library.h"
 
+#include "engine/core/settings.h"
+#include "engine/net/url_check.h"
+
 namespace engine {
 namespace {
 
@@ -29,7 +32,10 @@ struct Http::Transfer {
     std::unique_ptr<CURL, EasyCleanup> easy{curl().easy_init()};
     std::unique_ptr<curl_mime, MimeFree> mime;
     std::string body;  // the urlencoded form, kept alive for the transfer
+    std::string url;
+    std::chrono::milliseconds timeout{0};
     std::size_t maxBytes = 0;
+    int redirectsLeft = 0;  // downloads follow redirects themselves, each address checked
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
     std::shared_ptr<HttpRequest> request = std::make_shared<HttpRequest>();
@@ -46,10 +52,16 @@ struct Http::Transfer {
         return bytes;
     }
 
-    void configure(const std::string& url, std::chrono::milliseconds timeout) {
+    void configure(const std::string& address, std::chrono::milliseconds limit) {
+        url = address;
+        timeout = limit;
+        maxBytes = Settings::current().maxReplyBytes;
         CURL* handle = easy.get();
         if (!handle) throw std::runtime_error("curl_easy_init failed");
         curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
+        // Certificates are always verified; a CA file adds to the system's trust (a test server).
+        if (const auto& ca = Settings::current().caFile; !ca.empty())
+            curl().easy_setopt(handle, CURLOPT_CAINFO, ca.c_str());
         curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -58,20 +70,28 @@ struct Http::Transfer {
         curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
         curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
         curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        // Replies arrive decompressed, so the size cap counts what we hold.
         curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     }
 };
 
+std::unique_ptr<Http::Transfer> Http::downloadTransfer(const std::string& url, std::chrono::milliseconds timeout,
+    std::size_t maxBytes, int redirectsLeft) {
+    auto transfer = std::make_unique<Http::Transfer>();
+    transfer->configure(url, timeout);
+    transfer->maxBytes = maxBytes;
+    transfer->redirectsLeft = redirectsLeft;
+    curl().easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
+    return transfer;
+}
+
+namespace {
+constexpr int kMaxRedirects = 5;
+}  // namespace
+
 // The network is set up on the first request: a start that never asks the server anything
 // loads neither libcurl nor the TLS behind it.
 Http::Http() = default;
-
-Http::~Http() {
-    if (!multi_) return;
-    for (auto& [easy, transfer] : transfers_) curl().multi_remove_handle(asMulti(multi_), easy);
-    transfers_.clear();
-    curl().multi_cleanup(asMulti(multi_));
-}
 
 bool Http::ready() {
     if (multi_) return true;
@@ -87,6 +107,13 @@ std::shared_ptr<HttpRequest> Http::refuse(std::string error, Callback callback) 
     request->reply_.error = std::move(error);
     refused_.push_back(request);
     return request;
+}
+
+Http::~Http() {
+    if (!multi_) return;
+    for (auto& [easy, transfer] : transfers_) curl().multi_remove_handle(asMulti(multi_), easy);
+    transfers_.clear();
+    curl().multi_cleanup(asMulti(multi_));
 }
 
 Http& Http::instance() {
@@ -125,18 +152,17 @@ std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields
 std::shared_ptr<HttpRequest> Http::download(const std::string& url, std::chrono::milliseconds timeout,
     std::size_t maxBytes, Callback callback) {
     if (!ready()) return refuse("no network library (libcurl)", std::move(callback));
-    auto transfer = std::make_unique<Transfer>();
-    transfer->configure(url, timeout);
-    transfer->maxBytes = maxBytes;
-    curl().easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
-    curl().easy_setopt(transfer->easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl().easy_setopt(transfer->easy.get(), CURLOPT_MAXREDIRS, 5L);
-    return start(std::move(transfer), std::move(callback));
+    return start(downloadTransfer(url, timeout, maxBytes, kMaxRedirects), std::move(callback));
 }
 
 std::shared_ptr<HttpRequest> Http::start(std::unique_ptr<Transfer> transfer, Callback callback) {
     auto request = transfer->request;
     request->callback_ = std::move(callback);
+    if (auto refused = refusedUrl(transfer->url)) {
+        request->reply_.error = "address refused: " + *refused;
+        refused_.push_back(request);
+        return request;
+    }
     CURL* easy = transfer->easy.get();
     if (const CURLMcode rc = curl().multi_add_handle(asMulti(multi_), easy); rc != CURLM_OK) {
         // Reported as a finished failure at the next poll, like any other.
@@ -158,6 +184,25 @@ void Http::finish(std::unique_ptr<Transfer> transfer, int result,
         reply.error = transfer->errorText[0] ? transfer->errorText : curl().easy_strerror(code);
     }
     curl().easy_getinfo(transfer->easy.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    if (reply.error.empty() && reply.status >= 300 && reply.status < 400 && transfer->redirectsLeft > 0) {
+        char* location = nullptr;
+        curl().easy_getinfo(transfer->easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (location) {
+            if (auto refused = refusedUrl(location)) {
+                reply.error = "redirect refused: " + *refused;
+            } else {
+                auto next = downloadTransfer(location, transfer->timeout, transfer->maxBytes, transfer->redirectsLeft - 1);
+                next->request = transfer->request;
+                reply = {};
+                CURL* easy = next->easy.get();
+                if (curl().multi_add_handle(asMulti(multi_), easy) == CURLM_OK) {
+                    transfers_.emplace(easy, std::move(next));
+                    return;
+                }
+                reply.error = "redirect could not be followed";
+            }
+        }
+    }
     if (!reply.error.empty()) {
         reply.status = 0;
         reply.text.clear();

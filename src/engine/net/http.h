@@ -42,6 +42,8 @@ private:
     struct Transfer;
     bool ready();  // sets the network up on first use; false when it cannot be
     std::shared_ptr<HttpRequest> refuse(std::string error, Callback callback);
+    static std::unique_ptr<Transfer> downloadTransfer(const std::string& url, std::chrono::milliseconds timeout,
+        std::size_t maxBytes, int redirectsLeft);
     std::shared_ptr<HttpRequest> start(std::unique_ptr<Transfer> transfer, Callback callback);
     void finish(std::unique_ptr<Transfer> transfer, int result,
         std::vector<std::shared_ptr<HttpRequest>>& finished);

@@ -11,11 +11,17 @@
 namespace engine {
 
 class World;
+struct Camera;
 
 class SceneRenderer {
 public:
-    // Simulates particles by dt, then draws `world` into `renderer` at w x h pixels.
-    void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt);
+    // Simulates particles by dt, then draws `world` into `renderer` at w x h pixels, seen from
+    // `camera` (nullptr = the main camera). The background keeps the camera's alpha.
+    void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt,
+              const Camera* camera = nullptr);
+
+    // Moves the particles on by dt without drawing (headless runs that take pictures).
+    void simulate(World& world, float dt) { particles_.step(world, dt); }
 
     // Triangles submitted by the last draw (for benchmarks and checks).
     std::size_t lastTriangleCount() const { return lastTriangles_; }

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/frame_timings.h"
+
 namespace engine {
 namespace {
 
@@ -148,7 +150,13 @@ T SqliteKeyValueStore::read(std::string_view key, T fallback) const {
     const auto found = cache_.find(key);
     if (found == cache_.end()) return fallback;
     const T* value = std::get_if<T>(&found->second);
+    if (!value) wrongType(key);
     return value ? *value : fallback;
+}
+
+void SqliteKeyValueStore::wrongType(std::string_view key) const {
+    if (!reportedWrongType_.insert(std::string(key)).second) return;
+    spdlog::error("key-value store: '{}' holds a value of another type; read as its default", key);
 }
 
 int SqliteKeyValueStore::getInt(std::string_view key, int fallback) const { return read(key, fallback); }
@@ -157,8 +165,9 @@ bool SqliteKeyValueStore::getBool(std::string_view key, bool fallback) const { r
 
 std::string SqliteKeyValueStore::getString(std::string_view key, std::string_view fallback) const {
     const auto found = cache_.find(key);
-    if (found != cache_.end())
-        if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
+    if (found == cache_.end()) return std::string(fallback);
+    if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
+    wrongType(key);
     return std::string(fallback);
 }
 
@@ -181,6 +190,7 @@ void SqliteKeyValueStore::write(std::string_view key, Value value) {
         case 2: sqlite3_bind_int(upsert, 3, std::get<2>(value) ? 1 : 0); break;
         default: sqlite::bindText(upsert, 3, std::get<3>(value));
         }
+        const FrameTimings::Scope timed("store writes");
         check(sqlite3_step(upsert), "write", key);
     }
     // The session keeps the new value even when the disk refused it (the failure is logged).
@@ -195,6 +205,7 @@ void SqliteKeyValueStore::deleteKey(std::string_view key) {
     {
         sqlite::ResetOnExit reset(erase_.get());
         sqlite::bindText(erase_.get(), 1, key);
+        const FrameTimings::Scope timed("store writes");
         check(sqlite3_step(erase_.get()), "delete", key);
     }
     if (const auto found = cache_.find(key); found != cache_.end()) cache_.erase(found);
@@ -250,6 +261,7 @@ void SqliteKeyValueStore::transaction(const std::function<void()>& writes) {
         return;
     }
     transactionDepth_ = 0;
+    const FrameTimings::Scope timed("store writes");
     if (const int rc = sqlite::exec(db, "COMMIT"); rc != SQLITE_OK) {
         spdlog::error("key-value store: commit failed: {}", describe(db, rc));
         rollBack();
