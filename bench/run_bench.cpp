@@ -127,7 +127,7 @@ void BM_BusyRunFrameReplay(benchmark::State& state) {
     SDL_Renderer* r = bare.renderer();
     std::size_t triangles = 0;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, 255);
+        SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
         SDL_RenderClear(r);
         triangles = 0;
         for (const auto& b : submitted.batches) {

@@ -23,6 +23,11 @@ CurlLibrary::CurlLibrary() {
     library_.bind(multi_perform, "curl_multi_perform");
     library_.bind(multi_info_read, "curl_multi_info_read");
     library_.bind(multi_strerror, "curl_multi_strerror");
+    library_.bind(url, "curl_url");
+    library_.bind(url_cleanup, "curl_url_cleanup");
+    library_.bind(url_get, "curl_url_get");
+    library_.bind(url_set, "curl_url_set");
+    library_.bind(url_strerror, "curl_url_strerror");
 }
 
 const CurlLibrary* CurlLibrary::get() {

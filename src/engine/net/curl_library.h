@@ -27,6 +27,11 @@ struct CurlLibrary {
     decltype(&curl_multi_perform) multi_perform;
     decltype(&curl_multi_info_read) multi_info_read;
     decltype(&curl_multi_strerror) multi_strerror;
+    decltype(&curl_url) url;
+    decltype(&curl_url_cleanup) url_cleanup;
+    decltype(&curl_url_get) url_get;
+    decltype(&curl_url_set) url_set;
+    decltype(&curl_url_strerror) url_strerror;
 
     // The library, loaded and initialised once; nullptr (logged) when it cannot be.
     static const CurlLibrary* get();

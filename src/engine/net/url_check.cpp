@@ -3,21 +3,25 @@
 #include <memory>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
+
+#include "engine/net/curl_library.h"
 
 namespace engine {
 namespace {
 
+// Only called once a parsed address exists, that is once the library is loaded.
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
+
 struct UrlFree {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { curl().url_cleanup(url); }
 };
 struct TextFree {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { curl().free(text); }
 };
 
 std::optional<std::string> part(CURLU* url, CURLUPart which) {
     char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    if (curl().url_get(url, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
     const std::unique_ptr<char, TextFree> owned(text);
     return std::string(text);
 }
@@ -31,12 +35,13 @@ bool isLoopback(const std::string& host) {
 }  // namespace
 
 std::optional<std::string> refusedUrl(std::string_view url) {
-    const std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
+    if (!CurlLibrary::get()) return "no network library (libcurl) to read it";
+    const std::unique_ptr<CURLU, UrlFree> parsed(curl().url());
     if (!parsed) return "out of memory";
     const std::string text(url);
     if (text.size() > 4096) return "address too long";
-    if (const CURLUcode rc = curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK)
-        return std::string("not a valid address (") + curl_url_strerror(rc) + ")";
+    if (const CURLUcode rc = curl().url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0); rc != CURLUE_OK)
+        return std::string("not a valid address (") + curl().url_strerror(rc) + ")";
     if (part(parsed.get(), CURLUPART_USER) || part(parsed.get(), CURLUPART_PASSWORD))
         return "an address with a user part";
     const auto host = part(parsed.get(), CURLUPART_HOST);
