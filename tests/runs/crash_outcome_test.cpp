@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/synced_data.h"
+
 #include <string>
 
 #include "career/store_controller.h"
@@ -33,9 +35,15 @@ struct CrashFixture : ::testing::Test {
     engine::World world;
     CarController* bike = nullptr;
     RaceMode raceMode = RaceMode::Normal;
-    bool watchAndContinue = false;
     // Losses the race HUD has recorded for the first Village race.
     int lostRaces() const { return DataController::instance()->getLoseRaceCountForRace(LevelType::Village, 0); }
+
+    // The remote setting that offers the second chance for an advert (off unless a case turns it on).
+    static void setWatchAndContinue(bool on) {
+        SyncedData settings = SyncedData::builtIn();
+        settings.isWatchAndContinueEnable = on;
+        SyncedData::setBuiltIn(settings);
+    }
 
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
@@ -45,8 +53,10 @@ struct CrashFixture : ::testing::Test {
         MultiplayerConnection::resetClassState();
         loadRunContent();
         engine::Localization::instance().setLanguage("English");
+        setWatchAndContinue(false);
     }
     ~CrashFixture() override {
+        SyncedData::setBuiltIn(SyncedData{});
         GC::parts = {};
         GC::carController = nullptr;
         ApplicationController::setCurrentGameType(GameType::Racing);
@@ -74,8 +84,6 @@ struct CrashFixture : ::testing::Test {
         bike->setEnabled(false);
         bike->hasExtraLife = extraLife;
         GC::carController = bike;
-        // The remote settings are not in the game yet.
-        GC::parts.syncedData.isWatchAndContinueEnable = [this] { return watchAndContinue; };
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
     }
@@ -195,7 +203,7 @@ TEST_F(CrashFixture, ADoubleTapChargesOnce) {
 }
 
 TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     ASSERT_TRUE(Popup::isOpen);
@@ -219,7 +227,7 @@ TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
 }
 
 TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");
@@ -230,7 +238,7 @@ TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
 }
 
 TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     engine::Platform::current().ads.rewardedReady = false;
     crash();
@@ -244,7 +252,7 @@ TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
 }
 
 TEST_F(CrashFixture, ARewardAfterTheOfferClosedIsIgnored) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");
