@@ -108,7 +108,16 @@ TEST_F(StartupQueueTest, AReviewAnswerHandsOverToTheNextDialogAndYesOpensTheStor
 TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
     auto& clock = engine::Platform::current().clock;
     clock.setNow(std::chrono::system_clock::time_point(1'800'000'000s));
-    ApplicationController::syncedData.newVersion = true;
+    // The remote settings announce a new version; the built-in ones come back afterwards.
+    struct NewVersion {
+        SyncedData before = SyncedData::builtIn();
+        NewVersion() {
+            SyncedData announced = before;
+            announced.newVersion = true;
+            SyncedData::setBuiltIn(announced);
+        }
+        ~NewVersion() { SyncedData::setBuiltIn(before); }
+    } newVersion;
     knownPlayer();
     openMenu();
     frames(1);

@@ -1,12 +1,15 @@
 // The run as the game builds it: its classes calling each other, ridden through the input.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
 #include "career/missions_manager.h"
 #include "core/racing_controller.h"
 #include "engine/input/input.h"
+#include "engine/input/input_timeline.h"
+#include "riding/road_frame.h"
 #include "engine/ui/lookup.h"
 #include "menus/hub/menu_controller.h"
 #include "riding/ai_controller.h"
@@ -268,6 +271,44 @@ TEST_F(AssembledRun, MissionsJudgedFromRecordedRunStates) {
         EXPECT_EQ(GameOverController::instance()->isMissionCompleted, c.completed);
         EXPECT_EQ(DataController::instance()->currentMissionId(), c.completed ? c.mission + 1 : c.mission);
     }
+}
+
+// The scripted free ride, played frame by frame on an open road by a bike that can lift:
+// each control it scripts acts while the bike rides.
+TEST_F(AssembledRun, TheScriptedRidesControlsEachActWhileRiding) {
+    std::string error;
+    auto script = engine::InputTimeline::load(std::string(LANESPLIT_DATA_DIR) + "/../tests/app/data/free_ride.json", error);
+    ASSERT_TRUE(script) << error;
+    loadRun("village_night", GameType::FreeRide, LaneType::Oneway, "Ferret250");
+    script->next();  // the scene's first frame
+    long frame = 1;
+    std::map<long, float> speed, lift, x;
+    std::map<long, GameStatus> status;
+    while (frame <= 1550) {
+        input(script->next());
+        world.frame(kFrame);
+        if (frame == 230) TrafficController::hideTraffic();
+        speed[frame] = bike().currentSpeed;
+        lift[frame] = bike().frontLiftAngle;
+        x[frame] = bike().transform().localPosition.x;
+        status[frame] = GC::gameStatus();
+        ++frame;
+    }
+    // Nitro (420-520) quadruples the gain of the gas alone (380-420).
+    const float gas = (speed[420] - speed[380]) / 40, nitro = (speed[470] - speed[430]) / 40;
+    EXPECT_GT(gas, 0.0f);
+    EXPECT_GT(nitro, 2.5f * gas) << "gas " << gas << " nitro " << nitro;
+    // The lift (560-620) raises the front.
+    EXPECT_GT(lift[615], 0.3f);
+    EXPECT_LT(lift[700], lift[615]) << "and lowers it when let go";
+    // The first steer (640-700) takes the bike one lane to the left.
+    EXPECT_EQ(road::laneOf(x[639]), 2);
+    EXPECT_EQ(road::laneOf(x[705]), 1);
+    // Escape pauses (1300) and resumes (1400) after its countdown.
+    EXPECT_EQ(status[1290], GameStatus::INGAME);
+    EXPECT_EQ(status[1310], GameStatus::PAUSED);
+    EXPECT_EQ(status[1390], GameStatus::PAUSED);
+    EXPECT_EQ(status[1550], GameStatus::INGAME);
 }
 
 }  // namespace
