@@ -18,6 +18,10 @@ public:
     static StoreController* instance();
     void display(StoreTypes type);
     void hide() { displayedPage.reset(); }
+    // The coins tab's toggle handler: shows the coin page when switched on.
+    void tabCoinsClicked(bool state) {
+        if (state) displayedPage = StoreTypes::Coin;
+    }
 
     void awake() override;
     void onDestroy() override;
