@@ -49,20 +49,22 @@ void buildSet(engine::World& world, GarageController& garage) {
     engine::Object* turntable = box(world, set, "turntable", {0, 0, 0}, {4.2f, 0.08f, 4.2f}, {0.45f, 0.47f, 0.5f, 1});
     garage.carContainer = world.createObject("carContainer", turntable);
     garage.carContainer->transform.localPosition = {0, 0.04f, 0};
+    engine::Object* lookAt = world.createObject("lookAt", turntable);  // the bike's middle
+    lookAt->transform.localPosition = {0, 0.35f, 0};
     lamp(world, set, {2.5f, 4.5f, -2.5f}, 1.3f);
     lamp(world, set, {-3, 3.5f, 1}, 0.7f);
 
     engine::Object* cam = world.createObject("showroomCamera", nullptr, false);
-    cam->transform.localEulerAngles = {14, 215, 0};
+    cam->transform.localEulerAngles = {10, 215, 0};
     auto& camera = cam->addComponent<engine::Camera>();
     camera.depth = 10;
     camera.fieldOfView = 40;
     camera.farClip = 60;
     camera.backgroundColor = {0.08f, 0.1f, 0.13f, 1};
     auto& orbit = cam->addComponent<GarageCameraController>();
-    orbit.target = &garage.carContainer->transform;
-    orbit.distance = orbit.targetDistance = 5.2f;
-    orbit.minDistance = 3.6f;
+    orbit.target = &lookAt->transform;
+    orbit.distance = orbit.targetDistance = 4.8f;
+    orbit.minDistance = 3.2f;
     orbit.maxDistance = 8;
     orbit.cursorSpeed = {0.6f, 0.4f, 1};
     orbit.dampening = {3, 3};
@@ -95,8 +97,8 @@ void wireInterface(engine::Object& root, GarageController& g) {
     g.upgradesButtonGO = engine::ui::find(c, "tabs/upgradesTab");
     g.shareIconGO = engine::ui::find(c, "shareIconGO");
     g.shareIcon = engine::ui::find(c, "shareIconGO/shareIcon");
-    g.carProperties = engine::ui::find(c, "carProperties");
-    g.carPRValue = get<engine::ui::Text>(c, "carProperties/carPR/carPRValue");
+    g.carProperties = engine::ui::find(c, "propertiesArea/carProperties");
+    g.carPRValue = get<engine::ui::Text>(c, "propertiesArea/carProperties/carPR/carPRValue");
 
     struct StatRow {
         std::string_view key;
@@ -116,7 +118,7 @@ void wireInterface(engine::Object& root, GarageController& g) {
          &g.upgradeNitroCoinLabel},
     }};
     for (const StatRow& r : rows) {
-        const std::string row = "carProperties/row" + std::string(r.key) + "/";
+        const std::string row = "propertiesArea/carProperties/row" + std::string(r.key) + "/";
         const std::string bar = row + "back/bar" + std::string(r.key);
         *r.bar = get<engine::ui::RectTransform>(c, bar);
         *r.upgraded = get<engine::ui::RectTransform>(c, bar + "Upgrade");
@@ -125,7 +127,7 @@ void wireInterface(engine::Object& root, GarageController& g) {
         *r.level = get<engine::ui::Text>(c, upgrade + "Percent");
         *r.price = get<engine::ui::Text>(c, upgrade + "CoinLabel");
     }
-    g.propertiesNitroGO = engine::ui::find(c, "carProperties/rowNitro");
+    g.propertiesNitroGO = engine::ui::find(c, "propertiesArea/carProperties/rowNitro");
     g.upgradeNitroGO = engine::ui::find(c, "upgradesTabContainer/rows/upgradeNitro");
 
     const std::array<std::pair<GarageTab*, GarageTabType>, 4> tabs{
