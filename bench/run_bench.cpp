@@ -17,7 +17,6 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/scene/particle_system.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
@@ -27,7 +26,10 @@
 #include "riding/car_controller.h"
 #include "riding/traffic_content.h"
 #include "runs/game_controller.h"
+#include "runs/lightning_controller.h"
+#include "runs/rain_controller.h"
 #include "runs/run_scenes.h"
+#include "riding/camera_controller.h"
 
 extern char** environ;
 
@@ -38,8 +40,8 @@ constexpr const char* kKinds[] = {"sedan_red", "van_white", "vdl_bus", "police_s
 constexpr std::array<float, 4> kLanes{-4.5f, -1.45f, 1.45f, 4.5f};
 
 // A night run in the city, ridden until the traffic is out, topped up to 40 vehicles, with
-// rain falling in front of the camera and the HUD on.
-void busyRun(engine::World& world) {
+// the HUD on; wet: the run's rain at its highest quality and a lightning flash lit.
+void busyRun(engine::World& world, bool wet) {
     static const bool content = [] {
         BikeCatalogue::setCurrent(BikeCatalogue::load());
         registerBikeTemplates();
@@ -67,28 +69,29 @@ void busyRun(engine::World& world) {
     for (int i = have; i < kVehicles; ++i)
         if (engine::Object* car = engine::Resources::instantiate(std::string("Traffic/") + kKinds[i % 6]))
             car->transform.setPosition({kLanes[static_cast<std::size_t>(i % 4)], 0, z + 12.0f + 9.0f * static_cast<float>(i)});
-    engine::Object* rain = world.createObject("Rain");
-    rain->transform.setPosition({0, 8, z + 20});
-    auto& drops = rain->addComponent<engine::ParticleSystem>();
-    drops.emissionRate = 600;
-    drops.lifetime = 0.8f;
-    drops.speed = 14;
-    drops.size = 0.05f;
-    drops.direction = {0, -1, -0.2f};
-    drops.spread = 0.05f;
-    drops.area = {20, 0, 40};
-    drops.color = {0.7f, 0.75f, 0.85f, 0.6f};
-    drops.play();
+    auto* lightning = world.findObjectOfType<LightningController>();
+    if (lightning) {  // the flash below stays lit
+        lightning->cancelAllInvokes();
+        lightning->stopAllTasks();
+    }
+    if (!wet) return;
+    if (engine::Object* rain = engine::Resources::instantiate("Effects/Rain"))
+        if (auto* controller = rain->getComponent<RainController>()) controller->SetQuality(3);
+    if (lightning && !lightning->lightnings.empty()) lightning->lightnings.front()->setActive(true);
+    if (CameraController* camera = CameraController::instance()) camera->showLightning(true);
 }
 
-// One off-screen frame of that run at 1280x720 (goal: median under 8 ms).
-void BM_BusyRunFrame(benchmark::State& state) {
+// One off-screen frame of that run at 1280x720 (goal: median under 8 ms with the weather).
+void busyRunFrame(benchmark::State& state, bool wet) {
     engine::World world;
-    busyRun(world);
+    busyRun(world, wet);
     engine::OffscreenSurface surface(1280, 720);
     engine::SceneRenderer renderer;
     engine::InterfaceRenderer interface(surface.renderer());
-    for (int i = 0; i < 60; ++i) renderer.draw(surface.renderer(), 1280, 720, world, 1 / 60.0f);  // rain falls
+    for (int i = 0; i < 60; ++i) {  // the rain falls and follows the bike
+        world.frame(1 / 60.0f);
+        renderer.draw(surface.renderer(), 1280, 720, world, 1 / 60.0f);
+    }
     for (auto _ : state) {
         renderer.draw(surface.renderer(), 1280, 720, world, 1 / 60.0f);
         interface.draw(world);
@@ -98,6 +101,10 @@ void BM_BusyRunFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(renderer.lastTriangleCount());
     world.quit();
 }
+void BM_BusyRunFrame(benchmark::State& state) { busyRunFrame(state, true); }
+// The same frame without rain or flash: what the weather adds.
+void BM_BusyRunFrameDry(benchmark::State& state) { busyRunFrame(state, false); }
+BENCHMARK(BM_BusyRunFrameDry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyRunFrame)->Unit(benchmark::kMillisecond);
 
 

@@ -1,6 +1,8 @@
 #include "app/frame_loop.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -8,8 +10,10 @@
 #include <spdlog/spdlog.h>
 
 #include "app/game_sounds.h"
+#include "app/quit_signal.h"
 #include "app/screenshot.h"
 #include "engine/sdl/window_events.h"
+#include "engine/core/fixed_steps.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
@@ -29,7 +33,15 @@ constexpr int kScreenshotFailed = 1;
 constexpr const char* kControllerMappings = "gamecontrollerdb.txt";  // SDL_GameControllerDB format
 
 bool framesDone(const engine::World& world, const Options& o) {
-    return world.quitRequested() || (o.frames && world.time().frameCount >= *o.frames);
+    return world.quitRequested() || quitSignalled() || (o.frames && world.time().frameCount >= *o.frames);
+}
+
+// Steps the window may take before it must draw: the next screenshot frame or the last frame.
+long stepsUntilDrawn(const engine::World& world, const Options& o) {
+    const long now = world.time().frameCount;
+    long until = o.frames ? *o.frames - now : std::numeric_limits<long>::max();
+    if (const auto shot = o.shots.upper_bound(now); shot != o.shots.end()) until = std::min(until, shot->first - now);
+    return until;
 }
 
 void setScreen(int width, int height) {
@@ -37,11 +49,6 @@ void setScreen(int width, int height) {
     s.width = s.safeW = width;
     s.height = s.safeH = height;
     s.safeX = s.safeY = 0;
-}
-
-std::optional<engine::InputTimeline> timeline(const Options& o) {
-    if (o.input.empty()) return std::nullopt;
-    return engine::InputTimeline::load(o.input);
 }
 
 // The optional mapping file of extra game controllers in the data folder.
@@ -63,15 +70,16 @@ int finish(engine::World& world, engine::SceneRenderer& renderer, const Options&
 }
 }  // namespace
 
-int runHeadless(engine::World& world, const Options& o) {
+int runHeadless(engine::World& world, const Options& o, std::optional<engine::InputTimeline> script) {
     engine::SceneRenderer renderer;  // only for the screenshot
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
-    auto script = timeline(o);
     bool shotsOk = true;
     while (!framesDone(world, o)) {
         // Without a recording there is nothing to read: no held keys, no edges.
         engine::Input::set(script ? script->next() : engine::InputState{});
         world.frame(engine::Time::fixedStep);
+        // Pictures show the particles as they would have fallen by then.
+        if (!o.shots.empty() || !o.screenshot.empty()) renderer.simulate(world, engine::Time::fixedStep);
         if (const auto shot = o.shots.find(world.time().frameCount); shot != o.shots.end()) {
             const engine::Screen& s = engine::Screen::current();
             shotsOk &= writeScreenshot(world, renderer, s.width, s.height, shot->second);
@@ -82,7 +90,7 @@ int runHeadless(engine::World& world, const Options& o) {
     return finish(world, renderer, o);
 }
 
-int runWindow(engine::World& world, const Options& o) {
+int runWindow(engine::World& world, const Options& o, std::optional<engine::InputTimeline> script) {
     engine::Window window({o.windowWidth, o.windowHeight, o.fullscreen, true});
     engine::SceneRenderer renderer;
     loadControllerMappings();
@@ -91,39 +99,43 @@ int runWindow(engine::World& world, const Options& o) {
     engine::ui::EventSystem pointers(world);
     engine::AudioMixer audio;
     addGameClipNames(audio.clips());
-    auto script = timeline(o);  // a recording plays in fixed steps, as headless does
     int width = o.windowWidth, height = o.windowHeight;
-    float dt = engine::Time::fixedStep;
+    float elapsed = engine::Time::fixedStep;
     world.setDrawHook([&] {
-        renderer.draw(window.renderer(), width, height, world, dt);
+        // Particles are only drawn, so they follow the real time between drawn frames.
+        renderer.draw(window.renderer(), width, height, world, elapsed);
         interface.draw(world);
     });
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
     engine::WindowEvents events(window, world, input, pointers, audio);
 
+    engine::FixedSteps steps;
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
     while (!framesDone(world, o)) {
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
-        if (script)
-            engine::Input::set(script->next());
-        else
-            input.snapshot();
+        const engine::InputState devices = script ? engine::InputState{} : input.snapshot();
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        dt = script ? engine::Time::fixedStep
-                    : static_cast<float>(static_cast<double>(now - last) /
-                                         static_cast<double>(SDL_GetPerformanceFrequency()));
+        const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        world.frame(dt);
+        elapsed = std::min(static_cast<float>(real), engine::Time::maximumDeltaTime);
+        // The frame of a screenshot or the last frame is drawn as it is stepped.
+        const int due = std::min<long>(steps.add(real), stepsUntilDrawn(world, o));
+        steps.take(due);
+        for (int i = 0; i < due; ++i) {
+            engine::Input::set(script ? script->next() : i == 0 ? devices : engine::heldOnly(devices));
+            world.frame(engine::Time::fixedStep, i == due - 1);
+        }
+        if (due == 0) world.redraw();
         audio.update(world);
         if (!o.screenshot.empty() && framesDone(world, o) &&
             !writeWindowScreenshot(window.renderer(), width, height, o.screenshot))
             code = kScreenshotFailed;
-        if (const auto shot = o.shots.find(world.time().frameCount);
-            shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), width, height, shot->second))
+        if (const auto shot = o.shots.find(world.time().frameCount); due > 0 && shot != o.shots.end() &&
+            !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
     }

@@ -35,6 +35,8 @@ constexpr Voice kVoices[] = {
     {"audience_lose", "wind"},         {"menu_music", "music"},
     {"minigame_music", "music"},       {"run_music_1", "music"},
     {"run_music_2", "music"},          {"run_music_3", "music"},
+    {"rain", "wind"},                  {"thunder_1", "crash"},
+    {"thunder_2", "crash"},
 };
 }  // namespace
 

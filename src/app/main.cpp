@@ -1,5 +1,8 @@
 // Lanesplit: command line, back-end choice, then the frame loop.
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <iostream>
 #include <stdexcept>
 #include <variant>
@@ -9,18 +12,29 @@
 #include "app/frame_loop.h"
 #include "app/game_start.h"
 #include "app/options.h"
+#include "app/quit_signal.h"
 #include "app/run_start.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
+#include "engine/input/input_timeline.h"
 #include "engine/l10n/localization.h"
 #include "engine/log/log.h"
 #include "engine/net/http.h"
 #include "engine/paths.h"
 #include "engine/sdl/sdl_library.h"
+#include "engine/store/file_lock.h"
 #include "engine/store/key_value_store.h"
 #include "runs/run_report.h"
+
+namespace {
+constexpr int kUsageError = 2;
+
+struct LogFlushedAtExit {
+    ~LogFlushedAtExit() { engine::flushLog(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     auto parsed = app::parseOptions(argc, argv);
@@ -28,6 +42,7 @@ int main(int argc, char** argv) {
     const app::Options& options = std::get<app::Options>(parsed);
 
     engine::initLogging(engine::paths::stateDir() / "lanesplit.log");
+    const LogFlushedAtExit flushAtExit;
     spdlog::info("lanesplit {} starting{}", LANESPLIT_VERSION, options.headless ? " headless" : "");
 
     engine::Settings& settings = engine::Settings::current();
@@ -35,12 +50,31 @@ int main(int argc, char** argv) {
     settings.serverUrl = options.server;
     if (options.seed) engine::Random::initState(*options.seed);
 
+    std::optional<engine::InputTimeline> script;
+    if (!options.input.empty()) {
+        std::string error;
+        script = engine::InputTimeline::load(options.input, error);
+        if (!script) {
+            spdlog::error("input timeline {}: {}", options.input.string(), error);
+            return kUsageError;
+        }
+    }
+    std::error_code folderError;  // a folder that cannot be made fails the lock below, with its name
+    if (settings.profileFile.has_parent_path())
+        std::filesystem::create_directories(settings.profileFile.parent_path(), folderError);
+    const engine::FileLock profileLock(settings.profileFile.string() + ".lock");
+    if (!profileLock.held()) {
+        spdlog::error("the profile {} is in use by another running game", settings.profileFile.string());
+        return kUsageError;
+    }
+
     try {
         engine::SdlLibrary sdl(!options.headless);
         if (!options.headless && !sdl.hasVideo()) {
-            spdlog::error("no display; run with --headless");
-            return EXIT_FAILURE;
+            spdlog::error("no display: start with --headless to play without a window");
+            return kUsageError;
         }
+        app::watchQuitSignals();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(settings.profileFile));
         engine::Localization::instance().setLanguage("English");
         engine::World world;
@@ -48,7 +82,8 @@ int main(int argc, char** argv) {
         app::startGame(world);
         if (const auto choice = parseRunChoice(options.run); choice && !app::startRun(world, *choice))
             return EXIT_FAILURE;
-        const int code = options.headless ? app::runHeadless(world, options) : app::runWindow(world, options);
+        const int code = options.headless ? app::runHeadless(world, options, std::move(script))
+                                          : app::runWindow(world, options, std::move(script));
         if (!lastRunResult().empty()) std::cout << "run ended: " << lastRunResult() << "\n";
         return code;
     } catch (const engine::data::ContentError& e) {

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +58,28 @@ std::string checkShot(const std::string& text, Options& o) {
 }
 
 std::string checkRunChoice(const std::string& text) {
-    return parseRunChoice(text) ? std::string{} : "expected GAMETYPE,LEVEL,WEATHER, e.g. FreeRide,Village,Night";
+    std::string error;
+    parseRunChoice(text, &error);
+    return error;
+}
+
+// A picture is written after the run: a folder that is not there is refused before it.
+std::string checkPictureFolder(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    return "no folder " + folder.string() + " for " + file.filename().string();
+}
+
+// Refusals that need more than one flag, printed as a parse error is.
+std::string checkTogether(const Options& o) {
+    if (const auto last = o.shots.rbegin(); o.frames && last != o.shots.rend() && last->first > *o.frames)
+        return "--shot: frame " + std::to_string(last->first) + " is past --frames " + std::to_string(*o.frames);
+    for (const auto& [frame, file] : o.shots)
+        if (auto error = checkPictureFolder(file); !error.empty()) return "--shot: " + error;
+    if (auto error = checkPictureFolder(o.screenshot); !o.screenshot.empty() && !error.empty())
+        return "--screenshot: " + error;
+    return {};
 }
 }  // namespace
 
@@ -96,6 +119,10 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     }
     if (!window.empty()) checkWindowSize(window, o);
     for (const std::string& s : shots) checkShot(s, o);
+    if (const std::string error = checkTogether(o); !error.empty()) {
+        std::cerr << "lanesplit: " << error << "\n";
+        return kUsageError;
+    }
     return o;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The --run flag: which run to start directly, until the menus choose it.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/game_types.h"
@@ -11,5 +12,6 @@ struct RunChoice {
     WeatherType weather = WeatherType::Day;
 };
 
-// "FreeRide,Village,Night" (names in any letter case); nothing for anything else.
-std::optional<RunChoice> parseRunChoice(std::string_view text);
+// "FreeRide,Village,Night" (names in any letter case); nothing for anything else, with the
+// part at fault and its valid names in `error` when given.
+std::optional<RunChoice> parseRunChoice(std::string_view text, std::string* error = nullptr);

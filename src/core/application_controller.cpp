@@ -138,7 +138,6 @@ void ApplicationController::setupLocalNotifications() {
 }
 
 void ApplicationController::pushNotificationReceived(const std::string& jsonData) {
-    spdlog::info("json: {}", jsonData);
     const auto grant = PushGrant::parse(jsonData, [this](std::string_view m) { return isCatalogueModel(m); });
     auto* data = DataController::instance();
     if (!grant || !data) return;

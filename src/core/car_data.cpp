@@ -36,7 +36,7 @@ template <class Item>
 const Item* optionAt(const std::vector<Item>& options, int stored, const std::string& model) {
     if (options.empty()) return nullptr;
     if (stored < 0 || static_cast<std::size_t>(stored) >= options.size()) {
-        xDebug::LogError(fmt::format("bike {}: stored {} option {} is not in its {} options; using option 0", model,
+        xDebug::LogError(fmt::format("bike {}: stored {} option {} is not in its {} options; using option 0", xDebug::Outside(model),
                       options.front().type(), stored, options.size()));
         return &options.front();
     }

@@ -53,7 +53,8 @@ std::vector<int> boughtItems(const std::string& k) {
         }
     }
     if (!valid) {
-        xDebug::LogError(k + " holds \"" + text + "\", not a list of option numbers; reading it as empty");
+        xDebug::LogError(xDebug::Outside(k) + " holds \"" + xDebug::Outside(text) +
+                         "\", not a list of option numbers; reading it as empty");
         return {};
     }
     return items;

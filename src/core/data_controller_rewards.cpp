@@ -62,11 +62,9 @@ GameDate readDate(std::string_view key, bool dayOnly, Format format) {
                                  : game_clock::trustedLocalNow();
     std::string text = store().getString(key, "");
     if (text.empty()) {
-        if (key == "nextLoginBonusDate") spdlog::info("day:null");
         text = format(now);
         store().setString(key, text);
     }
-    if (key == "nextBonusDate" || key == "nextFremiumCaseWithAdDate") xDebug::Log("get:" + std::string(key) + ":" + text);
     const auto parsed = parseDateText(text);
     if (!parsed) {
         profile::logBadValue(key, text);
@@ -78,7 +76,6 @@ GameDate readDate(std::string_view key, bool dayOnly, Format format) {
 void writeDate(std::string_view key, GameDate value, Format format) {
     const std::string text = format(value);
     store().setString(key, text);
-    xDebug::Log("set:" + std::string(key) + ":" + text);
 }
 
 }  // namespace
@@ -135,7 +132,7 @@ bool DataController::isOfferAppCompleted(const std::string& package) const {
 
 bool DataController::setOfferAppCompleted(const std::string& package) {
     if (package.empty() || package.find(':') != std::string::npos) {
-        xDebug::LogError("offer app refused (empty or holds ':'): " + package);
+        xDebug::LogError("offer app refused (empty or holds ':'): " + xDebug::Outside(package));
         return false;
     }
     setOfferAppCompletedList(offerAppCompleted() + ":" + package);

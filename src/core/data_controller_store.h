@@ -13,7 +13,7 @@ namespace profile {
 inline engine::KeyValueStore& store() { return engine::KeyValueStore::current(); }
 
 inline void logBadValue(std::string_view key, std::string_view what) {
-    xDebug::LogError("profile: bad value under \"" + std::string(key) + "\" (" + std::string(what) +
+    xDebug::LogError("profile: bad value under \"" + xDebug::Outside(key) + "\" (" + xDebug::Outside(what) +
                      "), using the default");
 }
 

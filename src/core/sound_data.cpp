@@ -69,6 +69,8 @@ SoundData SoundData::load(std::string_view relativePath) {
     d.run.nitroEnd = clipName(run, "nitroEnd");
     d.run.brake = clipName(run, "brake");
     d.run.wind = clipName(run, "wind");
+    d.run.rain = clipName(run, "rain");
+    d.run.thunder = clipNames(run, "thunder");
     run.done();
 
     Record engines = root.child("engines");

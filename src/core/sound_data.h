@@ -19,6 +19,8 @@ struct SoundData {
         std::vector<std::string> music;
         std::vector<AudioPool> pools;
         std::string nitroStart, nitroLoop, nitroEnd, brake, wind;
+        std::string rain;                  // the rain's loop
+        std::vector<std::string> thunder;  // one is played at each lightning
     };
     Menu menu;
     Run run;

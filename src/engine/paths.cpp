@@ -26,6 +26,8 @@ std::filesystem::path appDir(const char* variable, const std::filesystem::path& 
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) spdlog::error("cannot create folder {}: {}", dir.string(), error.message());
+    // The profile, the credentials and the log are the player's own.
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, error);
     return dir;
 }
 

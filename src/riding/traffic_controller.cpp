@@ -182,12 +182,8 @@ void TrafficController::applySpeedAndMobility() {
 void TrafficController::resetTraffic() {
     const GameType gt = gameType();
     RaceData* race = currentRace();
-    xDebug::Log("ApplicationController.currentGameType:" + enumName(gt));
-    xDebug::Log("RacingController.instance.currentRace.raceMode:" + (race ? enumName(race->raceMode) : std::string("none")));
-    xDebug::Log("resetTraffic:0");
     if (!object().activeSelf()) object().setActive(true);
     if (gt == GameType::Racing) recalculateCurrentRaceDifficultyForLoseRaces();
-    xDebug::Log("resetTraffic:1");
 
     activePoliceCount = 0;
     maxPoliceCount = 0;
@@ -199,14 +195,11 @@ void TrafficController::resetTraffic() {
     stopAllTasks();
     cancelAllInvokes();
     policeSetUp();
-    xDebug::Log("resetTraffic:2");
 
     applySpeedAndMobility();
-    xDebug::Log("resetTraffic:3");
 
     for (std::size_t i = activeAI.size(); i-- > 0;)
         if (i < activeAI.size()) makeReusable(*activeAI[i]);
-    xDebug::Log("resetTraffic:4");
 
     if (gt == GameType::Racing && race) {
         if (race->raceMode == RaceMode::NoTraffic) {
@@ -220,7 +213,6 @@ void TrafficController::resetTraffic() {
         startTask(increaseMaxAICount());
         startTask(increaseMaxSportAICount());
     }
-    xDebug::Log("resetTraffic:5");
 
     const std::optional<int> mission = currentMissionType ? currentMissionType() : std::nullopt;
     if (mission) {
@@ -236,7 +228,6 @@ void TrafficController::resetTraffic() {
         policeSetUp();
         nextPoliceSpawnTime = 1;
     }
-    xDebug::Log("resetTraffic:6");
 
     shuffle(usableTrafficAI);
     if (currentSpawnDistance > 0 && carController) {
@@ -250,7 +241,6 @@ void TrafficController::resetTraffic() {
         }
     }
     if (gt == GameType::Racing && race) setRacers(*race);
-    xDebug::Log("resetTraffic:7");
 }
 
 engine::Task TrafficController::increaseMaxAICount() {
@@ -385,7 +375,6 @@ void TrafficController::placeCar(AIController& ai, int laneIndex, float distance
 }
 
 void TrafficController::setRacers(const RaceData& race) {
-    xDebug::Log("race.id:" + std::to_string(race.id));
     RacingController* rc = RacingController::instance();
     const std::size_t wanted = race.racers.size();
     // A race with more rivals than the pool holds gets the missing ones created.

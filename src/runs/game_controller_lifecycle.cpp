@@ -31,6 +31,7 @@
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
 #include "runs/run_setup.h"
+#include "runs/weather_volume.h"
 #include "services/ab_test_groups.h"
 #include "services/do_rovuroriz.h"
 
@@ -167,6 +168,8 @@ void GameController::setUpScene() {
     if (trafficObject) trafficObject->setActive(false);  // on when the bike is ready
 
     if (const char* path = effectPath(setup.effect)) weatherEffectGO = instantiateIfAny(path);
+    if (auto* effect = weatherEffectGO ? weatherEffectGO->getComponent<WeatherVolume>() : nullptr)
+        effect->SetQuality(DataController::qualityLevel());
 
     LevelController* level = LevelController::instance();
     const RunShaders shaders = runShaders(setup.effect, setup.level);
@@ -354,7 +357,6 @@ void GameController::showFinishLine(float distance) {
 }
 
 void GameController::displayFlagAnimation() {
-    xDebug::Log("displayFlagAnimation");
     if (!flagCamera) return;
     if (auto* camera = flagCamera->getComponent<engine::Camera>()) camera->depth = -1;
     flagCamera->setActive(true);

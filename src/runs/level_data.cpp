@@ -67,6 +67,7 @@ WeatherRecord readWeather(Record& w, WeatherType type) {
     rec.ambient = rgb(w, "ambient");
     rec.sunColor = rgb(w, "sunColor");
     rec.sunIntensity = w.req<float>("sunIntensity", 0.0f, 10.0f);
+    rec.lightning = w.opt<bool>("lightning", false);
     w.done();
     return rec;
 }

@@ -27,6 +27,7 @@ struct WeatherRecord {
     glm::vec3 ambient{0.5f};
     glm::vec3 sunColor{1.0f};
     float sunIntensity = 1.0f;
+    bool lightning = false;  // the scene has lightning
 };
 
 struct LevelRecord {

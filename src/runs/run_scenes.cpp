@@ -23,6 +23,7 @@
 #include "runs/level_controller.h"
 #include "runs/level_data.h"
 #include "runs/level_tile.h"
+#include "runs/weather_effects.h"
 
 namespace {
 
@@ -163,7 +164,10 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     cam->transform.localEulerAngles = {10.0f, 0.0f, 0.0f};
     cam->addComponent<engine::Camera>().backgroundColor = w.data.fogColor;
     // The race camera starts when the run switches it on with the bike in place.
-    cam->addComponent<CameraController>().setEnabled(false);
+    auto& raceCamera = cam->addComponent<CameraController>();
+    raceCamera.setEnabled(false);
+    addLensEffects(*cam, raceCamera);
+    if (w.lightning) addLightning(world);
 
     // Keys and gamepad (joystick mode), the back button and the on-screen buttons.
     addRunControls(world, world.createObject("InputController")->addComponent<InputController>());
@@ -208,6 +212,7 @@ void registerLevel(const LevelRecord& level) {
 
 void loadRunContent() {
     SoundData::setCurrent(SoundData::load("sounds.json"));
+    registerWeatherEffects();
     for (LevelType l : enumValues<LevelType>()) {
         const std::string file = "levels/" + lower(enumName(l)) + ".json";
         const LevelRecord level = LevelRecord::load(file);

@@ -48,7 +48,6 @@ TEST(InputReader, KeysHaveOneFrameEdges) {
     const engine::InputState first = r.snapshot();
     EXPECT_TRUE(first.keys.contains("left shift"));
     EXPECT_TRUE(first.keysDown.contains("left shift"));
-    EXPECT_TRUE(engine::Input::getKeyDown("left shift"));
 
     const engine::InputState held = r.snapshot();
     EXPECT_TRUE(held.keys.contains("left shift"));

@@ -2,7 +2,12 @@
 // held keys, and a broken recording refused with its reason.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
 #include "engine/input/input_timeline.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -33,25 +38,75 @@ TEST(InputTimeline, PlaysEdgesOnTheirFramesAndHoldsBetween) {
     EXPECT_FLOAT_EQ(f2.horizontalRaw, 0.0f);
 }
 
-class BrokenTimeline : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(BrokenTimeline, IsRefusedWithAReason) {
-    std::string error;
-    EXPECT_FALSE(engine::InputTimeline::parse(GetParam(), error));
-    EXPECT_FALSE(error.empty());
+TEST(InputTimeline, KeyboardAliasesMeanWhatTheyMeanOnTheKeyboard) {
+    auto t = parsed(R"({"events": [{"frame": 0, "down": ["w", "d"]}, {"frame": 1, "up": ["w"]}]})");
+    const engine::InputState f0 = t.next();
+    EXPECT_TRUE(f0.keysDown.contains("up"));
+    EXPECT_TRUE(f0.keys.contains("up"));
+    EXPECT_FLOAT_EQ(f0.horizontalRaw, 1.0f);
+    EXPECT_TRUE(t.next().keysUp.contains("up"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenTimeline,
-                         ::testing::Values(R"({"events": [{"frame": 3, "down": ["up"]})",  // truncated
-                                           R"({"events": [{"down": ["up"]}]})",             // no frame
-                                           R"({"events": [{"frame": -1}]})",
-                                           R"({"events": [{"frame": 1, "buttonsDown": [16]}]})",
-                                           R"({"events": [{"frame": 1, "down": "up"}]})"));
+struct BrokenCase {
+    const char* name;
+    const char* text;
+    const char* reason;  // a part of the message
+};
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
-TEST(InputTimeline, MissingFilePlaysAsNoInput) {
-    auto t = engine::InputTimeline::load("/nonexistent/timeline.json");
-    EXPECT_TRUE(t.empty());
-    EXPECT_TRUE(t.next().keys.empty());
+class BrokenTimeline : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenTimeline, IsRefusedWithTheEventAndTheReason) {
+    std::string error;
+    EXPECT_FALSE(engine::InputTimeline::parse(GetParam().text, error));
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTimeline,
+    ::testing::Values(BrokenCase{"truncated", R"({"events": [{"frame": 3, "down": ["up"]})", "parse error"},
+                      BrokenCase{"no_frame", R"({"events": [{"down": ["up"]}]})", "event 1: "},
+                      BrokenCase{"negative_frame", R"({"events": [{"frame": -1}]})", "event 1: frame -1 is out of range"},
+                      BrokenCase{"fractional_frame", R"({"events": [{"frame": 1}, {"frame": 2.5}]})",
+                                 "event 2: frame 2.5 is not a whole number"},
+                      BrokenCase{"huge_frame", R"({"events": [{"frame": 18446744073709551615}]})",
+                                 "frame 18446744073709551615 is out of range"},
+                      BrokenCase{"shouted_key", R"({"events": [{"frame": 1, "down": ["UP"]}]})", "unknown key \"UP\""},
+                      BrokenCase{"made_up_key", R"({"events": [{"frame": 1, "up": ["warp drive"]}]})",
+                                 "unknown key \"warp drive\""},
+                      BrokenCase{"button_out_of_range", R"({"events": [{"frame": 1, "buttonsDown": [16]}]})", "button 16"},
+                      BrokenCase{"keys_not_a_list", R"({"events": [{"frame": 1, "down": "up"}]})", "event 1: "}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+struct FileCase {
+    const char* name;
+    std::filesystem::path file;
+    const char* reason;
+};
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableTimeline : public ::testing::TestWithParam<FileCase> {};
+
+// Refused before reading: /dev/zero would otherwise be read until memory runs out.
+TEST_P(UnreadableTimeline, IsRefusedBeforeItIsRead) {
+    std::string error;
+    EXPECT_FALSE(engine::InputTimeline::load(GetParam().file, error));
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableTimeline,
+                         ::testing::Values(FileCase{"missing", "/nonexistent/timeline.json", "not a regular file"},
+                                           FileCase{"device", "/dev/zero", "not a regular file"},
+                                           FileCase{"folder", "/tmp", "not a regular file"}),
+                         [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST(InputTimeline, AnOversizedFileIsRefused) {
+    test::TempDir dir;
+    const auto file = dir / "big.json";
+    std::ofstream(file) << std::string(5u << 20, ' ');
+    std::string error;
+    EXPECT_FALSE(engine::InputTimeline::load(file, error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
 }
 
 }  // namespace

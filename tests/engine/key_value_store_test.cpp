@@ -209,3 +209,20 @@ TEST(KeyValueStore, CurrentIsAnInMemoryStoreUntilReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyValueStore, AValueOfAnotherTypeIsLoggedAndReadAsTheDefault) {
+    engine::LogCapture log;
+    auto store = KeyValueStore::openMemory();
+    store->setString("coins", "lots");
+    store->setInt("playerName", 7);
+    EXPECT_EQ(store->getInt("coins", 250), 250);
+    EXPECT_EQ(store->getString("playerName", "rider"), "rider");
+    EXPECT_THAT(log.errors(), testing::ElementsAre(HasSubstr("'coins' holds a value of another type"),
+                                                   HasSubstr("'playerName' holds a value of another type")));
+    store->getInt("coins", 250);
+    EXPECT_EQ(log.errors().size(), 2u) << "once per key";
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
+#include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
@@ -190,6 +192,33 @@ TEST_F(OffscreenRender, FogTurnsDistantShapesIntoTheFogColour) {
     const SDL_Color c = pixel(p.get(), 160, 90);
     EXPECT_EQ(c.r, 0);
     EXPECT_EQ(c.g, 255);
+}
+
+// Rain: a drop that falls under gravity is drawn as a streak along its fall, not a speck.
+TEST_F(OffscreenRender, FallingParticlesWithAStretchAreStreaksAlongTheirMotion) {
+    camera({0, 0, 0});
+    engine::Object* o = world_.createObject("rain");
+    o->transform.localPosition = {0, 3, 10};
+    auto& ps = o->addComponent<engine::ParticleSystem>();
+    ps.direction = {0, 0, 1};
+    ps.speed = 0;
+    ps.spread = 0;
+    ps.size = 0.2f;
+    ps.lifetime = 5;
+    ps.gravity = {0, -30, 0};
+    ps.stretch = 0.1f;
+    ps.color = {1, 1, 1, 1};
+    ps.emit(1);
+    for (int i = 0; i < 18; ++i) renderer_.simulate(world_, 1 / 60.0f);  // about 8 units a second down
+    Picture p = render();
+    // Rows and columns with any lit pixel.
+    std::set<int> rows, columns;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (pixel(p.get(), x, y).r > 128) rows.insert(y), columns.insert(x);
+    const auto tall = static_cast<int>(rows.size()), wide = static_cast<int>(columns.size());
+    EXPECT_GE(tall, 8);
+    EXPECT_GE(tall, 2 * wide);
 }
 
 }  // namespace

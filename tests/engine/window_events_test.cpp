@@ -41,7 +41,7 @@ protected:
             int w = 0, h = 0;
             window->size(w, h);
             ASSERT_TRUE(events->poll(h));
-            input->snapshot();
+            engine::Input::set(input->snapshot());
             world.frame(1.0f / 60.0f);
             renderer.draw(window->renderer(), w, h, world, 1.0f / 60.0f);
             audio->update(world);

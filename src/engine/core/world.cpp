@@ -90,7 +90,7 @@ void World::loadSceneNow(const std::string& name) {
     sceneLoaded.raise(sceneName_);
 }
 
-void World::frame(float realDelta) {
+void World::frame(float realDelta, bool drawn) {
     time_.advance(realDelta);
     for (auto& poll : pollers_) poll();
 
@@ -108,7 +108,7 @@ void World::frame(float realDelta) {
     runInvokes();
     for (Behaviour* b : live)
         if (b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled()) b->lateUpdate();
-    if (draw_) draw_();
+    if (drawn && draw_) draw_();
     runTasks(WakePhase::EndOfFrame);
     destroyPending();
     if (pendingScene_) {

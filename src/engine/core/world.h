@@ -67,7 +67,10 @@ public:
     const std::optional<std::string>& pendingScene() const { return pendingScene_; }
     Event<const std::string&> sceneLoaded;
 
-    void frame(float realDelta);
+    // One game step. `drawn` false skips the draw: the window steps several times per drawn
+    // frame when it falls behind, and draws once after the last.
+    void frame(float realDelta, bool drawn = true);
+    void redraw() { if (draw_) draw_(); }  // a drawn frame that took no step
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
     void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
 

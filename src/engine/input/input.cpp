@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 
@@ -23,6 +24,29 @@ void Input::set(const InputState& s) {
         g_horizontal = target;
     else
         g_horizontal += target > g_horizontal ? step : -step;
+}
+
+void addKeyAliases(InputState& s, const std::set<std::string, std::less<>>& physical) {
+    constexpr std::pair<std::string_view, std::string_view> kKeyAliases[] = {{"w", "up"}, {"s", "down"}};
+    for (const auto& [from, to] : kKeyAliases) {
+        const bool otherHeld = physical.contains(to);
+        if (s.keys.contains(from)) s.keys.emplace(to);
+        if (s.keysDown.contains(from) && !otherHeld) s.keysDown.emplace(to);
+        if (s.keysUp.contains(from) && !otherHeld && !s.keys.contains(to)) s.keysUp.emplace(to);
+    }
+}
+
+InputState heldOnly(InputState s) {
+    s.keysDown.clear();
+    s.keysUp.clear();
+    s.buttonsDown.fill(false);
+    s.buttonsUp.fill(false);
+    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.delta = glm::vec2(0.0f);
+    }
+    return s;
 }
 
 const InputState& Input::state() { return g_state; }

@@ -33,6 +33,14 @@ struct InputState {
     float horizontalRaw = 0.0f;  // -1..1 from keys or the gamepad stick
 };
 
+// W and S ride like the arrows, on the keyboard and in a recording alike (A and D steer through
+// the axis). `physical` is the set of keys really held.
+void addKeyAliases(InputState& s, const std::set<std::string, std::less<>>& physical);
+
+// The snapshot for a further game step within one drawn frame: what is held stays held, but
+// presses, releases and touch edges were already seen by the first step.
+InputState heldOnly(InputState s);
+
 class Input {
 public:
     static void set(const InputState& s);  // also advances the smoothed axis

@@ -1,6 +1,9 @@
 #include "engine/input/input_timeline.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
 #include <fstream>
 #include <sstream>
 
@@ -12,17 +15,46 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
+// The keys the game reads, by the names the keyboard gives them.
+constexpr std::string_view kKeys[] = {"up", "down", "left", "right", "w", "a", "s", "d", "space",
+                                      "left shift", "right shift", "c", "escape"};
+// A day of riding: beyond that a frame number is a mistake, not a recording.
+constexpr long kLastFrame = 60L * 60 * 60 * 24;
+constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
+
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::vector<std::string> names(const json& e, const char* field) {
     if (!e.contains(field)) return {};
-    return e.at(field).get<std::vector<std::string>>();
+    auto out = e.at(field).get<std::vector<std::string>>();
+    for (const std::string& k : out)
+        if (std::ranges::find(kKeys, k) == std::end(kKeys))
+            throw Refused(std::string(field) + ": unknown key \"" + k + "\"");
+    return out;
 }
 
 std::vector<int> buttons(const json& e, const char* field) {
     if (!e.contains(field)) return {};
-    auto out = e.at(field).get<std::vector<int>>();
-    for (int b : out)
-        if (b < 0 || b >= 16) throw std::out_of_range(std::string(field) + ": button " + std::to_string(b));
+    const json& list = e.at(field);
+    if (!list.is_array()) throw Refused(std::string(field) + ": expected a list of button numbers");
+    std::vector<int> out;
+    for (const json& b : list) {
+        if (!b.is_number_integer() || b.get<long long>() < 0 || b.get<long long>() >= 16)
+            throw Refused(std::string(field) + ": button " + b.dump() + " is not a whole number 0-15");
+        out.push_back(b.get<int>());
+    }
     return out;
+}
+
+long frameOf(const json& e) {
+    const json& f = e.at("frame");
+    if (!f.is_number_integer()) throw Refused("frame " + f.dump() + " is not a whole number");
+    if (f.is_number_unsigned() ? f.get<std::uint64_t>() > static_cast<std::uint64_t>(kLastFrame)
+                               : f.get<std::int64_t>() < 0 || f.get<std::int64_t>() > kLastFrame)
+        throw Refused("frame " + f.dump() + " is out of range (0 to " + std::to_string(kLastFrame) + ")");
+    return f.get<long>();
 }
 }  // namespace
 
@@ -35,12 +67,16 @@ float horizontalFromKeys(const std::set<std::string, std::less<>>& keys) {
 
 std::optional<InputTimeline> InputTimeline::parse(const std::string& text, std::string& error) {
     InputTimeline t;
+    std::size_t number = 0;
     try {
         const json doc = json::parse(text);
-        for (const json& e : doc.at("events")) {
+        const json& events = doc.at("events");
+        if (!events.is_array()) throw Refused("events: expected a list");
+        for (const json& e : events) {
+            ++number;
+            if (!e.is_object()) throw Refused("expected an object");
             Event ev;
-            ev.frame = e.at("frame").get<long>();
-            if (ev.frame < 0) throw std::out_of_range("negative frame");
+            ev.frame = frameOf(e);
             ev.down = names(e, "down");
             ev.up = names(e, "up");
             ev.buttonsDown = buttons(e, "buttonsDown");
@@ -49,27 +85,32 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, std::
         }
         std::ranges::stable_sort(t.events_, {}, &Event::frame);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = number ? "event " + std::to_string(number) + ": " + e.what() : e.what();
         return std::nullopt;
     }
     return t;
 }
 
-InputTimeline InputTimeline::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+std::optional<InputTimeline> InputTimeline::load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "not a regular file";
+        return std::nullopt;
+    }
+    if (const auto bytes = std::filesystem::file_size(file, ec); ec || bytes > kMaxFileBytes) {
+        error = ec ? ec.message() : "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
-        spdlog::error("input timeline {}: cannot be read; playing without input", file.string());
-        return {};
+        error = "cannot be read";
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    std::string error;
-    if (auto t = parse(text.str(), error)) {
-        spdlog::info("input timeline {}: {} events up to frame {}", file.string(), t->events_.size(), t->lastFrame());
-        return std::move(*t);
-    }
-    spdlog::error("input timeline {}: {}; playing without input", file.string(), error);
-    return {};
+    auto t = parse(text.str(), error);
+    if (t) spdlog::info("input timeline {}: {} events up to frame {}", file.string(), t->events_.size(), t->lastFrame());
+    return t;
 }
 
 InputState InputTimeline::next() {
@@ -90,6 +131,7 @@ InputState InputTimeline::next() {
         s.buttonsDown[i] = buttons_[i] && !before[i];
         s.buttonsUp[i] = !buttons_[i] && before[i];
     }
+    addKeyAliases(s, held_);
     s.horizontalRaw = horizontalFromKeys(held_);
     ++frame_;
     return s;

@@ -25,10 +25,12 @@ public:
         std::vector<int> buttonsDown, buttonsUp;
     };
 
-    // Nothing (with the reason in `error`) for a malformed recording.
+    // Nothing (with the event's number and the reason in `error`) for a malformed recording: an
+    // unknown key name, a frame that is not a whole number or out of range, a bad button.
     static std::optional<InputTimeline> parse(const std::string& text, std::string& error);
-    // A missing or malformed file is logged and plays as no input at all.
-    static InputTimeline load(const std::filesystem::path& file);
+    // Nothing (with the reason in `error`) for a file that is missing, not a regular file, over
+    // the size cap or malformed: a broken recording is refused, never played as no input.
+    static std::optional<InputTimeline> load(const std::filesystem::path& file, std::string& error);
 
     // The snapshot of the next frame (the first call gives frame 0).
     InputState next();

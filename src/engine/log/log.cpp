@@ -1,14 +1,25 @@
 #include "engine/log/log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace engine {
+
+namespace {
+// A few files of a few MB: enough for a long session and the one before it, never the disk.
+constexpr std::size_t kLogFileBytes = 4u << 20;
+constexpr std::size_t kLogFiles = 3;
+constexpr auto kFlushEvery = std::chrono::seconds(3);
+}  // namespace
 
 void initLogging(const std::filesystem::path& file, bool toStderr) {
     std::vector<spdlog::sink_ptr> sinks;
@@ -16,8 +27,12 @@ void initLogging(const std::filesystem::path& file, bool toStderr) {
     if (!file.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
+        // The log names the player's bikes and servers: for the user's eyes only, also after a rotation.
+        spdlog::file_event_handlers privateFile;
+        privateFile.after_open = [](const spdlog::filename_t&, std::FILE* f) { ::fchmod(::fileno(f), 0600); };
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string()));
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+                file.string(), kLogFileBytes, kLogFiles, false, privateFile));
         } catch (const spdlog::spdlog_ex& e) {
             spdlog::warn("no log file {}: {}", file.string(), e.what());
         }
@@ -26,7 +41,11 @@ void initLogging(const std::filesystem::path& file, bool toStderr) {
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
+    // A game killed or stalled still leaves what it logged until a few seconds before.
+    spdlog::flush_every(kFlushEvery);
 }
+
+void flushLog() { spdlog::default_logger()->flush(); }
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::string lines;

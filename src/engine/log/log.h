@@ -9,7 +9,10 @@
 
 namespace engine {
 
+// The file rotates (a few files of a few MB), is private to the user, and is flushed at every
+// warning or error, every few seconds, and by flushLog() at exit.
 void initLogging(const std::filesystem::path& file, bool toStderr = true);
+void flushLog();
 
 // Copies every log line into a string while alive (tests read what was logged).
 class LogCapture {

@@ -17,6 +17,8 @@ struct ParticleSystem : Component {
     float spread = 0.3f;  // 0 = straight, 1 = any direction
     glm::vec4 color{1.0f};
     glm::vec3 area{0.0f};  // emitter box size
+    glm::vec3 gravity{0.0f};  // acceleration of every particle, world units/s²
+    float stretch = 0;        // > 0: drawn as a streak this many seconds of its motion long
     int burst = 0;          // particles still to emit at once
     void play() { playing = true; }
     void stop() { playing = false; }

@@ -30,18 +30,7 @@ constexpr ButtonEntry kButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 12},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 13},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 14}, {SDL_CONTROLLER_BUTTON_MISC1, 15},
 };
-// W and S ride like the arrows (A and D steer through the axis).
-constexpr std::pair<std::string_view, std::string_view> kKeyAliases[] = {{"w", "up"}, {"s", "down"}};
 constexpr std::size_t kDpadLeft = 13, kDpadRight = 14;
-
-void addAliases(InputState& s, const std::set<std::string, std::less<>>& physical) {
-    for (const auto& [from, to] : kKeyAliases) {
-        const bool otherHeld = physical.contains(to);
-        if (s.keys.contains(from)) s.keys.emplace(to);
-        if (s.keysDown.contains(from) && !otherHeld) s.keysDown.emplace(to);
-        if (s.keysUp.contains(from) && !otherHeld && !s.keys.contains(to)) s.keysUp.emplace(to);
-    }
-}
 }  // namespace
 
 InputReader::InputReader() {
@@ -155,12 +144,11 @@ const InputState& InputReader::snapshot() {
     }
     previousButtons_ = buttons_;
 
-    addAliases(s, keys_);
+    addKeyAliases(s, keys_);
     const float dpad = (buttons_[kDpadRight] ? 1.0f : 0.0f) - (buttons_[kDpadLeft] ? 1.0f : 0.0f);
     s.horizontalRaw = std::clamp(horizontalFromKeys(keys_) + stick + dpad, -1.0f, 1.0f);
 
     state_ = std::move(s);
-    Input::set(state_);
     return state_;
 }
 

@@ -22,7 +22,8 @@ public:
 
     // Called for every event of the frame, before snapshot().
     void handle(const SDL_Event& event, int screenHeight);
-    // Builds this frame's snapshot (edges since the last call) and hands it to Input::set().
+    // Builds the drawn frame's snapshot (edges since the last call); the frame loop hands it to
+    // Input::set() for each game step.
     const InputState& snapshot();
 
     // "left shift", "escape", "a", ... from an SDL key code.

@@ -30,6 +30,7 @@ void ParticleSimulator::step(World& world, float dt) {
         Emitter& e = emitters_[ps];
         for (Particle& p : e.particles) {
             p.age += dt;
+            p.velocity += ps->gravity * dt;
             p.position += p.velocity * dt;
         }
         std::erase_if(e.particles, [](const Particle& p) { return p.age >= p.lifetime; });

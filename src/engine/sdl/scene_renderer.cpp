@@ -317,14 +317,28 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
         for (const Particle& p : it->second.particles) {
             const float fade = 1.0f - p.age / p.lifetime;
             const SDL_Color col = toColor(glm::vec3(ps->color), ps->color.a * std::min(1.0f, fade * 2.0f));
+            const float dist = glm::distance(p.position, fb.eye());
+            const bool blend = fb.pixelsAcross(ps->size, dist) > kSolidParticlePixels;
+            if (ps->stretch > 0 && glm::length(p.velocity) * ps->stretch > ps->size) {
+                // A streak: one thin triangle from where the particle was `stretch` seconds
+                // ago to where it is, turned to face the eye; half the cost of a quad.
+                const glm::vec3 tail = p.position - p.velocity * ps->stretch;
+                const glm::vec3 side = glm::cross(p.velocity, fb.eye() - tail);
+                const float len = glm::length(side);
+                const glm::vec3 across = len > 1e-6f ? side * (h / len) : right * h;
+                const std::array<ViewPoint, 3> streak{ViewPoint{fb.toView(tail - across), col},
+                                                      ViewPoint{fb.toView(tail + across), col},
+                                                      ViewPoint{fb.toView(p.position), col}};
+                fb.emit(streak.data(), 3, 1, dist, dist, blend);
+                continue;
+            }
             const std::array<ViewPoint, 4> poly{
                 ViewPoint{fb.toView(p.position - right * h - up * h), col},
                 ViewPoint{fb.toView(p.position + right * h - up * h), col},
                 ViewPoint{fb.toView(p.position + right * h + up * h), col},
                 ViewPoint{fb.toView(p.position - right * h + up * h), col}};
-            const float dist = glm::distance(p.position, fb.eye());
             // A speck of a few pixels looks the same solid, and solid fills cost far less.
-            fb.emit(poly.data(), 4, 1, dist, dist, fb.pixelsAcross(ps->size, dist) > kSolidParticlePixels);
+            fb.emit(poly.data(), 4, 1, dist, dist, blend);
         }
     }
 }

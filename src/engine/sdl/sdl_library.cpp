@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -15,6 +16,14 @@ SdlLibrary::SdlLibrary(bool wantVideo) {
     if (wantVideo) {
         video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
         if (!video_) spdlog::error("no video: {}", SDL_GetError());
+        // Without a display SDL falls back to an invisible window; only a driver asked for by
+        // name (SDL_VIDEODRIVER, as the tests do) counts then.
+        const char* driver = video_ ? SDL_GetCurrentVideoDriver() : nullptr;
+        const std::string_view name = driver ? driver : "";
+        if (video_ && (name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            spdlog::error("no display: SDL found only its {} video driver", name);
+            video_ = false;
+        }
     }
     if (TTF_Init() != 0) spdlog::error("SDL_ttf: {}", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);

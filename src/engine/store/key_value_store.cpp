@@ -1,5 +1,9 @@
 #include "engine/store/key_value_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <system_error>
 
@@ -38,6 +42,15 @@ std::filesystem::path moveAside(const std::filesystem::path& file) {
     return target;
 }
 
+// The profile holds what the player owns: user-only from its first byte (SQLite gives its
+// journal files the same mode).
+void makePrivate(const std::filesystem::path& file) {
+    if (const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::current() { return *currentSlot(); }
@@ -57,6 +70,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::filesystem::pa
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) spdlog::error("cannot create folder {}: {}", file.parent_path().string(), error.message());
 
+    makePrivate(file);
     auto opened = SqliteKeyValueStore::open(file.string());
     if (opened.store) return std::move(opened.store);
     if (opened.corrupt) {

@@ -148,7 +148,13 @@ T SqliteKeyValueStore::read(std::string_view key, T fallback) const {
     const auto found = cache_.find(key);
     if (found == cache_.end()) return fallback;
     const T* value = std::get_if<T>(&found->second);
+    if (!value) wrongType(key);
     return value ? *value : fallback;
+}
+
+void SqliteKeyValueStore::wrongType(std::string_view key) const {
+    if (!reportedWrongType_.insert(std::string(key)).second) return;
+    spdlog::error("key-value store: '{}' holds a value of another type; read as its default", key);
 }
 
 int SqliteKeyValueStore::getInt(std::string_view key, int fallback) const { return read(key, fallback); }
@@ -157,8 +163,9 @@ bool SqliteKeyValueStore::getBool(std::string_view key, bool fallback) const { r
 
 std::string SqliteKeyValueStore::getString(std::string_view key, std::string_view fallback) const {
     const auto found = cache_.find(key);
-    if (found != cache_.end())
-        if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
+    if (found == cache_.end()) return std::string(fallback);
+    if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
+    wrongType(key);
     return std::string(fallback);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The key-value store on one SQLite connection, with every value mirrored in memory.
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,8 @@ private:
     sqlite::Database db_;
     sqlite::Statement upsert_, erase_, eraseAll_, selectAll_;
     Cache cache_;
+    void wrongType(std::string_view key) const;  // logged once per key
+    mutable std::set<std::string, std::less<>> reportedWrongType_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
 };
