@@ -158,20 +158,11 @@ void GarageController::displaySelectedCar() {
     globals.floats["_TrafficLights"] = 1;
 }
 
-void GarageController::buttonNextCarClicked() {
-    const DataController* data = DataController::instance();
-    if (!data || data->lastSelectedCarModel().empty()) {
-        xDebug::Log("you should buy this moto");
-        return;
-    }
-    const int n = static_cast<int>(catalogue().size());
-    if (n == 0) return;
-    playSound(AudioType::UI_CLICK);
-    currentCarIndex = (currentCarIndex + 1) % n;
-    displaySelectedCar();
-}
+void GarageController::buttonNextCarClicked() { stepCarousel(1); }
 
-void GarageController::buttonPreviousCarClicked() {
+void GarageController::buttonPreviousCarClicked() { stepCarousel(-1); }
+
+void GarageController::stepCarousel(int step) {
     const DataController* data = DataController::instance();
     if (!data || data->lastSelectedCarModel().empty()) {
         xDebug::Log("you should buy this moto");
@@ -180,7 +171,7 @@ void GarageController::buttonPreviousCarClicked() {
     const int n = static_cast<int>(catalogue().size());
     if (n == 0) return;
     playSound(AudioType::UI_CLICK);
-    currentCarIndex = (currentCarIndex + n - 1) % n;
+    currentCarIndex = (currentCarIndex + step + n) % n;
     displaySelectedCar();
 }
 

@@ -131,6 +131,8 @@ public:
 
 private:
     bool carOwned() const;
+    // One bike on (1) or back (-1), round the end of the catalogue.
+    void stepCarousel(int step);
     static void openCoinStore(int coinsNeeded);
     void showShortageMessage(const std::string& messageTerm, int coinsNeeded);
     bool buyCar(const CarData& car);
