@@ -8,8 +8,8 @@
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
-#include "engine/sdl/test_scene.h"
 #include "engine/store/credential_store.h"
+#include "menus/hub/menu_scene.h"
 #include "online/multiplayer_connection.h"
 #include "riding/bike_templates.h"
 #include "riding/traffic_content.h"
@@ -34,17 +34,16 @@ void openCredentials(const engine::Settings& settings) {
     DataController::setCredentialStore(engine::CredentialStore::openSystem(fallback));
 }
 
-// Until the menu scene is built, a holder carries what the menu scene brings: the player data,
-// the application object, the race catalogue and the online connection, over the engine's test
-// picture.
-void buildMenuSceneHolder(engine::World& world) {
+// The menu scene: the player data, the application object, the race catalogue and the online
+// connection, then the menu's screens.
+void buildMenuScene(engine::World& world) {
     world.createObject("DataController")->addComponent<DataController>();
     world.createObject("ApplicationController")->addComponent<ApplicationController>();
     engine::Object* racing = world.createObject("RacingController", nullptr, false);
     racing->addComponent<RacingController>().setCatalogue(raceCatalogue());
     racing->setActive(true);
     world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
-    engine::buildTestScene(world);
+    buildMenuScreens(world);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void startGame(engine::World& world) {
     loadRunContent();
     registerCrashParticle();
     logRunResults();
-    if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuSceneHolder);
+    if (!engine::Scenes::has(kMenuScene)) engine::Scenes::add(kMenuScene, buildMenuScene);
     world.loadSceneNow(kMenuScene);
 }
 

@@ -11,6 +11,7 @@ enum class StoreTypes : int { Coin = 0, Ticket = 1, Free = 2, Vip = 3 };
 class StoreController : public engine::Behaviour {
 public:
     static inline engine::Event<> ticketPurchased;
+    static inline engine::Event<> offersChanged;
 
     // The page the store was last opened on; empty while it is closed.
     std::optional<StoreTypes> displayedPage;

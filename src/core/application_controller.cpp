@@ -170,6 +170,7 @@ void ApplicationController::resetClassState() {
     shouldForwardToRooms = shouldForwardToStore = shouldForwardToRaces = false;
     shouldForwardToMap = shouldForwardToMultiplayer = shouldForwardToGarage = false;
     didInitExecute = false;
+    syncedData = {};
     playerCar.clear();
     playerCarPhoto.reset();
     currentWeatherType = WeatherType::Day;

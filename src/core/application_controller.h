@@ -15,6 +15,7 @@
 #include "core/game_types.h"
 #include "core/picture.h"
 #include "core/store_data.h"
+#include "core/synced_data.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 
@@ -36,6 +37,8 @@ public:
     static inline bool shouldForwardToMap = false;
     static inline bool shouldForwardToMultiplayer = false;
     static inline bool shouldForwardToGarage = false;
+
+    static inline SyncedData syncedData;  // the remote settings
 
     static inline bool didInitExecute = false;
     static inline std::string playerCar;  // model of the bike of the coming run; empty = none

@@ -16,7 +16,7 @@
 #include "engine/scene/material.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/camera_controller.h"
 #include "riding/car_controller.h"

@@ -4,6 +4,10 @@
 #include <string>
 
 struct ManagerAds {
+    // Starts ads mediation, once per process.
+    static void Init();
+    static inline bool initialized = false;
+
     // Shows the banner unless the player is ad-free; false hides it.
     static void TrySetBanner(bool show);
 

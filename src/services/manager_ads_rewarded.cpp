@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/l10n/localization.h"
 #include "engine/platform/platform.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "services/manager_ads.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/lookup.h"
 #include "menus/garage/garage_controller.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/bike_templates.h"
 #include "riding/car_controller.h"

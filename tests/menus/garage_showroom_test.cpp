@@ -87,7 +87,9 @@ TEST_F(Showroom, OwnedBikeIsSelectedRentedOneShowsItsTimeLeft) {
     EXPECT_EQ(data->lastSelectedCarModel(), rented.model);
     EXPECT_FALSE(garage->buyButtonGO->activeSelf());
     ASSERT_TRUE(garage->testDriveGO->activeSelf());
-    EXPECT_EQ(garage->testDriveText->text, "Test drive: 5 h left");
+    std::string expected = engine::Localization::instance().get("freecardescription");
+    expected.replace(expected.find("%1"), 2, "5");
+    EXPECT_EQ(garage->testDriveText->text, expected);
     garage->displayCarModel(bike(0).model);
     EXPECT_FALSE(garage->testDriveGO->activeSelf());
     EXPECT_EQ(data->lastSelectedCarModel(), bike(0).model);

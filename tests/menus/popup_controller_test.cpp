@@ -3,7 +3,7 @@
 #include "core/game_colors.h"
 #include "engine/core/world.h"
 #include "engine/ui/lookup.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 
 namespace {
 

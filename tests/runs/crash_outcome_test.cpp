@@ -12,7 +12,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/lookup.h"
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "runs/extra_life_ui_controller.h"

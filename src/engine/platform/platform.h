@@ -6,6 +6,7 @@
 #include "engine/platform/debug_console.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/game_service.h"
+#include "engine/platform/links.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/share.h"
 #include "engine/platform/trusted_clock.h"
@@ -15,6 +16,7 @@ namespace engine {
 struct Platform {
     DeviceInfo device;
     Share share;
+    Links links;
     GameService gameService;
     Notifications notifications;
     Ads ads;

@@ -9,23 +9,20 @@
 #include "core/bike_catalogue.h"
 #include "core/car_data.h"
 #include "core/data_controller.h"
-#include "core/menu_sound_controller.h"
 #include "core/x_debug.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/l10n/localization.h"
 #include "engine/scene/shader_globals.h"
 #include "engine/ui/graphics.h"
+#include "menus/hub/menu_controller.h"
+#include "menus/widgets/interface_sound.h"
 #include "online/multi_player_car_data.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "services/do_rovuroriz.h"
 
 namespace {
-
-void playSound(AudioType type) {
-    if (MenuSoundController* sound = MenuSoundController::instance()) sound->playFromPool(type);
-}
 
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
@@ -44,21 +41,10 @@ std::string replaced(std::string text, std::string_view what, const std::string&
 
 }  // namespace
 
-GarageController* GarageController::instance() {
-    if (!_instance && engine::World::exists())
-        _instance = engine::World::current().findObjectOfType<GarageController>(true);
-    return _instance;
-}
-
-bool GarageController::isOpen() {
-    const GarageController* self = instance();
-    return self && self->containerGO && self->containerGO->activeSelf();
-}
-
-void GarageController::awake() { _instance = this; }
+void GarageController::awake() { MenuScreen::awake(); }
 
 void GarageController::onDestroy() {
-    if (_instance == this) _instance = nullptr;
+    MenuScreen::onDestroy();
     isScrollerDragging = false;
 }
 
@@ -170,7 +156,7 @@ void GarageController::stepCarousel(int step) {
     }
     const int n = static_cast<int>(catalogue().size());
     if (n == 0) return;
-    playSound(AudioType::UI_CLICK);
+    playInterfaceSound(AudioType::UI_CLICK);
     currentCarIndex = (currentCarIndex + step + n) % n;
     displaySelectedCar();
 }
@@ -207,6 +193,7 @@ void GarageController::buttonCancelClicked() {
 
 void GarageController::display() {
     garageEnterTime = world().time().unscaledTime;
+    MenuController::menuState = MenuState::CARSELECT;
     show(containerGO, true);
     show(showroomCamera, true);
     show(nextCarGO, true);
@@ -214,6 +201,11 @@ void GarageController::display() {
     show(shareIconGO, false);
     engine::ShaderGlobals::current().textures["_ReflectionTex"] = showroomReflection;
     if (!carOwned()) activatePurchaseBar(nullptr);
+    showTrainerOnDisplay();
+}
+
+void GarageController::buttonBackClicked() {
+    if (MenuController* menu = MenuController::instance()) menu->buttonGarageBackClicked();
 }
 
 void GarageController::hide() {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "menus/garage/garage_tab.h"
 #include "menus/garage_item.h"
+#include "menus/widgets/menu_screen.h"
 
 namespace engine {
 class World;
@@ -22,7 +22,7 @@ struct RectTransform;
 class CarController;
 class CarData;
 
-class GarageController : public engine::Behaviour {
+class GarageController : public MenuScreen<GarageController> {
 public:
     // ---- Scene references
     engine::Object* containerGO = nullptr;
@@ -75,9 +75,6 @@ public:
 
     static inline engine::Event<bool> bottomMenuExpanded;
 
-    static GarageController* instance();
-    static bool isOpen();
-
     // ---- Called by the menu and the tabs
     void display();
     void hide();
@@ -93,6 +90,7 @@ public:
     void buttonPreviousCarClicked();
     void buttonBuyClicked();
     void buttonNextClicked();
+    void buttonBackClicked();  // back to the screen before, dropping what is unbought
     void buttonUpgradeClicked(const std::string& upgradeType);
     void scrollerDragStarted() { isScrollerDragging = true; }
     void scrollerDragFinished() { isScrollerDragging = false; }
@@ -143,9 +141,12 @@ private:
     void buildItemList(GarageTab& tab);
     void clearItemLists();
     void itemClicked(GarageItem& item);
+    // The trainer's steps: on opening, on the upgrades tab, and on an upgrade (before coins are checked).
+    void showTrainerOnDisplay();
+    void showTrainerOnUpgradesTab();
+    void showUpgradeTrainer(const std::string& upgradeType);
     engine::Task FlowBuyTutorial();
     engine::Task FlowVehicleBought();
 
-    static inline GarageController* _instance = nullptr;
     engine::Subscription carChangedSubscription_;
 };

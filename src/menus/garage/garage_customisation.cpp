@@ -6,22 +6,18 @@
 #include "core/audio_type.h"
 #include "core/car_data.h"
 #include "core/data_controller.h"
-#include "core/menu_sound_controller.h"
 #include "engine/core/world.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/garage/garage_controller.h"
+#include "menus/widgets/interface_sound.h"
 #include "riding/car_controller.h"
 #include "runs/results_format.h"
 #include "services/do_rovuroriz.h"
 
 namespace {
-
-void playSound(AudioType type) {
-    if (MenuSoundController* sound = MenuSoundController::instance()) sound->playFromPool(type);
-}
 
 template <class T>
 T* part(engine::Object& root, std::string_view path) {
@@ -74,7 +70,7 @@ GarageTab* GarageController::tabOf(const engine::Object* button) {
 
 void GarageController::tabClicked(engine::Object* go) {
     if (!carOwned()) return;
-    playSound(AudioType::UI_CLICK);
+    playInterfaceSound(AudioType::UI_CLICK);
     GarageTab* tab = tabOf(go);
     if (!tab) return;
     if (tab->container && tab->container->activeSelf()) {
@@ -93,6 +89,7 @@ void GarageController::openTab(GarageTab& tab) {
             if (auto* rect = carProperties->getComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {0, 100};
         }
         disablePurchaseBar();
+        showTrainerOnUpgradesTab();
     } else {
         buildItemList(tab);
         disablePurchaseBar();
@@ -191,7 +188,7 @@ void GarageController::itemClicked(GarageItem& item) {
                       : kind == "decal" ? lastSelectedUsableDecal.index
                                         : lastSelectedUsableTires.index;
     if (&item == currentGarageItem || (!currentGarageItem && item.index == inUse)) return;
-    playSound(kind == "color" ? AudioType::UI_SPRAY : kind == "tire" ? AudioType::UI_WRENCH : AudioType::UI_STICKER);
+    playInterfaceSound(kind == "color" ? AudioType::UI_SPRAY : kind == "tire" ? AudioType::UI_WRENCH : AudioType::UI_STICKER);
     const bool owned = item.price <= 0 || data->isGarageItemPurchased(car->model, item);
     if (owned) {
         std::string progress;

@@ -4,24 +4,21 @@
 #include <array>
 
 #include "career/store_controller.h"
+#include "career/tutorial/trainer_controller.h"
 #include "core/audio_type.h"
 #include "core/car_data.h"
 #include "core/data_controller.h"
-#include "core/menu_sound_controller.h"
 #include "engine/l10n/localization.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/garage/garage_controller.h"
-#include "menus/popup_controller.h"
+#include "menus/widgets/interface_sound.h"
+#include "menus/dialogs/popup_controller.h"
 #include "runs/results_format.h"
 #include "services/do_rovuroriz.h"
 
 namespace {
-
-void playSound(AudioType type) {
-    if (MenuSoundController* sound = MenuSoundController::instance()) sound->playFromPool(type);
-}
 
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
@@ -97,8 +94,10 @@ bool GarageController::buyCar(const CarData& car) {
         data->AddCoins(-car.price, "CARPURCHASE");
     });
     disablePurchaseBar();
-    playSound(AudioType::UI_PURCHASE);
+    playInterfaceSound(AudioType::UI_PURCHASE);
     startTask(FlowVehicleBought());
+    // The catalogue's first bike is the one the trainer leads a new player to.
+    if (car.index == 0) TrainerController::display(TrainingTypes::SelfMoto, nullptr, 60, true, 0);
     DORovuroriz::LogProgress("unlock", car.model);
     return true;
 }
@@ -129,7 +128,7 @@ bool GarageController::buyItem(const CarData& car, GarageItem& item) {
             if (auto* text = price->getComponent<engine::ui::Text>()) text->text.clear();
     }
     disablePurchaseBar();
-    playSound(AudioType::UI_PURCHASE);
+    playInterfaceSound(AudioType::UI_PURCHASE);
     currentCarChanged();
     return true;
 }
@@ -162,6 +161,7 @@ void GarageController::buttonUpgradeClicked(const std::string& upgradeType) {
     const int levelBefore = (car->*upgrade.level)();
     if (levelBefore >= car->*upgrade.cap) return;
     const int price = (car->*upgrade.price)();
+    showUpgradeTrainer(upgradeType);
     if (data->coins() < price) {
         displayInsufficentCreditsForUpgradeMessage(price - data->coins());
         return;
@@ -173,7 +173,7 @@ void GarageController::buttonUpgradeClicked(const std::string& upgradeType) {
     updateCarStats();
     updateCarUpgrades();
     currentCarChanged();
-    playSound(AudioType::UI_PURCHASE);
+    playInterfaceSound(AudioType::UI_PURCHASE);
     DORovuroriz::LogProgress("upgrade", car->model + "_" + upgradeType + "_" + std::to_string(levelBefore + 1));
 }
 

@@ -85,6 +85,7 @@ void onClick(engine::Object& root, std::string_view path, std::function<void()> 
 void wireInterface(engine::Object& root, GarageController& g) {
     engine::Object& c = *engine::ui::find(root, "container");
     g.containerGO = &c;
+    g.container = &c;
     g.previousCarGO = engine::ui::find(c, "previousCar");
     g.nextCarGO = engine::ui::find(c, "nextCar");
     g.purchasePriceContainerGO = engine::ui::find(c, "purchasePriceContainer");
@@ -145,6 +146,7 @@ void wireInterface(engine::Object& root, GarageController& g) {
         onClick(c, "tabs/" + name, [&g, button = tab.button] { g.tabClicked(button); });
     }
 
+    onClick(c, "back", [&g] { g.buttonBackClicked(); });
     onClick(c, "previousCar", [&g] { g.buttonPreviousCarClicked(); });
     onClick(c, "nextCar", [&g] { g.buttonNextCarClicked(); });
     onClick(c, "buyButton", [&g] { g.buttonBuyClicked(); });

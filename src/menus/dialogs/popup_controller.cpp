@@ -1,4 +1,4 @@
-#include "menus/popup_controller.h"
+#include "menus/dialogs/popup_controller.h"
 
 #include <string_view>
 

@@ -1,0 +1,20 @@
+#pragma once
+// Opening a web address (a store page, a social page) stand-in: only http and https
+// addresses are taken; each is kept and logged, anything else is refused and logged.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Links {
+public:
+    // False (nothing opened) for an address that is not http(s).
+    bool open(std::string_view url);
+    const std::vector<std::string>& opened() const { return opened_; }
+
+private:
+    std::vector<std::string> opened_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "menus/launch/free_ride_controller.h"
+
+#include <spdlog/spdlog.h>
+
+#include "career/rewards/daily_races_controller.h"
+#include "core/application_controller.h"
+#include "core/data_controller.h"
+#include "core/loading_controller.h"
+#include "core/menu_sound_controller.h"
+#include "engine/core/random.h"
+#include "menus/hub/menu_controller.h"
+#include "menus/hub/shared_menus_controller.h"
+#include "menus/widgets/interface_sound.h"
+#include "runs/run_scenes.h"
+
+namespace {
+constexpr float kLoadDelay = 2.0f;
+}
+
+FreeRideController& FreeRideController::create(engine::World& world) {
+    FreeRideController& screen =
+        build(world, "freeride", menu_screen::FullScreen, &FreeRideController::OnButtonBackClicked, "ui/free_ride.json");
+    if (engine::Object* maps = screen.container ? screen.container->find("maps") : nullptr)
+        for (const auto& map : maps->children())
+            menu_screen::onClick(*maps, map->name, [&screen, &button = *map] { screen.OnButtonStartRace(button); });
+    return screen;
+}
+
+void FreeRideController::display() {
+    MenuController::menuState = MenuState::FREERIDE_MENU;
+    setShown(true);
+}
+
+void FreeRideController::hide() { setShown(false); }
+
+void FreeRideController::OnButtonBackClicked() {
+    hide();
+    menu_screen::returnHome();
+}
+
+void FreeRideController::OnButtonStartRace(const engine::Object& buttonMap) {
+    const auto level = parseEnum<LevelType>(buttonMap.name);
+    if (!level) {
+        spdlog::error("free ride: the map button '{}' names no level", buttonMap.name);
+        return;
+    }
+    playInterfaceSound(AudioType::UI_CLICK);
+    if (SharedMenusController* bar = SharedMenusController::instance()) bar->hide();
+    if (DailyRacesController* daily = DailyRacesController::instance()) daily->hide();
+    MenuController::hideActiveScreen();
+    if (MenuController* menu = MenuController::instance(); menu && menu->containerGO) menu->containerGO->setActive(false);
+    LoadingController::display(false, false);
+    MenuSoundController::stopMenuMusic();
+    const auto weather = static_cast<WeatherType>(engine::Random::range(0, 3));
+    ApplicationController::setCurrentGameType(GameType::FreeRide);
+    if (DataController* data = DataController::instance()) {
+        data->setSelectedGameType(GameType::FreeRide);
+        data->setSelectedLevel(*level);
+        data->setSelectedWeatherForLevel(*level, weather);
+    }
+    ApplicationController::setCurrentLevelType(*level);
+    ApplicationController::currentWeatherType = weather;
+    ApplicationController::currentLaneType = LaneType::Oneway;
+    const std::string scene = runSceneName(*level, weather);
+    invoke("loadRun", kLoadDelay, [this, scene] { world().loadScene(scene); });
+}
