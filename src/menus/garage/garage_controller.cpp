@@ -34,6 +34,11 @@ const std::vector<CarData>& catalogue() {
     return app ? app->cars : BikeCatalogue::current().cars;
 }
 
+// The menu's backdrop stands in for its road scene and would cover the showroom's set.
+void showMenuBackdrop(bool on) {
+    if (MenuController* menu = MenuController::instance()) show(menu->object().find("background"), on);
+}
+
 std::string replaced(std::string text, std::string_view what, const std::string& with) {
     if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
     return text;
@@ -196,6 +201,7 @@ void GarageController::display() {
     MenuController::menuState = MenuState::CARSELECT;
     show(containerGO, true);
     show(showroomCamera, true);
+    showMenuBackdrop(false);
     show(nextCarGO, true);
     show(previousCarGO, true);
     show(shareIconGO, false);
@@ -213,6 +219,7 @@ void GarageController::hide() {
     if (seconds > 5) DORovuroriz::LogEvent("showroom_duration", {{"showroom_duration", std::to_string(static_cast<float>(seconds))}});
     show(containerGO, false);
     show(showroomCamera, false);
+    showMenuBackdrop(true);
     deactivateAllTabs();
     disablePurchaseBar();
     show(nextCarGO, false);
