@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
+
 #include "core/data_controller.h"
 #include "core/data_controller_store.h"
 #include "core/game_clock.h"
@@ -22,7 +24,14 @@ void DataController::setSelectedWeatherForLevel(LevelType level, WeatherType wea
     profile::writeEnumByName(levelName(level) + "_lastSelectedWeather", weatherName);
 }
 
-int DataController::currentMissionId() const { return profile::readInt("currentMissionId", 1); }
+// 101 once every mission is done; a stored id outside the ladder reads as its nearest end.
+int DataController::currentMissionId() const {
+    constexpr int first = 1, afterLast = 101;
+    const int stored = profile::readInt("currentMissionId", first);
+    const int id = std::clamp(stored, first, afterLast);
+    if (id != stored) spdlog::error("profile: currentMissionId {} is outside {}..{}; reading {}", stored, first, afterLast, id);
+    return id;
+}
 void DataController::setCurrentMissionId(int value) { store().setInt("currentMissionId", value); }
 
 bool DataController::getIsMissionRewardCollected(int missionId) const {

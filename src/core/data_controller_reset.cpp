@@ -112,7 +112,7 @@ void DataController::LoadGame(const GameSnapshotData& s) {
         }
         for (const auto& [key, state] : s.raceBonusStateByLevel) store().setBool(key + "_bonus", state);
         for (const auto& [model, owned] : s.purchasedCars) store().setBool("carPurchased_" + model, owned);
-        for (const auto& [id, collected] : s.collectedMissions) MissionsManager::Mission{id}.setIsCollected(collected);
+        for (const auto& [id, collected] : s.collectedMissions) MissionsManager::Mission::setIsCollectedFor(id, collected);
     });
     resetGameContext();
 }

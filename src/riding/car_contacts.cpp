@@ -12,9 +12,11 @@
 #include "riding/ai_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
-#include "riding/ride_hooks.h"
+#include "riding/camera_controller.h"
+#include "riding/rider_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 
 namespace {
 // The tangent of the roll shifts the rectangle; near a quarter turn it would fly off the road.
@@ -41,6 +43,12 @@ bool runInGame() { return GameController::gameStatus() == GameStatus::INGAME; }
 void play(SoundController* sound, AudioType type) {
     if (sound) sound->playFromPool(type);
 }
+void shakeRaceCamera(float speed) {
+    if (CameraController* camera = CameraController::instance()) camera->shakeCamera(speed);
+}
+void resetRaceCamera() {
+    if (CameraController* camera = CameraController::instance()) camera->resetCamera();
+}
 }  // namespace
 
 float CarController::crashThreshold(float speed) { return std::clamp((200.0f - speed) * 0.3f, 1.0f, 30.0f); }
@@ -52,18 +60,17 @@ RoadRect CarController::rect() const {
 }
 
 void CarController::offerToRecording(CollisionType collisionType, const AIController& ai, bool carCrashed) {
-    RideHooks::get().recordCrash(collisionType, ai.multiplayerIndex, carCrashed);
+    GameController::recordCrash(collisionType, ai.multiplayerIndex, carCrashed);
 }
 
 void CarController::hitEffects(const AIController& ai) {
-    RideHooks::get().shakeCamera(currentSpeed);
+    shakeRaceCamera(currentSpeed);
     play(soundController, static_cast<AudioType>(static_cast<int>(ai.hornType)));
     play(soundController, AudioType::HIT);
 }
 
 void CarController::AIColliderEnter(CollisionType collisionType, AIController& ai) {
     if (carStatus != CarStatus::NORMAL || !contactsCount()) return;
-    auto& hooks = RideHooks::get();
     const float v = currentSpeed;
     const float w = ai.speed;
     const float d = v - w;
@@ -73,14 +80,15 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
 
     if (!ai.isSameDirection || (d >= threshold && !ai.isCrashed()) || ai.type == AIType::POLICE) {
         offerToRecording(collisionType, ai, true);
-        hooks.playerMadeCrash(collisionType);
+        GameController* run = GameController::instance();
+        if (run) run->playerMadeCrash(collisionType);
         glm::vec3 at = p;
         if (collisionType == CollisionType::LEFT) at.x -= halfWidth;
         else if (collisionType == CollisionType::RIGHT) at.x += halfWidth;
         else at.z += halfLength;
-        if (GameController* run = GameController::instance()) run->playCrashParticleAtPos(at, true);
-        hooks.showBrokenGlass(carPosition.x < p.x);
-        hooks.shakeCamera(v);
+        if (run) run->playCrashParticleAtPos(at, true);
+        if (InGameController* hud = InGameController::instance()) hud->displayBrokenGlass(carPosition.x < p.x);
+        shakeRaceCamera(v);
         play(soundController, AudioType::CRASH);
         currentSpeed = ai.isSameDirection ? w : -w;
         if (soundController) soundController->fadeOutCarEngineVolume();
@@ -171,7 +179,7 @@ void CarController::realignCar() {
     stopTask(gearUpDownEnumarator);
     isChangingGear = false;
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetAllPoliceAIs();
-    RideHooks::get().resetRaceCamera();
+    resetRaceCamera();
     if (soundController) soundController->startCarEngineSound();
 }
 
@@ -183,10 +191,10 @@ void CarController::makeInvulnerable() {
 void CarController::makeVulnerable() {
     for (engine::MeshShape* r : renderers)
         if (r) r->visible = true;
-    RideHooks::get().showRider();
+    if (riderController) riderController->HideRider(!riderController->isVisible);
     if (stoplight) stoplight->setActive(true);
     currentBlinkDuration = totalBlinkDuration = 0;
-    RideHooks::get().resetRaceCamera();
+    resetRaceCamera();
     carStatus = CarStatus::NORMAL;
 }
 
@@ -194,7 +202,9 @@ void CarController::stepBlinking(float dt) {
     if (currentBlinkDuration > singleblinkDuration) {
         for (engine::MeshShape* r : renderers)
             if (r) r->visible = !r->visible;
-        RideHooks::get().toggleRiderRenderers();
+        if (riderController)
+            for (engine::Object* r : riderController->renderers)
+                if (r) r->setActive(!r->activeSelf());
         currentBlinkDuration = 0;
     }
     currentBlinkDuration += dt;

@@ -15,7 +15,11 @@
 #include "engine/scene/particle_system.h"
 #include "riding/gear_table.h"
 #include "riding/input_controller.h"
-#include "riding/ride_hooks.h"
+#include "core/racing_controller.h"
+#include "online/multiplayer_connection.h"
+#include "riding/camera_controller.h"
+#include "riding/traffic_controller.h"
+#include "runs/in_game_controller.h"
 #include "riding/road_frame.h"
 #include "runs/game_controller.h"
 #include "runs/level_controller.h"
@@ -49,16 +53,14 @@ constexpr std::array<std::string_view, 5> keptOnReset{"light_ground", "far_light
 
 void CarController::awake() {
     carTransform = &transform();
-    GameController::links.setCarStatusNormal = [] {
-        if (GameController::carController) GameController::carController->carStatus = CarStatus::NORMAL;
-    };
     if (!soundController) soundController = SoundController::instance();
     availableRoadWidth = roadWidth - halfWidth;
     awakeAppearance();
 }
 
 void CarController::update() {
-    if (!RideHooks::get().menuInGame() || GameController::gameStatus() == GameStatus::PAUSED) return;
+    if (GameController::parts.menuState != MenuState::INGAME || GameController::gameStatus() == GameStatus::PAUSED)
+        return;
     const auto& t = world().time();
     if (carType == CarType::PLAYER)
         UpdatePlayer(t.deltaTime, t.unscaledDeltaTime, t.timeScale);
@@ -67,18 +69,17 @@ void CarController::update() {
 }
 
 void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
-    auto& hooks = RideHooks::get();
     const float u = currentSpeed;
     const bool ingame = GameController::gameStatus() == GameStatus::INGAME;
 
     // 1. Crashed or finished: roll on and slow down.
     if (carStatus == CarStatus::CRASHED ||
-        (ApplicationController::currentGameType() == GameType::Multiplayer && hooks.selfFinished())) {
+        (ApplicationController::currentGameType() == GameType::Multiplayer && MultiplayerConnection::GameData &&
+         MultiplayerConnection::GameData->SelfFinished)) {
         totalGasDuration = 0;
         if (bodyTransform) bodyTransform->localEulerAngles = glm::vec3(0);
         transform().localPosition.z += currentSpeed * speedFactor * dt;
         if (currentSpeed > 0) currentSpeed = std::max(currentSpeed - 200.0f * dt, 0.0f);
-        hooks.recordStep();
         return;
     }
 
@@ -175,7 +176,6 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
         // Per frame, not per second: the score depends on the frame rate, as the game has it.
         if (currentSpeed > 60.0f)
             GameController::selfScore += timeScale * currentSpeed * currentSpeed * currentSpeed * 0.000001f;
-        hooks.recordStep();
     }
 
     // 13. Hard stop at the end of a run.
@@ -296,7 +296,6 @@ void CarController::spinTires(float dt) {
 }
 
 void CarController::stepRoadFrame() {
-    auto& hooks = RideHooks::get();
     auto& p = transform().localPosition;
     if (const auto lane = road::laneOf(p.x)) currentLaneIndex = *lane;
     const LevelController* level = LevelController::instance();
@@ -304,13 +303,36 @@ void CarController::stepRoadFrame() {
     if (length > 0.0f && p.z >= length + 20.0f) {
         totalDistance += length;
         p.z -= length;
-        hooks.moveTrafficToStart(length);
-        hooks.looped(totalDistance, length);
+        if (TrafficController* traffic = TrafficController::instance()) traffic->moveToStart();
+        placeFinishLine(length);
+    }
+}
+
+// Within the last loop of a race its finish line comes into view.
+void CarController::placeFinishLine(float length) {
+    GameController* run = GameController::instance();
+    if (!run) return;
+    switch (ApplicationController::currentGameType()) {
+        case GameType::Racing: {
+            RacingController* racing = RacingController::instance();
+            const RaceData* race = racing ? racing->currentRace() : nullptr;
+            if (race && race->raceMode != RaceMode::Elimination && race->distance - totalDistance < length)
+                run->showFinishLine(race->distance - totalDistance);
+            break;
+        }
+        case GameType::Multiplayer: {
+            if (MultiplayerConnection::GameData && MultiplayerConnection::GameData->GameID != 0 &&
+                GameController::opponentController)
+                GameController::opponentController->totalDistance = totalDistance;
+            const float target = static_cast<float>(MultiplayerConnection::SelectedRoomType.TargetDistance) * 1000.0f;
+            if (target - totalDistance < length) run->showFinishLine(target - totalDistance);
+            break;
+        }
+        default: break;
     }
 }
 
 void CarController::stepRoadEdges() {
-    auto& hooks = RideHooks::get();
     auto& t = transform();
     auto& p = t.localPosition;
     if (!canHitRoadSide && std::abs(p.x) < availableRoadWidth - 0.2f) canHitRoadSide = true;
@@ -325,13 +347,16 @@ void CarController::stepRoadEdges() {
     if (!canHitRoadSide) return;
     canHitRoadSide = false;
     if (currentSpeed < 50.0f) {
-        hooks.roadEdgeHit(currentSpeed);
+        if (CameraController* camera = CameraController::instance()) camera->shakeCamera(currentSpeed);
         totalGasDuration = 0;
         currentSpeed = std::max(baseSpeed, currentSpeed - 15.0f);
         if (soundController) soundController->playFromPool(AudioType::HIT);
     } else {
-        hooks.playerMadeCrash(CollisionType::NONE);
-        hooks.roadEdgeCrash(side > 0, p + glm::vec3(halfWidth * static_cast<float>(side), 0, 0));
+        GameController* run = GameController::instance();
+        if (run) run->playerMadeCrash(CollisionType::NONE);
+        if (CameraController* camera = CameraController::instance()) camera->shakeCamera(currentSpeed);
+        if (InGameController* hud = InGameController::instance()) hud->displayBrokenGlass(side < 0);
+        if (run) run->playCrashParticleAtPos(p + glm::vec3(halfWidth * static_cast<float>(side), 0, 0), true);
         currentSpeed = 0;
         if (soundController) {
             soundController->playFromPool(AudioType::CRASH);
@@ -393,7 +418,7 @@ void CarController::resetCar() {
     hasExtraLife = stats.hasExtraLife;
     currentLaneIndex = startLaneIndex;
     carStatus = CarStatus::NORMAL;
-    RideHooks::get().resetRaceCamera();
+    if (CameraController* camera = CameraController::instance()) camera->resetCamera();
 }
 
 void CarController::playMuzzle() {

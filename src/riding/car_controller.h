@@ -194,6 +194,7 @@ private:
     void spinTires(float dt);
     void stepRoadFrame();
     void stepRoadEdges();
+    void placeFinishLine(float loopLength);
     void startShift(bool up);
     engine::Task shiftTask(bool up, float targetRpm);
     engine::Task smallHitTask();

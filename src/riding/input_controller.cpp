@@ -12,10 +12,13 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "riding/car_controller.h"
-#include "riding/ride_hooks.h"
 #include "riding/steering_modes.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
+#include "runs/extra_life_ui_controller.h"
+#include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
+#include "runs/pause_controller.h"
 
 namespace {
 
@@ -56,11 +59,6 @@ void InputController::ResetControls() {
 
 void InputController::awake() {
     current = this;
-    GameController::links.clearInputFlags = [] {
-        isHardBrake = false;
-        isGasPressed = false;
-        isBrakePressed = false;
-    };
     if (DataController* data = DataController::instance()) {
         controlMode = data->controlMode();
         accelerationMode = data->accelerationMode();
@@ -102,20 +100,30 @@ void InputController::update() {
 
 void InputController::backButton() {
     if (!engine::Input::getKeyDown("escape") && !engine::Input::getButtonDown(9)) return;
-    auto& hooks = RideHooks::get();
-    switch (hooks.backTarget()) {
-        case BackTarget::TutorialPanel: hooks.closeTutorialPanel(); break;
-        case BackTarget::RaceEndPanel: hooks.pressRaceEndContinue(); break;
-        case BackTarget::Settings: hooks.hideSettings(); break;
-        case BackTarget::Results: homeClicked(); break;
-        case BackTarget::Pause: resumeClicked(); break;
-        case BackTarget::None: pauseClicked(); break;
+    // The first open screen or panel that applies takes the back button.
+    const RunParts& parts = GameController::parts;
+    const auto open = [](const std::function<bool()>& isOpen) { return isOpen && isOpen(); };
+    if (open(parts.tutorialController.panelOpen)) {
+        if (parts.tutorialController.closePanel) parts.tutorialController.closePanel();
+    } else if (RacingUIController::isOpen()) {
+        RacingUIController::instance()->buttonContinueClicked();
+    } else if (open(parts.settingsController.isOpen)) {
+        if (parts.settingsController.hide) parts.settingsController.hide();
+    } else if (GameOverController::isOpen()) {
+        homeClicked();
+    } else if (PauseController::isOpen) {
+        resumeClicked();
+    } else {
+        pauseClicked();
     }
 }
 
 void InputController::steer(float dt) {
-    auto& hooks = RideHooks::get();
-    const int step = hooks.tutorialStep();
+    const RunParts::TutorialController& tutorial = GameController::parts.tutorialController;
+    const int step = tutorial.tutorialStep ? tutorial.tutorialStep() : -1;
+    const auto tutorialButtonClicked = [&tutorial] {
+        if (tutorial.tutorialButtonClicked) tutorial.tutorialButtonClicked();
+    };
     switch (controlMode) {
         case ControlMode::GYRO: {
             float target = 0.0f;
@@ -127,7 +135,7 @@ void InputController::steer(float dt) {
                 if (!std::exchange(logged, true)) spdlog::info("no accelerometer: tilt steering uses the keys");
                 target = std::clamp(engine::Input::getAxis("Horizontal"), -1.0f, 1.0f);
             }
-            if ((step == 3 && target > 0.4f) || (step == 4 && target < -0.4f)) hooks.tutorialButtonClicked();
+            if ((step == 3 && target > 0.4f) || (step == 4 && target < -0.4f)) tutorialButtonClicked();
             steeringAngle = steering::gyro(steeringAngle, target, dt);
             break;
         }
@@ -142,7 +150,7 @@ void InputController::steer(float dt) {
         case ControlMode::JOYSTICK:
             steeringAngle = steering::joystick(steeringAngle, engine::Input::getAxis("Horizontal"), sensitivity, dt);
             if ((step == 4 && steeringAngle < 0.0f) || (step == 3 && steeringAngle > 0.0f))
-                hooks.tutorialButtonClicked();
+                tutorialButtonClicked();
             joystickKeys();
             break;
     }
@@ -221,7 +229,6 @@ bool InputController::playerCrashed() const {
 }
 
 void InputController::pauseClicked() {
-    auto& hooks = RideHooks::get();
     if (ApplicationController::currentGameType() == GameType::Multiplayer) {
         if (exitConfirmationShowing_) {
             homeClicked();
@@ -235,7 +242,7 @@ void InputController::pauseClicked() {
         return;
     }
     const bool pauseShown = !pauseButtonGO || pauseButtonGO->activeSelf();
-    if (!pauseShown || playerCrashed() || hooks.secondChanceOpen()) return;
+    if (!pauseShown || playerCrashed() || ExtraLifeUIController::isOpen) return;
     uiClick();
     setActive(pauseButtonGO, false);
     pausePressed.raise();
@@ -277,13 +284,16 @@ void InputController::restartClicked() {
     restartPressed.raise();
 }
 
-void InputController::showNitroButton(bool state) {
-    setActive(nitroButtonGO, state && RideHooks::get().playerUpgradedNitro() > 0.0f);
+// Only a bike with nitro has the nitro and the front-lift buttons.
+bool InputController::playerHasNitro() {
+    const DataController* data = DataController::instance();
+    const CarData* bike = data ? ApplicationController::getCarWithModel(data->lastSelectedCarModel()) : nullptr;
+    return bike && bike->upgradedNitro() > 0.0f;
 }
 
-void InputController::showFrontLiftButton(bool state) {
-    setActive(frontLiftButtonGO, state && RideHooks::get().playerUpgradedNitro() > 0.0f);
-}
+void InputController::showNitroButton(bool state) { setActive(nitroButtonGO, state && playerHasNitro()); }
+
+void InputController::showFrontLiftButton(bool state) { setActive(frontLiftButtonGO, state && playerHasNitro()); }
 
 void InputController::controlOrAccelerationChanged() {
     if (DataController* data = DataController::instance()) {

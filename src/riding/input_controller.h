@@ -96,6 +96,7 @@ public:
     void garageClicked();
     void restartClicked();
 
+    static bool playerHasNitro();
     void showNitroButton(bool state);
     void showFrontLiftButton(bool state);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/missions_manager.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
@@ -53,6 +54,14 @@ void shuffle(std::vector<AIController*>& list) {
         std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(engine::Random::range(0, i + 1))]);
 }
 }  // namespace
+
+std::optional<int> TrafficController::currentMissionType() {
+    if (gameType() != GameType::Missions) return std::nullopt;
+    const MissionsManager* missions = MissionsManager::instance();
+    const MissionsManager::Mission* mission = missions ? missions->GetCurrentMission() : nullptr;
+    if (!mission) return std::nullopt;
+    return static_cast<int>(mission->type);
+}
 
 TrafficController* TrafficController::instance() {
     if (_instance && !_instance->object().isDestroyed()) return _instance;
@@ -214,7 +223,7 @@ void TrafficController::resetTraffic() {
         startTask(increaseMaxSportAICount());
     }
 
-    const std::optional<int> mission = currentMissionType ? currentMissionType() : std::nullopt;
+    const std::optional<int> mission = currentMissionType();
     if (mission) {
         const bool policeMission = *mission == policeMissionType || *mission == policeEliminationMissionType;
         if (gt == GameType::Police || policeMission) {
@@ -435,7 +444,7 @@ void TrafficController::makeReusable(AIController& ai) {
         case AIType::RACER: usableRacerAI.push_back(&ai); break;
         case AIType::POLICE: {
             const GameType gt = gameType();
-            const std::optional<int> mission = currentMissionType ? currentMissionType() : std::nullopt;
+            const std::optional<int> mission = currentMissionType();
             if (activePoliceCount > 0 &&
                 (gt == GameType::Police ||
                  (gt == GameType::Missions && mission && *mission == policeEliminationMissionType)))
@@ -452,8 +461,11 @@ void TrafficController::moveToStart() {
     LevelController* level = LevelController::instance();
     const float length = level ? level->levelLength : 0.0f;
     for (std::size_t i = activeAI.size(); i-- > 0;) {
-        activeAI[i]->totalDistance += length;
-        activeAI[i]->transform().localPosition.z -= length;
+        AIController& ai = *activeAI[i];
+        // A contact under way ends here with its exit, so the bike is never left in it.
+        ai.endContact();
+        ai.totalDistance += length;
+        ai.transform().localPosition.z -= length;
     }
 }
 

@@ -42,10 +42,10 @@ public:
     static constexpr float spawnDistance = 200;
     // Custom traffic at the full rate would otherwise leave no gap at all, i.e. no traffic.
     static constexpr float minimumCustomSpawnDistance = 20;
-    // The current mission's type number (7 and 17 bring police); empty when no mission
-    // table is in the scene or there is no current mission.
+    // The mission types that bring police (7) and count eliminated police (17).
     static constexpr int policeMissionType = 7, policeEliminationMissionType = 17;
-    static inline std::function<std::optional<int>()> currentMissionType;
+    // The current mission's type number in a mission run; empty otherwise and after the last mission.
+    static std::optional<int> currentMissionType();
 
     std::vector<TrafficCar> trafficCars;
     std::vector<AIController*> activeAI;

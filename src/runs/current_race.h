@@ -3,7 +3,6 @@
 #include "core/application_controller.h"
 #include "core/race_data.h"
 #include "core/racing_controller.h"
-#include "runs/game_controller.h"
 
 namespace current_race {
 
@@ -15,7 +14,6 @@ inline const RaceData* race() {
 
 inline RaceMode mode() {
     if (ApplicationController::currentGameType() != GameType::Racing) return RaceMode::Normal;
-    if (GameController::links.currentRaceMode) return GameController::links.currentRaceMode();
     const RaceData* r = race();
     return r ? r->raceMode : RaceMode::Normal;
 }

@@ -75,7 +75,8 @@ void ExtraLifeUIController::display(bool skipRace) {
     show(skipWithAdButton, false);
     isRace = skipRace;
     const bool watchAndContinue =
-        GameController::parts.watchAndContinueEnabled && GameController::parts.watchAndContinueEnabled();
+        GameController::parts.syncedData.isWatchAndContinueEnable &&
+        GameController::parts.syncedData.isWatchAndContinueEnable();
     if (watchAndContinue) {
         show(skipWithAdButton, true);
     } else {

@@ -7,6 +7,10 @@
 #include "core/application_controller.h"
 #include "core/sound_controller.h"
 #include "engine/core/world.h"
+#include "online/multiplayer_connection.h"
+#include "riding/car_controller.h"
+#include "riding/input_controller.h"
+#include "runs/current_race.h"
 #include "runs/level_controller.h"
 
 namespace {
@@ -17,12 +21,12 @@ std::string oneDecimal(float v) { return fmt::format("{:.1f}", v); }
 
 // Where the finish line goes for this run, or nothing when the game type has none.
 std::optional<float> finishLineZ(GameType type, float loopLength) {
-    const RunLinks& links = GameController::links;
     float distance = 0;
     if (type == GameType::Racing) {
-        distance = links.currentRaceDistance ? links.currentRaceDistance() : 0;
+        const RaceData* race = current_race::race();
+        distance = race ? race->distance : 0;
     } else if (type == GameType::Multiplayer) {
-        distance = links.roomTargetDistance ? links.roomTargetDistance() * 1000.0f : 0;
+        distance = static_cast<float>(MultiplayerConnection::SelectedRoomType.TargetDistance) * 1000.0f;
     } else {
         return std::nullopt;
     }
@@ -45,7 +49,10 @@ std::string GameController::getFinalHighSpeed() { return oneDecimal(finalHighspe
 std::string GameController::getFinalFrontLift() { return oneDecimal(finalFrontliftDuration); }
 std::string GameController::getFinalWrongLane() { return oneDecimal(finalWrongLaneDuration); }
 
-void GameController::awake() { _instance = this; }
+void GameController::awake() {
+    _instance = this;
+    parts.menuState = MenuState::INGAME;
+}
 
 void GameController::onDestroy() {
     if (_instance == this) _instance = nullptr;
@@ -58,10 +65,12 @@ void GameController::resetProperties() {
         self->cancelAllInvokes();
     }
     setGameStatus(GameStatus::STARTING);
-    if (links.clearInputFlags) links.clearInputFlags();
-    if (links.hideMissionStats) links.hideMissionStats();
+    InputController::isHardBrake = false;
+    InputController::isGasPressed = false;
+    InputController::isBrakePressed = false;
+    if (parts.missionsUIController.ShowMissionStats) parts.missionsUIController.ShowMissionStats(false);
     if (self) self->isMissionFinished = false;
-    if (links.setCarStatusNormal) links.setCarStatusNormal();
+    if (carController) carController->carStatus = CarStatus::NORMAL;
 
     selfScore = 0;
     currentOppositeLaneDuration = 0;
@@ -99,9 +108,8 @@ void GameController::resetProperties() {
         lastOpponentNearPassTime = 0;
     }
 
-    const bool noNitro = type == GameType::Racing && links.currentRaceMode &&
-                         links.currentRaceMode() == RaceMode::NoNitro;
-    const float nitro = noNitro || !links.upgradedNitro ? 0.0f : links.upgradedNitro();
+    const bool noNitro = current_race::mode() == RaceMode::NoNitro;
+    const float nitro = noNitro || !carController ? 0.0f : carController->stats.upgradedNitro;
     nitroTotalTime = nitro;
     nitroTimeLeft = nitro;
 

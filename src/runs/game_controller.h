@@ -2,7 +2,6 @@
 // The run controller of a run scene and the class-wide state of the current run.
 // The state outlives the scene; resetProperties() is the one place that sets it back
 // at the start of every run.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,19 +23,6 @@ struct ParticleSystem;
 
 // One recorded event of an online run; the byte layout belongs to the online side.
 struct IngameData;
-
-// What the reset needs from parts of the run that are not the run controller's own
-// (input, mission HUD, bike, race catalogue, online room); each owner fills its entry,
-// and an empty entry leaves its step out.
-struct RunLinks {
-    std::function<void()> clearInputFlags;     // isHardBrake, isGasPressed, isBrakePressed
-    std::function<void()> hideMissionStats;    // ShowMissionStats(false)
-    std::function<void()> setCarStatusNormal;  // the player's bike takes contacts again
-    std::function<float()> upgradedNitro;      // the bike's nitro time, seconds
-    std::function<RaceMode()> currentRaceMode;
-    std::function<float()> currentRaceDistance;  // the career race's distance
-    std::function<float()> roomTargetDistance;   // the online room's distance, km
-};
 
 class GameController : public engine::Behaviour {
 public:
@@ -106,8 +92,6 @@ public:
     static inline engine::TaskHandle rematchEnumerator;
     static inline engine::TaskHandle opponentRematchEnumerator;
 
-    static inline RunLinks links;
-
     // The finish line of the scene, when it has one.
     engine::Object* finishLine = nullptr;
     bool isMissionFinished = false;
@@ -136,7 +120,19 @@ public:
     static void resetProperties();
 
     void awake() override;
+    void update() override;
     void onDestroy() override;
+
+    // ---- Per-frame run step, mission judgement and online recording
+    // (game_controller_step.cpp, game_controller_recording.cpp)
+    static void recordCrash(CollisionType collisionType, int aiIndex, bool carCrashed);
+    static void recordMultiplierChange();
+    static void recordNitroChanged(bool isOn);
+    static void recordLiftChanged(bool isOn);
+    static void recordTargetFinished();
+    // The run's step with a chosen frame time; the engine passes its own.
+    void runStep(float dt);
+    engine::Task displayMissionComplete(int levelId);
 
     // ---- Run lifecycle: start, countdown, pause, restart, end, lost connection
     engine::Animator* flagAnimator = nullptr;
@@ -178,6 +174,16 @@ public:
     void nitroTutorialEnded() {}
     void highSpeedTutorialEnded();
     void connectivityChanged(bool nowConnected);
+    // ---- Leaving the run scene (game_controller_exits.cpp)
+    void homeButtonClicked();
+    void garageClicked();
+    void nextButtonClicked();
+    void highScoresClicked() {}
+    void continueNextMission();
+    void requestMultiplayerRematch();
+    void rematchCancelButtonClicked();
+    void onlineRematch();
+    // ----
     void displayConnectionLostAndEndGame();
     void hideConnectionLost();
     void endMultiplayerGameWithDisconnect();
@@ -217,6 +223,9 @@ private:
     // ---- end of scoring and crash outcome
 
 private:
+    void stepHints(float speed);
+    void stepMission(float dt);
+    void stepOnlineFinish();
     void setUpScene();
     void restartConfirmed();
     engine::Task connectionLostSequence();

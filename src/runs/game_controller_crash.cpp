@@ -11,6 +11,7 @@
 #include "runs/current_race.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/in_game_controller.h"
 #include "services/do_rovuroriz.h"
 
@@ -27,7 +28,8 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
     if (isfrontLiftActive) endfrontLift();
     endNitro();
     crashCount += 1;
-    if (current_race::hasBonus(RaceBonusType::WhenDoNotCrash) && parts.setRaceBonus) parts.setRaceBonus(false);
+    if (current_race::hasBonus(RaceBonusType::WhenDoNotCrash))
+        if (RacingUIController* race = RacingUIController::instance()) race->setRaceBonus(false);
     if (carController) carController->carStatus = CarStatus::CRASHED;
 
     const GameType type = ApplicationController::currentGameType();
@@ -38,7 +40,7 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
         invoke("realignCar", 1.5f, realignPlayer);
     } else if (type == GameType::Racing) {
         invoke("lostRacingDelayed", 1.0f, [] {
-            if (parts.lostRacing) parts.lostRacing();
+            if (RacingUIController* race = RacingUIController::instance()) race->lostRacingDelayed();
         });
     } else if (ticketContinueCount < ticketContinueLimit) {
         if (ExtraLifeUIController* popup = ExtraLifeUIController::instance()) popup->display(false);
@@ -67,8 +69,10 @@ void GameController::displayRaceEnd(bool skipRace) {
     gameEnded.raise();
     InputController::isHardBrake = true;
     if (InGameController* hud = InGameController::instance()) hud->hideUI();
-    if (type == GameType::Racing && parts.displayCareerRaceEnd) parts.displayCareerRaceEnd(skipRace);
-    if (type == GameType::Multiplayer && parts.displayOnlineRaceEnd) parts.displayOnlineRaceEnd();
+    if (type == GameType::Racing)
+        if (RacingUIController* race = RacingUIController::instance()) race->displayRaceEnd(skipRace);
+    if (type == GameType::Multiplayer && parts.multiPlayerUIController.displayRaceEnd)
+        parts.multiPlayerUIController.displayRaceEnd();
 }
 
 void GameController::playerContinuesWithTicket(bool isRace) {

@@ -21,15 +21,17 @@
 #include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
-#include "riding/ride_hooks.h"
+#include "career/missions_manager.h"
 #include "riding/traffic_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
+#include "runs/police_ui_controller.h"
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
 #include "services/ab_test_groups.h"
@@ -107,6 +109,10 @@ void GameController::onEnable() {
     lifecycleSubscriptions_.push_back(InputController::resumePressed.subscribe([this] { resumeButtonClicked(); }));
     lifecycleSubscriptions_.push_back(InputController::settingsPressed.subscribe([this] { settingsButtonClicked(); }));
     lifecycleSubscriptions_.push_back(InputController::restartPressed.subscribe([this] { restartButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::homePressed.subscribe([this] { homeButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::garagePressed.subscribe([this] { garageClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::nextPressed.subscribe([this] { nextButtonClicked(); }));
+    lifecycleSubscriptions_.push_back(InputController::highScoresPressed.subscribe([this] { highScoresClicked(); }));
     lifecycleSubscriptions_.push_back(InGameController::screenTimerEnded.subscribe([this] { screenTimerEnded(); }));
     subscribeScoring();
     hideFlagAnimation();
@@ -130,7 +136,7 @@ void GameController::start() {
 
     resetProperties();
     connectionLostEnumerator = {};
-    if (parts.fillRaceInfo) parts.fillRaceInfo();
+    if (RacingController* racing = RacingController::instance()) racing->FillRaceInfo(ApplicationController::currentGameType());
     carReady();
 }
 
@@ -142,6 +148,8 @@ void GameController::setUpScene() {
     if (!PopupController::instance()) PopupController::create(w);
     if (!GameOverController::instance()) GameOverController::create(w);
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
+    if (!RacingUIController::instance()) RacingUIController::create(w);
+    if (!PoliceUIController::instance()) PoliceUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
         // The chequered-flag overlay: a camera drawn under the race camera, with its animation.
@@ -211,18 +219,21 @@ void GameController::setUpScene() {
 void GameController::carReady() {
     const GameType type = ApplicationController::currentGameType();
     std::string levelId = enumName(type);
+    const auto enable = [](const std::function<void(bool)>& hud) {
+        if (hud) hud(true);
+    };
     switch (type) {
         case GameType::Multiplayer:
             switchOn(opponentController, true);
-            [[fallthrough]];
-        case GameType::Police:
-        case GameType::Racing:
-            if (parts.enableTypeHud) parts.enableTypeHud(type, true);
+            enable(parts.multiPlayerUIController.enable);
             break;
+        case GameType::Police: switchOn(PoliceUIController::instance(), true); break;
+        case GameType::Racing: switchOn(RacingUIController::instance(), true); break;
         case GameType::Missions:
-            if (parts.enableTypeHud) parts.enableTypeHud(type, true);
-            if (parts.currentMissionId)
-                if (auto id = parts.currentMissionId()) levelId = std::to_string(*id);
+            enable(parts.missionsUIController.enable);
+            if (const MissionsManager* missions = MissionsManager::instance())
+                if (const MissionsManager::Mission* mission = missions->GetCurrentMission())
+                    levelId = std::to_string(mission->id);
             break;
         case GameType::Customizable:
         case GameType::FreeRide: break;
@@ -233,9 +244,9 @@ void GameController::carReady() {
     switchOn(hud, true);
     switchOn(LevelController::instance(), true);
     switchOn(CameraController::instance(), true);
-    if (parts.enableResults) parts.enableResults(true);
+    switchOn(GameOverController::instance(), true);
     switchOn(SoundController::instance(), true);
-    if (parts.hideLoading) parts.hideLoading();
+    if (parts.loadingController.hide) parts.loadingController.hide();
 
     gameStartTime = static_cast<float>(world().time().time);
 
@@ -261,7 +272,8 @@ void GameController::screenTimerEnded() {
     if (type == GameType::Multiplayer && !MultiplayerConnection::isConnected) displayConnectionLostAndEndGame();
     setTimeScale(1);
     if (DataController* data = DataController::instance())
-        if (data->shouldDisplayTutorialForControls() && parts.displayControlsTutorial) parts.displayControlsTutorial();
+        if (data->shouldDisplayTutorialForControls() && parts.tutorialController.displayControls)
+            parts.tutorialController.displayControls();
     const GameStatus previous = gameStatus();
     setGameStatus(GameStatus::INGAME);
     if (previous == GameStatus::PAUSED)
@@ -272,8 +284,8 @@ void GameController::screenTimerEnded() {
 
 void GameController::pauseButtonClicked() {
     // A question on screen (the restart confirmation, the second chance) keeps the run as it is.
-    if (PopupController::isOpen() || RideHooks::get().secondChanceOpen()) return;
-    if (parts.prepareFinalValues) parts.prepareFinalValues();
+    if (PopupController::isOpen() || ExtraLifeUIController::isOpen) return;
+    prepareFinalValues();
     setTimeScale(0);
     setGameStatus(GameStatus::PAUSED);
     if (PauseController* pause = PauseController::instance()) pause->display();
@@ -286,12 +298,12 @@ void GameController::resumeButtonClicked() {
 }
 
 void GameController::settingsButtonClicked() {
-    if (parts.displaySettings) parts.displaySettings();
+    if (parts.settingsController.display) parts.settingsController.display();
 }
 
 void GameController::restartButtonClicked() {
     if (ApplicationController::currentGameType() == GameType::Multiplayer) {
-        if (parts.rematch) parts.rematch();
+        onlineRematch();
         return;
     }
     if (gameStatus() == GameStatus::PAUSED) {
@@ -305,7 +317,7 @@ void GameController::restartButtonClicked() {
         return;
     }
     DORovuroriz::LogLevelResult(false);
-    if (parts.hideGameOverScreen) parts.hideGameOverScreen();
+    if (GameOverController* results = GameOverController::instance()) results->hideGameOverScreen();
     setGameStatus(GameStatus::STARTING);
     gameRestarted.raise();
     playAgain();
@@ -325,12 +337,14 @@ void GameController::restartConfirmed() {
 
 void GameController::playAgain() {
     setTimeScale(1);
-    if (parts.displayLoading) parts.displayLoading(false, false);
+    if (parts.loadingController.display) parts.loadingController.display(false, false);
     if (carController) carController->resetCar();
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();
-    if (type == GameType::Racing && parts.resetRace) parts.resetRace();
-    if (type == GameType::Missions && parts.updateMissionBar) parts.updateMissionBar();
+    if (type == GameType::Racing)
+        if (RacingUIController* race = RacingUIController::instance()) race->resetRace();
+    if (type == GameType::Missions && parts.missionsUIController.UpdateMissionBar)
+        parts.missionsUIController.UpdateMissionBar();
     resetProperties();
     connectionLostEnumerator = {};
     carReady();
@@ -344,11 +358,11 @@ void GameController::endGame() {
 }
 
 void GameController::displayGameOver() {
-    if (parts.prepareFinalValues) parts.prepareFinalValues();
+    prepareFinalValues();
     setGameStatus(GameStatus::GAMEOVER);
     gameEnded.raise();
     if (InGameController* hud = InGameController::instance()) hud->hideUI();
-    if (parts.displayGameOverScreen) parts.displayGameOverScreen(false);
+    if (GameOverController* results = GameOverController::instance()) results->displayGameOverScreen(false);
     if (SoundController* sound = SoundController::instance()) sound->fadeOutMusicVolume();
 }
 
@@ -378,7 +392,7 @@ void GameController::highSpeedTutorialEnded() {
 
 void GameController::onApplicationPause(bool isClosed) {
     if (ApplicationController::currentGameType() != GameType::Multiplayer) {
-        if (isClosed && gameStatus() == GameStatus::INGAME && !RideHooks::get().secondChanceOpen() &&
+        if (isClosed && gameStatus() == GameStatus::INGAME && !ExtraLifeUIController::isOpen &&
             world().time().timeScale > 0)
             pauseButtonClicked();
         return;
@@ -427,7 +441,5 @@ void GameController::endMultiplayerGameWithDisconnect() {
     setGameStatus(GameStatus::GAMEOVER);
     setTimeScale(0);
     PopupController::display(term("connectionlost"), term("youaredisconnected"));
-    PopupController::addButton(term("ok"), [] {
-        if (parts.homeAction) parts.homeAction();
-    }, PopupButtonColor::YELLOW);
+    PopupController::addButton(term("ok"), [this] { homeButtonClicked(); }, PopupButtonColor::YELLOW);
 }

@@ -9,6 +9,8 @@
 #include "riding/input_controller.h"
 #include "runs/current_race.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
+#include "runs/in_game_controller.h"
 
 namespace {
 constexpr std::string_view busName = "vdl_bus";
@@ -20,9 +22,8 @@ bool inGame() { return GameController::gameStatus() == GameStatus::INGAME; }
 // Only a bike with nitro in its catalogue entry can lift its front wheel.
 bool canLift() { return GameController::carController && GameController::carController->stats.upgradedNitro > 0.0f; }
 
-template <class F, class... Args>
-void call(const F& f, Args... args) {
-    if (f) f(args...);
+void setRaceBonus(bool on) {
+    if (RacingUIController* race = RacingUIController::instance()) race->setRaceBonus(on);
 }
 }  // namespace
 
@@ -34,18 +35,19 @@ void GameController::subscribeScoring() {
     scoringSubscriptions_.push_back(InputController::frontLiftReleased.subscribe([] { frontLiftReleased(); }));
     scoringSubscriptions_.push_back(InputController::brakeButtonPressed.subscribe([] { brakePressed(); }));
     scoringSubscriptions_.push_back(InputController::brakeButtonReleased.subscribe([] { brakeReleased(); }));
-    if (!parts.prepareFinalValues) parts.prepareFinalValues = [] { prepareFinalValues(); };
 }
 
 void GameController::playerMadeNearPass(float direction, const std::string& carName) {
     lastSelfNearPassTime = now();
-    call(parts.playNearMissAnimation, direction, static_cast<int>(static_cast<float>(selfScoreMultiplier) * nearPassScore));
+    if (InGameController* hud = InGameController::instance())
+        hud->playNearMissAnimation(direction, static_cast<int>(static_cast<float>(selfScoreMultiplier) * nearPassScore));
     selfScore += static_cast<float>(selfScoreMultiplier) * nearPassScore;
     selfScoreMultiplier += 1;
-    call(parts.recordMultiplierChange);
+    recordMultiplierChange();
     maxScoreMultiplier = std::max(maxScoreMultiplier, selfScoreMultiplier);
     if (current_race::mode() != RaceMode::NoNitro) nitroTimeLeft = std::min(nitroTimeLeft + 0.5f, nitroTotalTime);
-    if (nitroTotalTime > 0.0f && willDisplayTutorialForNitro) call(parts.displayNitroTutorial);
+    if (nitroTotalTime > 0.0f && willDisplayTutorialForNitro && parts.tutorialController.displayNitro)
+        parts.tutorialController.displayNitro();
     // A held button restarts nitro as soon as a near miss refills an empty store.
     if (isNitroDown && !isNitroActive) nitroPressed();
     finalNearPassCount += 1;
@@ -60,10 +62,10 @@ void GameController::nitroPressed() {
     isNitroDown = true;
     if (!inGame() || isNitroActive || nitroTimeLeft <= 0.0f) return;
     isNitroUsed = isNitroActive = true;
-    call(parts.recordNitroChanged, true);
+    recordNitroChanged(true);
     if (SoundController* sound = SoundController::instance()) sound->startNitroSound();
     if (carController) carController->turnExhaustOn();
-    if (current_race::hasBonus(RaceBonusType::WhenNotUseNitro)) call(parts.setRaceBonus, false);
+    if (current_race::hasBonus(RaceBonusType::WhenNotUseNitro)) setRaceBonus(false);
 }
 
 // A release while paused still lets go of the button; only the effect waits for the game.
@@ -75,7 +77,7 @@ void GameController::nitroReleased() {
 void GameController::endNitro() {
     if (!isNitroActive) return;
     isNitroActive = false;
-    call(parts.recordNitroChanged, false);
+    recordNitroChanged(false);
     if (SoundController* sound = SoundController::instance()) sound->stopNitroSound();
     if (carController) carController->turnExhaustOff();
 }
@@ -84,7 +86,7 @@ void GameController::frontLiftPressed() {
     if (!inGame() || !canLift()) return;
     isfrontLiftActive = isfrontLiftDown = true;
     carController->frontLift();
-    call(parts.recordLiftChanged, true);
+    recordLiftChanged(true);
 }
 
 void GameController::frontLiftReleased() {
@@ -96,7 +98,7 @@ void GameController::endfrontLift() {
     if (!isfrontLiftActive || !inGame()) return;
     isfrontLiftActive = false;
     if (carController) carController->frontLiftDown();
-    call(parts.recordLiftChanged, false);
+    recordLiftChanged(false);
 }
 
 void GameController::brakePressed() { isBrakeUsed = true; }

@@ -70,8 +70,6 @@ public:
     float coinAnimationStartTime = 0;
     float coinAnimationEndTime = 0;
 
-    // The remote setting that offers the doubling; empty: on (the settings' default).
-    static inline std::function<bool()> isWatchAndMultiplyEnable;
     // The platform's achievement ids, three per measure in the order of the thresholds.
     static inline std::array<std::string, 18> achievementIds{
         "gas_20s", "gas_50s", "gas_90s", "distance_5km", "distance_15km", "distance_20km",

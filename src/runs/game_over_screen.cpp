@@ -142,14 +142,6 @@ GameOverController& GameOverController::create(engine::World& world) {
     onClick(r, "watchButton", [&s] { s.watchRewardedVideo(); });
     onClick(r, "closeOfferButton", [&s] { s.CloseWatchAndMultiply(); });
     setActive(s.container, false);
-    if (!GC::parts.displayGameOverScreen)
-        GC::parts.displayGameOverScreen = [](bool missionCompleted) {
-            if (GameOverController* screen = instance()) screen->displayGameOverScreen(missionCompleted);
-        };
-    if (!GC::parts.hideGameOverScreen)
-        GC::parts.hideGameOverScreen = [] {
-            if (GameOverController* screen = instance()) screen->hideGameOverScreen();
-        };
     return s;
 }
 
@@ -173,7 +165,8 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     if (title) title->color = kGrey;
     write(totalCoinsLabel, results_format::coins(totalCoins));
 
-    const bool offer = isWatchAndMultiplyEnable ? isWatchAndMultiplyEnable() : true;
+    const auto& remote = GC::parts.syncedData.isWatchAndMultiplyEnable;
+    const bool offer = remote ? remote() : true;
     setActive(watchAndMultiplyButton, offer);
     if (offer) {
         write(initialRewardLabel, std::to_string(totalCoins) + "C");
@@ -199,8 +192,8 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
 }
 
 void GameOverController::buttonsAndTitle(GameType g, bool missionCompleted) {
-    const MissionsManager::Mission* current =
-        MissionsManager::instance ? MissionsManager::instance->GetCurrentMission() : nullptr;
+    const MissionsManager* missions = MissionsManager::instance();
+    const MissionsManager::Mission* current = missions ? missions->GetCurrentMission() : nullptr;
     switch (g) {
         case GameType::Racing:
             setActive(nextButton, RacingUIController::isWin);

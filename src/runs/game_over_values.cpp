@@ -22,7 +22,7 @@ int truncated(float value) { return static_cast<int>(value); }
 
 // The mission just played: a success advances the current mission before the screen opens.
 const MissionsManager::Mission* playedMission() {
-    const MissionsManager* missions = MissionsManager::instance;
+    const MissionsManager* missions = MissionsManager::instance();
     if (!missions) return nullptr;
     const MissionsManager::Mission* current = missions->GetCurrentMission();
     if (!current) return missions->GetMissionById(100);
@@ -199,7 +199,7 @@ void GameOverController::unlockAchievements() {
 std::string GameOverController::RaceResultByRaceType(GameType currentGameType) const {
     if (currentGameType == GameType::Racing) return RacingUIController::isWin ? "Won" : "Lost";
     if (currentGameType == GameType::Missions) {
-        const MissionsManager* missions = MissionsManager::instance;
+        const MissionsManager* missions = MissionsManager::instance();
         if (!missions || !missions->GetCurrentMission()) return "";
         return isMissionCompleted ? "Won" : "Lost";
     }

@@ -104,10 +104,6 @@ InGameController& InGameController::create(engine::World& world) {
         glass->setActive(false);
     }
     if (hud.timerLabel) hud.timerLabel->object().setActive(false);
-    if (!GameController::parts.playNearMissAnimation)
-        GameController::parts.playNearMissAnimation = [](float direction, int points) {
-            if (InGameController* self = instance()) self->playNearMissAnimation(direction, points);
-        };
     return hud;
 }
 
@@ -284,7 +280,7 @@ engine::Task InGameController::countdown(float initTime) {
 // ---- Near-miss popups
 
 glm::vec2 InGameController::calculateNearPassPosition(float direction) const {
-    const float bikeX = bikeViewportX ? bikeViewportX() : bikeInViewport();
+    const float bikeX = bikeInViewport();
     float f = 0;
     float y = 220.0f;
     if (GameController::isfrontLiftActive) {
@@ -356,7 +352,6 @@ float InGameController::bikeInViewport() const {
 }
 
 CameraMode InGameController::cameraMode() const {
-    if (raceCameraMode) return raceCameraMode();
     if (CameraController* race = CameraController::instance()) return race->currentCameraSettings.mode;
     DataController* data = DataController::instance();
     return data ? data->cameraMode() : CameraMode::NONE;

@@ -62,10 +62,6 @@ public:
     static inline engine::Event<> screenTimerBegan;
     static inline engine::Event<> screenTimerEnded;
 
-    // The race camera's mode and the bike's horizontal place in the main camera's viewport.
-    // Empty: the race camera's mode (else the stored one), and the bike seen by the main camera.
-    static inline std::function<CameraMode()> raceCameraMode;
-    static inline std::function<float()> bikeViewportX;
 
     static InGameController* instance();
     // Builds the HUD from data/ui/in_game.json under a new root object.

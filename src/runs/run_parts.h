@@ -1,9 +1,8 @@
 #pragma once
-// The parts of a run scene that the run's life switches on, resets and calls, and that are
-// still to be built by their owners (the race, police, mission and online HUDs, results
-// screen, loading screen, settings, tutorial, final figures, rematch and the home action). Each owner fills its entry; an empty entry leaves its step out.
+// The classes a run scene calls that are not built yet, one entry per class and named after
+// it. The run calls each entry where the class's own call will stand; an empty entry leaves
+// its step out. Whoever builds a class replaces its entry with the direct call.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "core/game_types.h"
@@ -16,36 +15,53 @@ struct OpponentBike {
 };
 
 struct RunParts {
-    // The game type's own HUD (race, police, mission or online), on or off.
-    std::function<void(GameType, bool)> enableTypeHud;
-    std::function<void(bool)> enableResults;  // the results-screen controller
-    std::function<void()> resetRace;          // the career race HUD
-    std::function<void()> resetOnlineRace;    // the online race HUD
-    std::function<void()> updateMissionBar;   // the mission HUD
-    std::function<void()> fillRaceInfo;       // the race catalogue's race information
-    std::function<std::optional<int>()> currentMissionId;
-    std::function<void()> prepareFinalValues;  // the run's final figures
-    std::function<void()> rematch;             // restart of an online race
-    // Screens.
-    std::function<void(bool showRace, bool showOnline)> displayLoading;
-    std::function<void()> hideLoading;
-    std::function<void(bool accomplishedMission)> displayGameOverScreen;
-    std::function<void()> hideGameOverScreen;
-    std::function<void()> displaySettings;
-    std::function<void()> displayControlsTutorial;
-    std::function<void()> homeAction;  // the home button's action
+    // MenuController: the menu scene's screen state; INGAME while a run scene is active.
+    MenuState menuState = MenuState::INGAME;
 
-    // ---- Scoring and crash outcome: the HUD, race HUDs, tutorial, online recording and
-    // the remote settings.
-    std::function<void(float direction, int points)> playNearMissAnimation;
-    std::function<void()> displayNitroTutorial;
-    std::function<void(bool)> setRaceBonus;               // the career race HUD
-    std::function<void()> lostRacing;                     // the career race HUD loses the race
-    std::function<void(bool skipRace)> displayCareerRaceEnd;
-    std::function<void()> displayOnlineRaceEnd;
-    std::function<void()> recordMultiplierChange;
-    std::function<void(bool isOn)> recordNitroChanged;
-    std::function<void(bool isOn)> recordLiftChanged;
-    std::function<bool()> watchAndContinueEnabled;        // remote "isWatchAndContinueEnable"
-    // ---- end of scoring and crash outcome
+
+    // MissionsUIController: the in-race mission bar.
+    struct MissionsUIController {
+        std::function<void(bool)> enable;
+        std::function<void()> UpdateMissionBar;
+        std::function<void(bool)> ShowMissionStats;
+        std::function<void(const std::string& type, int value)> SetMissionStats;
+        std::function<void(const std::string& iconName)> SetCurrentMissionsIcon;
+    } missionsUIController;
+
+    // MultiPlayerUIController: the online race HUD.
+    struct MultiPlayerUIController {
+        std::function<void(bool)> enable;
+        std::function<void()> displayRaceEnd;
+    } multiPlayerUIController;
+
+    // LoadingController: the loading overlay.
+    struct LoadingController {
+        std::function<void(bool showRace, bool showOnline)> display;
+        std::function<void()> hide;
+    } loadingController;
+
+    // SettingsController: the settings dialog over the pause screen.
+    struct SettingsController {
+        std::function<void()> display;
+        std::function<void()> hide;
+        std::function<bool()> isOpen;
+    } settingsController;
+
+    // TutorialController: the control tutorial and the one-off hints of the first runs.
+    struct TutorialController {
+        std::function<void()> displayControls;
+        std::function<void()> displayNitro;
+        std::function<void()> displayHighSpeed;
+        std::function<void()> displayfrontLift;
+        std::function<bool()> panelOpen;  // the back button closes it
+        std::function<void()> closePanel;
+        std::function<int()> tutorialStep;  // the control tutorial's step; -1 when none
+        std::function<void()> tutorialButtonClicked;
+    } tutorialController;
+
+    // SyncedData: the remote settings.
+    struct SyncedData {
+        std::function<bool()> isWatchAndContinueEnable;  // empty: off
+        std::function<bool()> isWatchAndMultiplyEnable;  // empty: on (the settings' default)
+    } syncedData;
 };

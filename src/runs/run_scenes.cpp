@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "career/missions_manager.h"
 #include "core/data_controller.h"
 #include "core/sound_controller.h"
 #include "core/sound_data.h"
@@ -151,6 +152,8 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
 
     // Every scene carries its own player data.
     world.createObject("DataController")->addComponent<DataController>();
+    // The mission ladder lives across scenes; a run started on its own brings it.
+    if (!MissionsManager::instance()) world.createObject("MissionsManager")->addComponent<MissionsManager>();
 
     engine::Object* sun = world.createObject("Sun");
     sun->transform.localEulerAngles = {50.0f, -30.0f, 0.0f};

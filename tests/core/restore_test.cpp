@@ -37,7 +37,7 @@ TEST_F(ProfileTest, RestoredCoinsSurviveTheNextCoinChange) {
     EXPECT_FALSE(data->shouldDisplayTutorialForNitro());
     EXPECT_TRUE(data->getRaceBonusState(LevelType::Desert, 2));
     EXPECT_TRUE(store().getBool("carPurchased_Hornet", false));
-    EXPECT_TRUE(MissionsManager::Mission{3}.isCollected());
+    EXPECT_TRUE(MissionsManager::Mission::isCollectedFor(3));
     EXPECT_EQ(store().getInt("tutorialStep", 0), 5);
 }
 

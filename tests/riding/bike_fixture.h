@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "fake_ride_hooks.h"
+#include "ride_state.h"
 #include "riding/car_controller.h"
 
 class BikeFixture : public ::testing::Test {
 protected:
     engine::World world;
-    FakeRideHooks hooks;
+    RideState rideState;
     CarController& car = world.createObject("bike")->addComponent<CarController>();
 
     // A bike of the given gears and top speed at the base speed of its table.

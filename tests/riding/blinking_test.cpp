@@ -5,20 +5,20 @@
 
 #include "bike_fixture.h"
 #include "engine/scene/mesh_shape.h"
+#include "riding/rider_controller.h"
 
 namespace {
 
 struct Blinking : BikeFixture {
-    int riderFlips = 0, riderShown = 0;
-    struct Hooks : FakeRideHooks {
-        Blinking* owner = nullptr;
-        void toggleRiderRenderers() override { ++owner->riderFlips; }
-        void showRider() override { ++owner->riderShown; }
-    } blinkHooks;
     std::vector<engine::MeshShape*> meshes;
+    RiderController* rider = nullptr;
+    engine::Object* riderBody = nullptr;
 
     Blinking() {
-        blinkHooks.owner = this;
+        rider = &car.object().createChild("rider")->addComponent<RiderController>();
+        riderBody = rider->object().createChild("streetbiker_body");
+        rider->renderers = {riderBody};
+        car.riderController = rider;
         for (const char* name : {"body", "tank", "wheel"})
             meshes.push_back(&car.object().createChild(name)->addComponent<engine::MeshShape>());
         car.renderers = meshes;
@@ -34,20 +34,22 @@ TEST_F(Blinking, EndsVisibleAfterTheInvulnerableTime) {
     for (const float dt : {0.016f, 0.2f}) {
         car.carStatus = CarStatus::BLINKING;
         car.currentBlinkDuration = car.totalBlinkDuration = 0;
-        riderFlips = riderShown = 0;
+        rider->isVisible = true;
         float t = 0;
-        bool flipped = false;
+        bool flipped = false, riderFlipped = false;
         while (car.carStatus == CarStatus::BLINKING && t < 2) {
             car.UpdatePlayer(dt, dt, 1);
             t += dt;
             flipped = flipped || !allVisible();
+            riderFlipped = riderFlipped || !riderBody->activeSelf();
         }
         EXPECT_EQ(car.carStatus, CarStatus::NORMAL) << "dt " << dt;
         EXPECT_NEAR(t, 1.0f, dt + 1e-4f) << "dt " << dt;
         EXPECT_TRUE(flipped) << "dt " << dt;
         EXPECT_TRUE(allVisible()) << "dt " << dt;
-        EXPECT_GT(riderFlips, 0);
-        EXPECT_EQ(riderShown, 1);
+        EXPECT_TRUE(riderFlipped) << "the rider blinks with the bike";
+        EXPECT_TRUE(rider->isVisible) << "and is shown again at the end";
+        EXPECT_TRUE(riderBody->activeSelf());
         EXPECT_EQ(car.totalBlinkDuration, 0.0f);
     }
 }

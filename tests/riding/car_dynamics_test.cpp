@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "bike_fixture.h"
+#include "riding/ai_controller.h"
+#include "riding/traffic_controller.h"
 #include "runs/level_controller.h"
 
 namespace {
@@ -80,17 +82,21 @@ TEST_F(CarDynamics, RoadEdgeHitsOncePerReturnAndCrashesFromFiftyUp) {
         {5.6f, 55, 0, 1, 0},
         {-5.6f, 55, 0, 1, 0},
     };
+    // The run controller takes the crash: its count and the bike's state show it.
+    world.createObject("run")->addComponent<GameController>();
     for (const auto& c : cases) {
-        FakeRideHooks local;
+        RideState local;
+        GameController::carController = &car;
         GameController::setGameStatus(GameStatus::GAMEOVER);
         setUpBike(2, 60);  // base speed 20
+        car.carStatus = CarStatus::NORMAL;
         car.canHitRoadSide = true;
         car.currentSpeed = c.speed;
         position() = {c.x, 0, 0};
         car.UpdatePlayer(1 / 60.0f, 1 / 60.0f, 1);
-        EXPECT_EQ(local.edgeHits, c.hits) << c.x << " at " << c.speed;
-        EXPECT_EQ(local.edgeCrashes, c.crashes);
-        EXPECT_EQ(local.crashes, std::vector<CollisionType>(c.crashes, CollisionType::NONE));
+        EXPECT_EQ(GameController::crashCount, c.crashes) << c.x << " at " << c.speed;
+        EXPECT_EQ(car.carStatus == CarStatus::CRASHED, c.crashes == 1);
+        EXPECT_FALSE(car.canHitRoadSide) << "the hit counts once";
         EXPECT_NEAR(car.currentSpeed, c.speedAfter, 1e-3);
         EXPECT_FLOAT_EQ(std::abs(position().x), car.availableRoadWidth);
     }
@@ -101,34 +107,43 @@ TEST_F(CarDynamics, ASecondEdgeHitNeedsTheBikeBackInsideFirst) {
     setUpBike(2, 240);
     car.currentSpeed = 40;
     car.baseSpeed = 20;
+    int hits = 0;
     const auto touch = [&](float x) {
         position().x = x;
+        const bool armed = car.canHitRoadSide;
         car.UpdatePlayer(1 / 60.0f, 1 / 60.0f, 1);
+        hits += armed && !car.canHitRoadSide;
     };
     touch(5.6f);
     touch(5.6f);
     touch(5.35f);  // inside, but not by 0.2
     touch(5.6f);
-    EXPECT_EQ(hooks.edgeHits, 1);
+    EXPECT_EQ(hits, 1);
     touch(5.2f);
     touch(5.6f);
-    EXPECT_EQ(hooks.edgeHits, 2);
+    EXPECT_EQ(hits, 2);
+    EXPECT_NEAR(car.currentSpeed, 20, 1e-3) << "two hits of 15 km/h from 40, not below the base speed";
 }
 
 TEST_F(CarDynamics, PassingTheLoopEndMovesBikeAndTrafficBack) {
     world.createObject("level")->addComponent<LevelController>().levelLength = 1000;
+    auto& traffic = world.createObject("traffic")->addComponent<TrafficController>();
+    auto& van = world.createObject("van")->addComponent<AIController>();
+    van.transform().localPosition = {4.5f, 0, 1060};
+    traffic.activeAI.push_back(&van);
     setUpBike(2, 240);
     car.currentSpeed = 100;
     car.baseSpeed = 100;
     position() = {1.45f, 0, 1010};
     car.UpdatePlayer(1 / 60.0f, 1 / 60.0f, 1);
-    EXPECT_TRUE(hooks.trafficMoves.empty()) << "not before L + 20";
+    EXPECT_FLOAT_EQ(van.transform().localPosition.z, 1060) << "not before L + 20";
 
     position().z = 1019.5f;
     car.UpdatePlayer(1 / 60.0f, 1 / 60.0f, 1);
     EXPECT_NEAR(position().z, 1019.5f + 100 * 0.5f / 60 - 1000, 1e-3);
     EXPECT_FLOAT_EQ(car.totalDistance, 1000);
-    EXPECT_EQ(hooks.trafficMoves, std::vector<float>{1000});
+    EXPECT_FLOAT_EQ(van.transform().localPosition.z, 60) << "the traffic keeps its place around the bike";
+    EXPECT_FLOAT_EQ(van.totalDistance, 1000);
     EXPECT_NEAR(car.getDistance(), (1000 + position().z) / 1000, 1e-6);
 }
 
@@ -173,7 +188,7 @@ TEST_F(CarDynamics, HardBrakeStopsTheBikeOnRealTimeWhilePaused) {
 // The score grows per frame, so it depends on the frame rate.
 TEST_F(CarDynamics, ScoreGrowsPerFrame) {
     for (const float fps : {60.0f, 30.0f}) {
-        FakeRideHooks local;
+        RideState local;
         setUpBike(2, 240);
         car.currentSpeed = 100;
         car.baseSpeed = 100;

@@ -1,32 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/mesh_shape.h"
 #include "riding/input_controller.h"
-#include "riding/ride_hooks.h"
+#include "online/ingame_data.h"
+#include "runs/in_game_controller.h"
 #include "runs/game_controller.h"
 #include "traffic_fixture.h"
 
 namespace {
 
-// What the bike handed on: crash reports and the contacts offered to the online recording.
-struct ContactHooks : RideHooks {
-    std::vector<CollisionType> crashes;
-    std::vector<bool> recorded;  // carCrashed of each offered contact
-    ContactHooks() { RideHooks::install(this); }
-    ~ContactHooks() override { RideHooks::install(nullptr); }
-    ContactHooks(const ContactHooks&) = delete;
-    ContactHooks& operator=(const ContactHooks&) = delete;
-    void playerMadeCrash(CollisionType c) override { crashes.push_back(c); }
-    void recordCrash(CollisionType, int, bool carCrashed) override { recorded.push_back(carCrashed); }
-};
-
+// The run controller takes the crashes; an online run records every contact the bike offers.
 struct ContactTest : TrafficTest {
-    ContactHooks hooks;
+    int crashesBefore = 0;
     void SetUp() override {
         TrafficTest::SetUp();
+        world.createObject("GameController")->addComponent<GameController>();
+        forget();
         bike->halfWidth = 0.5f;
         bike->halfLength = 1.1f;
         bike->transform().localPosition = {1.45f, 0, 100};
@@ -36,7 +29,20 @@ struct ContactTest : TrafficTest {
     }
     void TearDown() override {
         GameController::setGameStatus(GameStatus::INGAME);
+        GameController::multiplayerDataEvents.clear();
         TrafficTest::TearDown();
+    }
+    void forget() {
+        crashesBefore = GameController::crashCount;
+        GameController::multiplayerDataEvents.clear();
+    }
+    int crashes() const { return GameController::crashCount - crashesBefore; }
+    // carCrashed of each contact in the recording.
+    std::vector<bool> recorded() const {
+        std::vector<bool> out;
+        for (const auto& e : GameController::multiplayerDataEvents)
+            if (const auto* crash = dynamic_cast<const IngameDataCrash*>(e.get())) out.push_back(crash->CarCrashed);
+        return out;
     }
 };
 
@@ -50,6 +56,8 @@ TEST_F(ContactTest, FirstContactOutcomes) {
         float speedAfter;
     };
     using C = CollisionType;
+    ApplicationController::setCurrentGameType(GameType::Multiplayer);
+    GameController::isRecording = true;
     const Case cases[] = {
         {100, 75, false, false, false, C::FRONT, Kind::Bump, 62.5f},
         {100, 70, false, false, false, C::FRONT, Kind::Crash, 70},
@@ -67,8 +75,7 @@ TEST_F(ContactTest, FirstContactOutcomes) {
     for (const Case& c : cases) {
         SCOPED_TRACE("v " + std::to_string(c.v) + " w " + std::to_string(c.w) + " side " +
                      std::to_string(static_cast<int>(c.side)));
-        hooks.crashes.clear();
-        hooks.recorded.clear();
+        forget();
         bike->carStatus = CarStatus::NORMAL;
         bike->currentSpeed = c.v;
         bike->transform().localPosition.z = 100;
@@ -79,18 +86,18 @@ TEST_F(ContactTest, FirstContactOutcomes) {
         bike->AIColliderEnter(c.side, car);
 
         EXPECT_NEAR(bike->currentSpeed, c.speedAfter, 1e-3f);
-        EXPECT_EQ(hooks.crashes.size(), c.kind == Kind::Crash ? 1u : 0u);
+        EXPECT_EQ(crashes(), c.kind == Kind::Crash ? 1 : 0);
         const bool smallHit = c.kind == Kind::Bump || c.kind == Kind::Push ||
                               (c.carCrashed && c.kind == Kind::Nothing && c.side == C::FRONT && c.v - c.w < 30);
         EXPECT_EQ(bike->carStatus == CarStatus::SMALL_HIT, smallHit);
         if (c.kind == Kind::Crash) {
-            EXPECT_EQ(hooks.recorded, std::vector<bool>{true});
+            EXPECT_EQ(recorded(), std::vector<bool>{true});
         }
         if (c.kind == Kind::Bump || c.kind == Kind::Scrape || c.kind == Kind::Push) {
-            EXPECT_EQ(hooks.recorded, std::vector<bool>{false});
+            EXPECT_EQ(recorded(), std::vector<bool>{false});
         }
         if (c.kind == Kind::Nothing) {
-            EXPECT_TRUE(hooks.recorded.empty());
+            EXPECT_TRUE(recorded().empty());
         }
         if (c.kind == Kind::Bump) {
             EXPECT_LE(bike->transform().localPosition.z, 103 - 2 - 1.1f + 1e-4f);
@@ -106,13 +113,13 @@ TEST_F(ContactTest, FirstContactOutcomes) {
 TEST_F(ContactTest, ContactsCountDuringTheCountdownButNotAfterTheRun) {
     for (const auto& [status, counts] : {std::pair{GameStatus::STARTING, true}, std::pair{GameStatus::GAMEOVER, false},
                                         std::pair{GameStatus::PAUSED, false}}) {
-        hooks.crashes.clear();
+        forget();
         bike->carStatus = CarStatus::NORMAL;
         bike->currentSpeed = 120;
         GameController::setGameStatus(status);
         AIController& car = place("test_car", 2, 103, 0);
         bike->AIColliderEnter(CollisionType::FRONT, car);
-        EXPECT_EQ(hooks.crashes.size(), counts ? 1u : 0u) << static_cast<int>(status);
+        EXPECT_EQ(crashes(), counts ? 1 : 0) << static_cast<int>(status);
         traffic->makeReusable(car);
     }
 }
@@ -122,7 +129,7 @@ TEST_F(ContactTest, OnlyANormalBikeTakesNewContacts) {
         bike->carStatus = s;
         AIController& car = place("test_police1", 2, 103, 0);
         bike->AIColliderEnter(CollisionType::FRONT, car);
-        EXPECT_TRUE(hooks.crashes.empty());
+        EXPECT_EQ(crashes(), 0);
         traffic->makeReusable(car);
     }
 }
@@ -230,10 +237,15 @@ TEST_F(ContactTest, NearPassWindow) {
         {150, CarStatus::NORMAL, 1.45f + 0.9f + 0.5f + 0.8f + 0.01f, false, false},
         {150, CarStatus::NORMAL, 0.0f, true, false},
     };
-    std::vector<float> directions;
-    GameController::parts.playNearMissAnimation = [&](float d, int) { directions.push_back(d); };
+    // The HUD's popup rises beside the bike, on the side of the passed car.
+    InGameController& hud = InGameController::create(world);
+    const auto popupX = [&hud]() -> std::optional<float> {
+        for (engine::ui::Text* t : hud.nearPassTexts)
+            if (t->object().activeSelf()) return t->object().getComponent<engine::ui::RectTransform>()->anchoredPosition.x;
+        return std::nullopt;
+    };
     for (const Case& c : cases) {
-        directions.clear();
+        for (engine::ui::Text* t : hud.nearPassTexts) t->object().setActive(false);
         GameController::selfScore = 0;
         GameController::selfScoreMultiplier = 1;
         bike->currentSpeed = c.bikeSpeed;
@@ -244,11 +256,11 @@ TEST_F(ContactTest, NearPassWindow) {
         EXPECT_EQ(GameController::selfScore, c.awarded ? 100 : 0) << c.bikeSpeed << " " << c.carX;
         EXPECT_EQ(car.canGiveScore, c.stillJudgeable) << c.bikeSpeed << " " << c.carX;
         if (c.awarded) {
-            EXPECT_EQ(directions, std::vector<float>{c.carX > 1.45f ? 1.0f : -1.0f});
+            const float side = c.carX > 1.45f ? 1.0f : -1.0f;
+            EXPECT_EQ(popupX(), hud.calculateNearPassPosition(side).x) << c.carX;
         }
         traffic->makeReusable(car);
     }
-    GameController::parts = {};
     GameController::selfScore = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bike_catalogue.h"
 #include "core/data_controller.h"
 #include "core/menu_sound_controller.h"
 #include "engine/core/world.h"
@@ -9,9 +10,10 @@
 #include "engine/store/key_value_store.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
-#include "fake_ride_hooks.h"
+#include "ride_state.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
+#include "runs/extra_life_ui_controller.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ using IC = InputController;
 class InputControls : public ::testing::Test {
 protected:
     engine::World world;
-    FakeRideHooks hooks;
+    RideState rideState;
     DataController* data = nullptr;
     engine::AudioSource* click = nullptr;
     InputController* input = nullptr;
@@ -208,11 +210,11 @@ TEST_F(InputControls, PauseIsRefusedWhileCrashedOrWhenTheOfferIsOpen) {
     EXPECT_EQ(clicks(), 0) << "no sound either";
 
     bike.carStatus = CarStatus::NORMAL;
-    hooks.secondChance = true;
+    ExtraLifeUIController::isOpen = true;  // the second-chance offer is on screen
     input->pauseClicked();
     EXPECT_EQ(pauses, 0);
 
-    hooks.secondChance = false;
+    ExtraLifeUIController::isOpen = false;
     frame(1 / 60.0f, keyDown("escape"));
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(clicks(), 1);
@@ -256,12 +258,13 @@ TEST_F(InputControls, ConfirmationLapsesAfterThreeSeconds) {
 }
 
 TEST_F(InputControls, ABikeWithoutNitroShowsNeitherNitroNorLift) {
+    BikeCatalogue::setCurrent(BikeCatalogue::load());
     struct Case {
-        float nitro;
+        const char* model;  // the catalogue's first bike has no nitro, its second has
         bool shown;
     };
-    for (const Case c : {Case{0, false}, Case{0.5f, true}}) {
-        hooks.nitroStat = c.nitro;
+    for (const Case c : {Case{"Wasp125", false}, Case{"Ferret250", true}}) {
+        data->setLastSelectedCarModel(c.model);
         make(ControlMode::BUTTONS);
         frame(1 / 60.0f);
         EXPECT_EQ(input->nitroButtonGO->activeSelf(), c.shown);

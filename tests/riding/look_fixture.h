@@ -10,7 +10,7 @@
 #include "engine/scene/material.h"
 #include "engine/scene/shader_globals.h"
 #include "engine/store/key_value_store.h"
-#include "fake_ride_hooks.h"
+#include "ride_state.h"
 #include "riding/bike_templates.h"
 #include "riding/car_controller.h"
 #include "support/temp_dir.h"
@@ -57,6 +57,6 @@ protected:
     test::TempDir dir;
     ProfileStore store{dir};
     engine::World world;
-    FakeRideHooks hooks;
+    RideState rideState;
     DataController* player = nullptr;
 };

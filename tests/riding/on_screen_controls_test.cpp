@@ -2,7 +2,7 @@
 
 #include "engine/ui/event_system.h"
 #include "engine/ui_fixture.h"
-#include "fake_ride_hooks.h"
+#include "ride_state.h"
 #include "riding/input_controller.h"
 #include "riding/on_screen_controls.h"
 
@@ -12,7 +12,7 @@ namespace {
 class OnScreenControls : public ::testing::Test {
 protected:
     UiWorld ui;
-    FakeRideHooks hooks;
+    RideState rideState;
     engine::ui::EventSystem events{ui.world};
     InputController& input = ui.world.createObject("input")->addComponent<InputController>();
 

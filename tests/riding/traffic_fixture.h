@@ -1,6 +1,7 @@
 #pragma once
 // A run scene's traffic on a fresh in-memory profile: the bike at z = 0 in lane 2 at 100 km/h,
 // a traffic object (inactive until a test resets it) and a few plain vehicle templates.
+#include "career/missions_manager.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,7 @@ protected:
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         DataController::resetClassState();
         data = &world.createObject("DataController")->addComponent<DataController>();
+        world.createObject("MissionsManager")->addComponent<MissionsManager>();
         bike = &world.createObject("bike")->addComponent<CarController>();
         bike->setEnabled(false);  // stays where a test puts it
         bike->currentSpeed = 100;
@@ -52,7 +54,6 @@ protected:
         ApplicationController::setCurrentLevelType(LevelType::Village);
         ApplicationController::currentLaneType = LaneType::Oneway;
         ApplicationController::currentWeatherType = WeatherType::Day;
-        TrafficController::currentMissionType = {};
 
         TrafficContent content;
         content.vehicles = {vehicle("test_car", AIType::NORMAL), vehicle("test_sport", AIType::SPORT),
@@ -65,7 +66,6 @@ protected:
     }
     void TearDown() override {
         GameController::carController = nullptr;
-        TrafficController::currentMissionType = {};
         engine::KeyValueStore::setCurrent(nullptr);
     }
 

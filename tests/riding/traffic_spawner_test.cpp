@@ -148,7 +148,8 @@ TEST_F(TrafficSpawnerTest, EliminationsOnlyForPoliceLeftBehind) {
     };
     for (const Case& c : cases) {
         ApplicationController::setCurrentGameType(c.game);
-        TrafficController::currentMissionType = [m = c.mission] { return m; };
+        // The mission ladder's first mission of each type: 7 is mission 7, 17 is mission 10.
+        if (c.mission) data->setCurrentMissionId(*c.mission == 17 ? 10 : *c.mission);
         GameController::eliminatedPolice = 0;
         AIController& police = create("test_police1");
         police.actionMode = true;

@@ -5,6 +5,7 @@
 #include "career/store_controller.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/racing_controller.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -32,7 +33,8 @@ struct CrashFixture : ::testing::Test {
     CarController* bike = nullptr;
     RaceMode raceMode = RaceMode::Normal;
     bool watchAndContinue = false;
-    int lostRaces = 0;
+    // Losses the race HUD has recorded for the first Village race.
+    int lostRaces() const { return DataController::instance()->getLoseRaceCountForRace(LevelType::Village, 0); }
 
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
@@ -44,7 +46,6 @@ struct CrashFixture : ::testing::Test {
         engine::Localization::instance().setLanguage("English");
     }
     ~CrashFixture() override {
-        GC::links = {};
         GC::parts = {};
         GC::carController = nullptr;
         ApplicationController::setCurrentGameType(GameType::Racing);
@@ -56,15 +57,24 @@ struct CrashFixture : ::testing::Test {
     void start(GameType type, bool extraLife = false) {
         world.loadSceneNow("village_day");
         DataController::instance()->setSelectedGameType(type);
+        // The career race on the shipped catalogue's first race, under the test's rule.
+        // The catalogue lives across scene loads, as in the game.
+        if (!RacingController::instance()) {
+            engine::Object* races = world.createObject("RacingController", nullptr, false);
+            races->addComponent<RacingController>().setCatalogue(RacingController::load());
+            races->setActive(true);
+        }
+        RaceData& race = *RacingController::instance()->currentRace();
+        race.raceMode = raceMode;
+        race.time = 60;  // no elimination falls within the test
         world.frame(kFrame);
         ApplicationController::setCurrentGameType(type);
         bike = &world.createObject("bike")->addComponent<CarController>();
         bike->setEnabled(false);
         bike->hasExtraLife = extraLife;
         GC::carController = bike;
-        GC::links.currentRaceMode = [this] { return raceMode; };
-        GC::parts.lostRacing = [this] { ++lostRaces; };
-        GC::parts.watchAndContinueEnabled = [this] { return watchAndContinue; };
+        // The remote settings are not in the game yet.
+        GC::parts.syncedData.isWatchAndContinueEnable = [this] { return watchAndContinue; };
         world.createObject("Store")->addComponent<StoreController>();
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
@@ -99,19 +109,20 @@ TEST_F(CrashFixture, OutcomeOfACrash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " mode " + std::to_string(static_cast<int>(c.mode)));
         raceMode = c.mode;
-        lostRaces = 0;
         start(c.type, c.extraLife);
+        const int lostBefore = lostRaces();
         GC::ticketContinueCount = c.continuedWithTicket;
         crash();
         EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
         EXPECT_EQ(GC::crashCount, 1);
         EXPECT_FALSE(bike->hasExtraLife);
         run(0.9f);
-        EXPECT_EQ(lostRaces, 0);
+        EXPECT_EQ(lostRaces() - lostBefore, 0);
         EXPECT_EQ(GC::gameStatus(), GameStatus::INGAME);
         run(0.2f);
-        EXPECT_EQ(lostRaces, c.outcome == Outcome::LoseRace ? 1 : 0);
-        EXPECT_EQ(GC::gameStatus(), c.outcome == Outcome::End ? GameStatus::GAMEOVER : GameStatus::INGAME);
+        EXPECT_EQ(lostRaces() - lostBefore, c.outcome == Outcome::LoseRace ? 1 : 0);
+        const bool ended = c.outcome == Outcome::End || c.outcome == Outcome::LoseRace;
+        EXPECT_EQ(GC::gameStatus(), ended ? GameStatus::GAMEOVER : GameStatus::INGAME);
         EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
         run(0.5f);
         EXPECT_EQ(bike->carStatus, c.outcome == Outcome::Realign ? CarStatus::BLINKING : CarStatus::CRASHED);

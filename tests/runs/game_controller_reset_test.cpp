@@ -8,40 +8,28 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
+#include "riding/car_controller.h"
 #include "runs/game_controller.h"
 #include "runs/level_controller.h"
 #include "runs/run_scenes.h"
+#include "run_scene_fixture.h"
 
 namespace {
 
 using GC = GameController;
 
-struct ResetFixture : ::testing::Test {
-    engine::World world;
-    RaceMode raceMode = RaceMode::Normal;
-    float raceDistance = 0;
-    float roomKm = 0;
-    bool carMadeNormal = false;
+// A career race on the first catalogue bike (7.5 s of nitro as upgraded below), with the
+// shipped race catalogue on its first map's first race.
+struct ResetFixture : RunSceneTest {
+    RacingController* racing = nullptr;
 
     ResetFixture() {
-        engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
-        DataController::resetClassState();
-        loadRunContent();
-        world.loadSceneNow("village_day");
-        world.frame(1 / 60.0f);
-        GC::links.upgradedNitro = [] { return 7.5f; };
-        GC::links.currentRaceMode = [this] { return raceMode; };
-        GC::links.currentRaceDistance = [this] { return raceDistance; };
-        GC::links.roomTargetDistance = [this] { return roomKm; };
-        GC::links.setCarStatusNormal = [this] { carMadeNormal = true; };
+        racing = &addRaceCatalogue();
+        loadRun("village_day", GameType::Racing);  // a race keeps its finish line
+        GC::carController->stats.upgradedNitro = 7.5f;
     }
-    ~ResetFixture() override {
-        GC::links = {};
-        ApplicationController::setCurrentGameType(GameType::Racing);
-        engine::Resources::clear();
-        engine::Scenes::clear();
-        DataController::resetClassState();
-    }
+    ~ResetFixture() override { MultiplayerConnection::SelectedRoomType = {}; }
+    RaceData& race() { return *racing->currentRace(); }
     float finishZ() const { return GC::instance()->finishLine->transform.position().z; }
 };
 
@@ -93,11 +81,12 @@ TEST_F(ResetFixture, EveryFieldWithAResetValueIsReset) {
     for (const Field& f : fields) f.dirty();
     for (const Field& f : kept) f.dirty();
     GC::instance()->isMissionFinished = true;
+    GC::carController->carStatus = CarStatus::CRASHED;
     GC::resetProperties();
     for (const Field& f : fields) EXPECT_TRUE(f.isReset()) << f.name;
     for (const Field& f : kept) EXPECT_TRUE(f.isReset()) << f.name << " must be kept";
     EXPECT_FALSE(GC::instance()->isMissionFinished);
-    EXPECT_TRUE(carMadeNormal);
+    EXPECT_EQ(GC::carController->carStatus, CarStatus::NORMAL) << "the bike takes contacts again";
 }
 
 TEST_F(ResetFixture, TopSpeedIsTheRunsOwn) {
@@ -120,7 +109,8 @@ TEST_F(ResetFixture, OnlineRunStartsWithoutTheLastOpponentsScore) {
 }
 
 TEST_F(ResetFixture, NoNitroRaceStartsEmpty) {
-    raceMode = RaceMode::NoNitro;
+    ApplicationController::setCurrentGameType(GameType::Racing);
+    race().raceMode = RaceMode::NoNitro;
     GC::resetProperties();
     EXPECT_EQ(GC::nitroTotalTime, 0.0f);
     EXPECT_EQ(GC::nitroTimeLeft, 0.0f);
@@ -134,13 +124,15 @@ TEST_F(ResetFixture, FinishLineWithinOneLoopOrOutOfSight) {
     ASSERT_GT(loop, 1000.0f);
     struct Case {
         GameType type;
-        float raceDistance, roomKm, z;
+        float raceDistance;
+        int roomKm;
+        float z;
     };
     for (const Case c : {Case{GameType::Racing, 1000, 0, 1000}, Case{GameType::Racing, loop, 0, -3000},
-                         Case{GameType::Multiplayer, 0, 0.5f, 500}, Case{GameType::Multiplayer, 0, 50, -3000}}) {
+                         Case{GameType::Multiplayer, 0, 1, 1000}, Case{GameType::Multiplayer, 0, 50, -3000}}) {
         ApplicationController::setCurrentGameType(c.type);
-        raceDistance = c.raceDistance;
-        roomKm = c.roomKm;
+        race().distance = c.raceDistance;
+        MultiplayerConnection::SelectedRoomType.TargetDistance = c.roomKm;
         GC::resetProperties();
         EXPECT_EQ(finishZ(), c.z) << enumName(c.type) << " " << c.raceDistance << " " << c.roomKm;
     }

@@ -25,7 +25,6 @@ struct HudTest : RunScreensTest {
         world.frame(1 / 60.0f);
     }
     ~HudTest() override {
-        InGameController::raceCameraMode = {};
         GC::carController = nullptr;
         GC::setGameStatus(GameStatus::INGAME);
         world.time().timeScale = 1;
@@ -164,7 +163,7 @@ TEST_F(HudTest, CrackedGlassOnlyInCockpitCamerasAboveLowestQuality) {
     for (const Case c : {Case{CameraMode::FRONT, 1, true}, Case{CameraMode::HOOD, 2, true}, Case{CameraMode::FRONT, 0, false},
                          Case{CameraMode::TOP, 2, false}, Case{CameraMode::BACK, 2, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.quality);
-        InGameController::raceCameraMode = [m = c.mode] { return m; };
+        data->setCameraMode(c.mode);  // no race camera here: the HUD reads the stored mode
         DataController::setQualityLevel(c.quality);
         hud->displayBrokenGlass(true);
         world.frame(1 / 60.0f);
@@ -175,7 +174,7 @@ TEST_F(HudTest, CrackedGlassOnlyInCockpitCamerasAboveLowestQuality) {
 }
 
 TEST_F(HudTest, NearMissPopupsRiseFadeAndReuseTheOldestText) {
-    InGameController::raceCameraMode = [] { return CameraMode::BACK; };
+    data->setCameraMode(CameraMode::BACK);
     const std::size_t texts = hud->nearPassTexts.size();
     ASSERT_GE(texts, 2u);
     InGameController::currentNearPassIndex = 0;
@@ -200,7 +199,7 @@ namespace {
 TEST_F(HudTest, TopCameraPopupFollowsTheBikeOnScreen) {
     engine::Object* eye = world.createObject("camera");
     eye->addComponent<engine::Camera>();
-    InGameController::raceCameraMode = [] { return CameraMode::TOP; };
+    data->setCameraMode(CameraMode::TOP);
     const float width = hud->nearPassContainer->sizeDelta.x;
     bike->transform().localPosition = {0, 0, 10};
     EXPECT_NEAR(hud->calculateNearPassPosition(1.0f).x, 0.6f * width, 0.5f);
@@ -217,10 +216,10 @@ TEST_F(HudTest, TopCameraPopupFollowsTheBikeOnScreen) {
 namespace {
 
 TEST_F(HudTest, TheRunsNearMissesReachThePopups) {
-    ASSERT_TRUE(GC::parts.playNearMissAnimation);
-    InGameController::raceCameraMode = [] { return CameraMode::BACK; };
+    data->setCameraMode(CameraMode::BACK);
     InGameController::currentNearPassIndex = 0;
-    GC::parts.playNearMissAnimation(-1.0f, 300);
+    GC::selfScoreMultiplier = 3;
+    GC::playerMadeNearPass(-1.0f, "sedan_red");
     EXPECT_EQ(hud->nearPassTexts.front()->text, "+300");
     EXPECT_TRUE(hud->nearPassTexts.front()->object().activeSelf());
 }

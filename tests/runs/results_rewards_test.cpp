@@ -137,7 +137,6 @@ TEST_F(ResultsRewardsTest, PrizeAndTotalByGameType) {
         {"failed mission",
          [](ResultsRewardsTest& t) {
              ApplicationController::setCurrentGameType(GameType::Missions);
-             t.addMissions(5);
              t.data->setCurrentMissionId(3);
              GC::finalXP = 12;
          },
@@ -145,26 +144,23 @@ TEST_F(ResultsRewardsTest, PrizeAndTotalByGameType) {
         {"completed mission is the one before the current",
          [](ResultsRewardsTest& t) {
              ApplicationController::setCurrentGameType(GameType::Missions);
-             t.addMissions(5);
              t.data->setCurrentMissionId(4);
              t.screen->isMissionCompleted = true;
          },
-         30, 0, 30, 0},
+         1175, 0, 1175, 0},
         {"every mission done pays mission 100",
          [](ResultsRewardsTest& t) {
              ApplicationController::setCurrentGameType(GameType::Missions);
-             t.addMissions(100);
              t.data->setCurrentMissionId(101);
              t.screen->isMissionCompleted = true;
          },
-         1000, 0, 1000, 0},
+         52000, 0, 52000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResultsRewardsTest& t = *this;
         clearFinals();
         GC::customizedGame = false;
-        missions.missions.clear();
         screen->isMissionCompleted = false;
         RacingUIController::isWin = RacingUIController::isBonusWin = false;
         MultiPlayerUIController::isWin = false;

@@ -120,7 +120,6 @@ TEST_F(ResultsScreenTest, ButtonsAndTitleByOutcome) {
         bool next, restart, upgrade;
         std::string title;
     };
-    addMissions(100);
     const Case cases[]{
         {"won race", GameType::Racing, true, false, 1, true, false, false, "Game over"},
         {"lost race", GameType::Racing, false, false, 1, false, true, true, "Game over"},
@@ -156,14 +155,16 @@ TEST_F(ResultsScreenTest, ClosingTheOfferStampsTheInterstitialTimeOnce) {
     EXPECT_EQ(store.getInt("interstitialTimeStamp", 0), 5);
 }
 
-TEST_F(ResultsScreenTest, TheRunControllerOpensAndHidesTheScreen) {
-    ASSERT_TRUE(GC::parts.displayGameOverScreen);
+TEST_F(ResultsScreenTest, TheRunControllerOpensTheScreenAtTheEnd) {
     freeRide();
-    GC::parts.displayGameOverScreen(false);
+    auto& run = world.createObject("GameController")->addComponent<GameController>();
+    run.displayGameOver();
+    EXPECT_EQ(GC::gameStatus(), GameStatus::GAMEOVER);
     EXPECT_TRUE(GameOverController::isOpen());
-    GC::parts.hideGameOverScreen();
+    screen->hideGameOverScreen();
     EXPECT_FALSE(GameOverController::isOpen());
     EXPECT_FALSE(ads().bannerVisible());
+    GC::setGameStatus(GameStatus::INGAME);
 }
 
 }  // namespace

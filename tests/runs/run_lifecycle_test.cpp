@@ -82,13 +82,11 @@ TEST_F(RunFixture, AFreeRideCountsDownPausesResumesAndEnds) {
     EXPECT_EQ(GC::gameStatus(), GameStatus::INGAME);
     EXPECT_EQ(started, 1);
 
-    GC::links = {};
-    GC::parts.prepareFinalValues = [] {
-        GC::finalScore = 12345.4f;
-        GC::finalDistance = 1.26f;
-        GC::finalNearPassCount = 7;
-        GC::finalHighspeedDuration = 3.26f;
-    };
+    // The figures of the run so far, taken when the pause screen opens.
+    GC::selfScore = 12345.4f;
+    GC::carController->totalDistance = 1260.0f - GC::carController->transform().localPosition.z;
+    GC::finalNearPassCount = 7;
+    GC::finalHighspeedDuration = 3.26f;
     InputController::pausePressed.raise();
     EXPECT_EQ(GC::gameStatus(), GameStatus::PAUSED);
     EXPECT_EQ(timeScale(), 0.0f);
@@ -225,8 +223,6 @@ TEST_F(RunFixture, AnOnlineRaceSurvivesShortAbsencesOnly) {
 
 TEST_F(RunFixture, ALostConnectionAtTheStartEndsAnOnlineRaceAfterItsLabel) {
     MultiplayerConnection::isConnected = false;
-    bool wentHome = false;
-    GC::parts.homeAction = [&] { wentHome = true; };
     startRunning(GameType::Multiplayer);
     EXPECT_TRUE(world.find("InGameHUD/connectionlost")->activeSelf());
     run(3.5f);
@@ -237,7 +233,10 @@ TEST_F(RunFixture, ALostConnectionAtTheStartEndsAnOnlineRaceAfterItsLabel) {
     world.frame(kFrame);
     ASSERT_TRUE(PopupController::isOpen());
     engine::ui::click(world, "Popup/container/buttons/button0");
-    EXPECT_TRUE(wentHome);
+    EXPECT_EQ(world.pendingScene(), std::optional<std::string>("mainmenu")) << "ok leaves the run";
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(ApplicationController::shouldForwardToRooms);
+    ApplicationController::shouldForwardToRooms = false;
 }
 
 TEST_F(RunFixture, TheStartCountdownWaitsFirstOnlyInTheAdvertisingExperiment) {

@@ -6,6 +6,7 @@
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
+#include "core/racing_controller.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -35,8 +36,8 @@ struct RunSceneTest : ::testing::Test {
         engine::Localization::instance().setLanguage("English");
     }
     ~RunSceneTest() override {
-        GameController::links = {};
         GameController::parts = {};
+        GameController::carController = nullptr;
         world.time().timeScale = 1;
         ApplicationController::setCurrentGameType(GameType::Racing);
         ApplicationController::currentLaneType = LaneType::Oneway;
@@ -54,6 +55,15 @@ struct RunSceneTest : ::testing::Test {
         DataController::instance()->setSelectedLaneType(lane);
         DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
         world.frame(kFrame);
+    }
+    // The shipped race catalogue, on the first map's first race.
+    RacingController& addRaceCatalogue() {
+        engine::Object* holder = world.createObject("RacingController", nullptr, false);
+        auto& racing = holder->addComponent<RacingController>();
+        racing.setCatalogue(RacingController::load());
+        holder->setActive(true);
+        holder->keepAcrossLoads();
+        return racing;
     }
     void run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) world.frame(kFrame);

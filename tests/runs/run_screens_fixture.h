@@ -24,7 +24,7 @@ struct RunScreensTest : ::testing::Test {
     engine::World world;
     DataController* data = nullptr;
     RacingController* racing = nullptr;
-    MissionsManager missions;
+    MissionsManager* missions = nullptr;  // the game's ladder of 100 missions
 
     RunScreensTest() {
         engine::data::setDataDir({});
@@ -43,9 +43,9 @@ struct RunScreensTest : ::testing::Test {
         ApplicationController::setCurrentLevelType(LevelType::Village);
         ApplicationController::currentWeatherType = WeatherType::Day;
         ApplicationController::currentLaneType = LaneType::Oneway;
-        MissionsManager::instance = &missions;
 
         data = &world.createObject("data")->addComponent<DataController>();
+        missions = &world.createObject("missions")->addComponent<MissionsManager>();
         engine::Object* catalogue = world.createObject("racing", nullptr, false);
         racing = &catalogue->addComponent<RacingController>();
         RaceCatalogue races;
@@ -73,7 +73,6 @@ struct RunScreensTest : ::testing::Test {
     }
 
     ~RunScreensTest() override {
-        MissionsManager::instance = nullptr;
         GameController::customizedGame = false;
         GameController::parts = {};
         clearFinals();
@@ -97,12 +96,4 @@ struct RunScreensTest : ::testing::Test {
     }
 
     Maps& map() { return racing->maps.front(); }
-    void addMissions(int count) {
-        for (int id = 1; id <= count; ++id) {
-            MissionsManager::Mission m{id};
-            m.title = "Mission title " + std::to_string(id);
-            m.prizeValue = 10 * id;
-            missions.missions.push_back(m);
-        }
-    }
 };

@@ -60,7 +60,7 @@ TEST_F(RunScreensPicture, MultiplierBadgeSlidesIntoView) {
     GC::selfScoreMultiplier = 3;
     GC::lastSelfNearPassTime = static_cast<float>(world.time().time) - 1.0f;
     GC::currentHighSpeedDuration = 6.3f;
-    InGameController::raceCameraMode = [] { return CameraMode::FRONT; };
+    data->setCameraMode(CameraMode::FRONT);
     hud.displayBrokenGlass(false);
     hud.playNearMissAnimation(0.4f, 300);
     hud.startTimer(0);
@@ -76,7 +76,6 @@ TEST_F(RunScreensPicture, MultiplierBadgeSlidesIntoView) {
     auto hidden = render("hud_no_multiplier.png");
     ASSERT_TRUE(hidden);
     EXPECT_LT(pixel(hidden.get(), 1225, 30).g, 100);  // the dark score panel, the badge off screen
-    InGameController::raceCameraMode = {};
 }
 
 TEST_F(RunScreensPicture, ResultsScreen) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/application_controller.h"
+#include "core/racing_controller.h"
 #include "engine/core/world.h"
 #include "riding/car_controller.h"
 #include "runs/game_controller.h"
@@ -14,20 +15,23 @@ using GC = GameController;
 struct Scoring : ::testing::Test {
     engine::World world;
     CarController& bike = world.createObject("bike")->addComponent<CarController>();
-    RaceMode raceMode = RaceMode::Normal;
+    RacingController* racing = nullptr;
     int nitroTutorials = 0;
 
     Scoring() {
         ApplicationController::setCurrentGameType(GameType::FreeRide);
-        GC::links.upgradedNitro = [] { return 3.0f; };
-        GC::links.currentRaceMode = [this] { return raceMode; };
-        GC::parts.displayNitroTutorial = [this] { ++nitroTutorials; };
+        engine::Object* races = world.createObject("RacingController", nullptr, false);
+        racing = &races->addComponent<RacingController>();
+        racing->setCatalogue(RacingController::load());
+        races->setActive(true);
+        bike.stats.upgradedNitro = 3.0f;
+        // The control tutorial is not in the game yet.
+        GC::parts.tutorialController.displayNitro = [this] { ++nitroTutorials; };
         GC::carController = &bike;
         bike.setEnabled(false);
         start();
     }
     ~Scoring() override {
-        GC::links = {};
         GC::parts = {};
         GC::carController = nullptr;
         GC::willDisplayTutorialForNitro = false;
@@ -60,14 +64,14 @@ TEST_F(Scoring, FiveNearMissesRaiseTheMultiplierAndFillNitro) {
 
 TEST_F(Scoring, ANoNitroRaceGivesNoNitroAndNoTutorial) {
     ApplicationController::setCurrentGameType(GameType::Racing);
-    raceMode = RaceMode::NoNitro;
+    racing->currentRace()->raceMode = RaceMode::NoNitro;
     start();
     GC::willDisplayTutorialForNitro = true;
     nearMiss();
     EXPECT_EQ(GC::nitroTimeLeft, 0.0f);
     EXPECT_EQ(nitroTutorials, 0);
 
-    raceMode = RaceMode::Normal;
+    racing->currentRace()->raceMode = RaceMode::Normal;
     start();
     GC::nitroTimeLeft = 0;
     nearMiss();

@@ -1,6 +1,7 @@
 #include "menus/hub/menu_scene.h"
 
 #include "career/map/gangs_controller.h"
+#include "career/missions_manager.h"
 #include "career/map/map_controller.h"
 #include "career/missions/missions_controller.h"
 #include "career/rewards/daily_bonus_controller.h"
@@ -12,8 +13,12 @@
 #include "career/store/starter_pack_controller.h"
 #include "career/store_controller.h"
 #include "career/tutorial/trainer_controller.h"
+#include "core/application_controller.h"
+#include "core/data_controller.h"
 #include "core/loading_controller.h"
 #include "core/menu_sound_controller.h"
+#include "core/racing_controller.h"
+#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/scene/camera.h"
 #include "menus/dialogs/exit_controller.h"
@@ -31,9 +36,22 @@
 #include "menus/launch/police_controller.h"
 #include "menus/widgets/highlight_controller.h"
 #include "online/lobby/online_races_controller.h"
+#include "online/multiplayer_connection.h"
 #include "services/facades/play_center_controller.h"
 
-void buildMenuScreens(engine::World& world) {
+void registerMenuScene(const RaceCatalogue& catalogue) {
+    engine::Scenes::add(kMenuSceneName, [&catalogue](engine::World& world) { buildMenuScene(world, catalogue); });
+}
+
+void buildMenuScene(engine::World& world, const RaceCatalogue& catalogue) {
+    world.createObject("DataController")->addComponent<DataController>();
+    world.createObject("MissionsManager")->addComponent<MissionsManager>();
+    world.createObject("ApplicationController")->addComponent<ApplicationController>();
+    engine::Object* racing = world.createObject("RacingController", nullptr, false);
+    racing->addComponent<RacingController>().setCatalogue(catalogue);
+    racing->setActive(true);
+    world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
+
     addMenuSoundController(world);
     engine::Object* cam = world.createObject("Main Camera");
     cam->addComponent<engine::Camera>().backgroundColor = {0.09f, 0.2f, 0.3f, 1.0f};
