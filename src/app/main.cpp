@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         const int code = options.headless ? app::runHeadless(world, options, std::move(script))
                                           : app::runWindow(world, options, std::move(script));
-        if (!lastRunResult().empty()) std::cout << "run ended: " << lastRunResult() << "\n";
+        if (!lastRunResult().empty()) std::cout << lastRunResult() << "\n";
         return code;
     } catch (const engine::data::ContentError& e) {
         spdlog::critical("broken install: {}", e.what());

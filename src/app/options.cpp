@@ -79,6 +79,7 @@ std::string checkTogether(const Options& o) {
         if (auto error = checkPictureFolder(file); !error.empty()) return "--shot: " + error;
     if (auto error = checkPictureFolder(o.screenshot); !o.screenshot.empty() && !error.empty())
         return "--screenshot: " + error;
+    if (o.autopilot && !o.input.empty()) return "--autopilot and --input both ride the bike: choose one";
     return {};
 }
 }  // namespace
@@ -104,6 +105,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_option("--run", o.run, "Start a run at once: GAMETYPE,LEVEL,WEATHER (e.g. FreeRide,Village,Night)")
         ->check(checkRunChoice);
     cli.add_option("--input", o.input, "Play this recorded input timeline (JSON)")->check(CLI::ExistingFile);
+    cli.add_flag("--autopilot", o.autopilot, "Ride the player's bike by itself (test aid, with --run)");
     std::vector<std::string> shots;
     cli.add_option("--shot", shots, "Write frame N to a PNG file: N:FILE (repeatable)")->check([&](const std::string& s) {
         return checkShot(s, o);

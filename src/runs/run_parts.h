@@ -15,9 +15,6 @@ struct OpponentBike {
 };
 
 struct RunParts {
-    // MenuController: the menu scene's screen state; INGAME while a run scene is active.
-    MenuState menuState = MenuState::INGAME;
-
 
     // MissionsUIController: the in-race mission bar.
     struct MissionsUIController {
@@ -39,13 +36,6 @@ struct RunParts {
         std::function<void(bool showRace, bool showOnline)> display;
         std::function<void()> hide;
     } loadingController;
-
-    // SettingsController: the settings dialog over the pause screen.
-    struct SettingsController {
-        std::function<void()> display;
-        std::function<void()> hide;
-        std::function<bool()> isOpen;
-    } settingsController;
 
     // TutorialController: the control tutorial and the one-off hints of the first runs.
     struct TutorialController {
