@@ -38,7 +38,7 @@ protected:
         world.emplace();
         data = &world->createObject("DataController")->addComponent<DataController>();
         PopupController::create(*world);
-        store = &world->createObject("StoreController")->addComponent<StoreController>();
+        store = &StoreController::create(*world);
         garage = &GarageController::create(*world);
     }
     void TearDown() override {

@@ -61,7 +61,7 @@ void buildMenuScene(engine::World& world, const RaceCatalogue& catalogue) {
     SharedMenusController& bar = SharedMenusController::create(world);
     if (menu.containerGO) bar.mainMenu = menu.containerGO->find("modes");
 
-    world.createObject("StoreController")->addComponent<StoreController>();
+    StoreController::create(world);
     GarageController::create(world);
     MultiPlayerRenderCamera::create(world);
     MapController::create(world);
