@@ -59,7 +59,7 @@ protected:
     static const CarData& bike(std::size_t i) { return BikeCatalogue::current().cars.at(i); }
     static std::size_t bikeCount() { return BikeCatalogue::current().cars.size(); }
     glm::vec4 paintOnShow() const { return garage->currentCar->bodyColorMat->color; }
-    void click(const std::string& path) { engine::ui::click(*world, "Garage/container/" + path); }
+    void click(const std::string& path) { engine::ui::click(*world, "GarageScreen/container/" + path); }
     // Reopens the profile file as the next start of the game would.
     void reopenProfile() {
         world.reset();
