@@ -108,19 +108,10 @@ TEST_F(StartupQueueTest, AReviewAnswerHandsOverToTheNextDialogAndYesOpensTheStor
 TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
     auto& clock = engine::Platform::current().clock;
     clock.setNow(std::chrono::system_clock::time_point(1'800'000'000s));
-    // The remote settings announce a new version; the built-in ones come back afterwards.
-    struct NewVersion {
-        SyncedData before = SyncedData::builtIn();
-        NewVersion() {
-            SyncedData announced = before;
-            announced.newVersion = true;
-            SyncedData::setBuiltIn(announced);
-        }
-        ~NewVersion() { SyncedData::setBuiltIn(before); }
-    } newVersion;
     knownPlayer();
-    openMenu();
-    frames(1);
+    world.loadSceneNow(kMenuSceneName);
+    ApplicationController::instance()->syncedData.newVersion = true;  // as a server would say
+    frames(2);
     ASSERT_TRUE(PopupController::isOpen());
     EXPECT_EQ(popupTitle(), text("newversiontitle"));
     PopupController::hide();
