@@ -69,9 +69,27 @@ struct ScrollView : Component, PointerHandler {
     std::string content = "content";
     glm::vec2 contentOffset{0.0f};
 
+    // How fast the last drag moved the content, reference units a second (negative x: the
+    // content moves left, towards the later cards).
+    glm::vec2 velocity{0.0f};
+    // Raised after the scroll view has taken each drag event.
+    Event<> beganDrag;
+    Event<> dragged;
+    Event<> endedDrag;
+
     void setContentOffset(glm::vec2 offset);  // clamps and moves the content
+    // The offset as a fraction of the overhang on each axis: 0 at the start, 1 at the end.
+    glm::vec2 normalizedPosition() const;
+    void setNormalizedPosition(glm::vec2 position);
+    glm::vec2 contentSize() const;  // reference units
     bool handlesDrag() const override { return true; }
+    void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
+    void onEndDrag(const PointerEvent& e) override;
+
+private:
+    glm::vec2 overhang() const;
+    double lastDragTime_ = 0;
 };
 
 }  // namespace engine::ui
