@@ -6,6 +6,7 @@
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
 #include "core/store_data.h"
+#include "career/map/career_map_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/store/credential_store.h"
@@ -38,6 +39,7 @@ void startGame(engine::World& world) {
     BikeCatalogue::setCurrent(BikeCatalogue::load());
     StoreData::setCurrent(StoreData::load());
     raceCatalogue() = RacingController::load();
+    CareerMapData::setCurrent(CareerMapData::load(raceCatalogue()));
     registerBikeTemplates();
     loadTrafficContent();
     loadRunContent();
