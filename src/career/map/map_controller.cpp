@@ -76,6 +76,16 @@ engine::Object* buildRacePoint(engine::Object& holder, int id, glm::vec2 place, 
     return p;
 }
 
+// Every toggle below shows its "selection" child exactly while it is on.
+void bindSelections(engine::Object& o) {
+    if (auto* toggle = o.getComponent<engine::ui::Toggle>())
+        if (engine::Object* selection = o.findChild("selection")) {
+            selection->setActive(toggle->isOn());
+            toggle->onValueChanged.add([selection](bool on) { selection->setActive(on); });
+        }
+    for (const auto& child : o.children()) bindSelections(*child);
+}
+
 }  // namespace
 
 MapController& MapController::create(engine::World& world) {
@@ -213,6 +223,7 @@ MapController& MapController::create(engine::World& world) {
     menu_screen::onClick(root, "container/side/customizable/vip", [&map] { map.goToVIPPanel(); });
     map.onlineContainer = engine::ui::find(c, "side/online");
     map.dailyContainer = engine::ui::find(c, "side/daily");
+    bindSelections(c);
     return map;
 }
 
