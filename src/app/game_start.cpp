@@ -6,6 +6,7 @@
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
 #include "core/store_data.h"
+#include "core/synced_data.h"
 #include "career/map/career_map_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -38,6 +39,7 @@ void startGame(engine::World& world) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
     StoreData::setCurrent(StoreData::load());
+    SyncedData::setBuiltIn(SyncedData::loadBuiltIn());
     raceCatalogue() = RacingController::load();
     CareerMapData::setCurrent(CareerMapData::load(raceCatalogue()));
     registerBikeTemplates();

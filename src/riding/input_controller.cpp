@@ -14,6 +14,7 @@
 #include "riding/car_controller.h"
 #include "riding/steering_modes.h"
 #include "runs/game_controller.h"
+#include "menus/dialogs/settings_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_over_controller.h"
@@ -107,8 +108,8 @@ void InputController::backButton() {
         if (parts.tutorialController.closePanel) parts.tutorialController.closePanel();
     } else if (RacingUIController::isOpen()) {
         RacingUIController::instance()->buttonContinueClicked();
-    } else if (open(parts.settingsController.isOpen)) {
-        if (parts.settingsController.hide) parts.settingsController.hide();
+    } else if (SettingsController::isOpen()) {
+        SettingsController::hide();
     } else if (GameOverController::isOpen()) {
         homeClicked();
     } else if (PauseController::isOpen) {

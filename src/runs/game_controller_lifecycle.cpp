@@ -22,6 +22,8 @@
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
 #include "career/missions_manager.h"
+#include "career/store_controller.h"
+#include "menus/dialogs/settings_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
@@ -148,6 +150,8 @@ void GameController::setUpScene() {
     if (!PopupController::instance()) PopupController::create(w);
     if (!GameOverController::instance()) GameOverController::create(w);
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
+    if (!StoreController::instance()) StoreController::create(w);
+    if (!SettingsController::instance()) SettingsController::create(w);
     if (!RacingUIController::instance()) RacingUIController::create(w);
     if (!PoliceUIController::instance()) PoliceUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
@@ -298,7 +302,7 @@ void GameController::resumeButtonClicked() {
 }
 
 void GameController::settingsButtonClicked() {
-    if (parts.settingsController.display) parts.settingsController.display();
+    SettingsController::display();
 }
 
 void GameController::restartButtonClicked() {

@@ -45,7 +45,7 @@ void tint(engine::Object* o, glm::vec4 t, glm::vec4 base) {
 
 GangsController& GangsController::create(engine::World& world) {
     GangsController& gangs =
-        build(world, "gangs", menu_screen::FullScreen, &GangsController::OnButtonBackClicked, "ui/gangs.json");
+        build(world, "GangsScreen", "gangs", menu_screen::FullScreen, &GangsController::OnButtonBackClicked, "ui/gangs.json");
     for (LevelType type : MapController::mapOrder) {
         engine::Object* o = engine::ui::find(*gangs.container, "maps/" + enumName(type));
         auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr;

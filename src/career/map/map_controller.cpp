@@ -89,7 +89,7 @@ void bindSelections(engine::Object& o) {
 }  // namespace
 
 MapController& MapController::create(engine::World& world) {
-    engine::Object& root = menu_screen::buildLayout(world, kLayout, "", menu_screen::FullScreen);
+    engine::Object& root = menu_screen::buildLayout(world, "MapScreen", kLayout, "", menu_screen::FullScreen);
     MapController& map = root.addComponent<MapController>();
     map.container = root.find("container");
     engine::Object& c = *map.container;

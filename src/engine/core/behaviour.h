@@ -18,6 +18,7 @@ public:
     virtual void update() {}                     // every frame
     virtual void lateUpdate() {}                 // after every frame
     virtual void onApplicationPause(bool) {}     // paused (true) / resumed (false)
+    virtual void onApplicationFocus(bool) {}     // the window gained (true) / lost (false) focus
     virtual void onApplicationQuit() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}

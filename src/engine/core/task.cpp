@@ -9,6 +9,11 @@
 namespace engine {
 
 void TaskPromise::unhandled_exception() noexcept {
+    if (error) {
+        *error = std::current_exception();
+        *finished = true;
+        return;
+    }
     try {
         throw;
     } catch (const std::exception& e) {
@@ -21,6 +26,8 @@ void TaskPromise::unhandled_exception() noexcept {
 
 bool Task::ChildAwaiter::await_suspend(std::coroutine_handle<TaskPromise> parent) {
     auto finished = child.promise().finished;
+    error = std::make_shared<std::exception_ptr>();
+    child.promise().error = error;
     World::current().startChildTask(parent, Task(child));
     if (*finished) return false;
     parent.promise().ready = [finished] { return *finished; };

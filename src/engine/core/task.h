@@ -3,6 +3,7 @@
 //   engine::Task countdown() { co_await engine::realSeconds(3); go(); }
 //   startTask(countdown());
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -36,13 +37,17 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
 
     // Awaiting a task runs it as a child with the same owner and waits for its end.
+    // A child that ends by an exception passes it on to the awaiting parent.
     struct ChildAwaiter {
         Handle child;
+        std::shared_ptr<std::exception_ptr> error;
         bool await_ready() const noexcept { return !child; }
         bool await_suspend(std::coroutine_handle<TaskPromise> parent);
-        void await_resume() const noexcept {}
+        void await_resume() const {
+            if (error && *error) std::rethrow_exception(*error);
+        }
     };
-    ChildAwaiter operator co_await() && { return ChildAwaiter{release()}; }
+    ChildAwaiter operator co_await() && { return ChildAwaiter{release(), nullptr}; }
 
 private:
     Handle handle_;
@@ -53,6 +58,8 @@ struct TaskPromise {
     WakePhase phase = WakePhase::Update;
     Behaviour* owner = nullptr;
     std::shared_ptr<bool> finished = std::make_shared<bool>(false);
+    // Set when a parent awaits this task: an exception then goes to the parent, not the log.
+    std::shared_ptr<std::exception_ptr> error;
 
     Task get_return_object() { return Task(Task::Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -7,6 +7,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "engine/core/load_hooks.h"
 #include "engine/core/scenes.h"
 
 namespace engine {
@@ -85,8 +86,11 @@ void World::loadSceneNow(const std::string& name) {
     for (auto& r : roots_)
         if (!r->kept_) destroy(r.get());
     destroyPending();
+    const bool first = sceneName_.empty();
+    if (first) LoadHooks::run(LoadPhase::BeforeFirstScene);
     sceneName_ = name;
     (*builder)(*this);
+    if (first) LoadHooks::run(LoadPhase::AfterFirstScene);
     sceneLoaded.raise(sceneName_);
 }
 
@@ -120,6 +124,11 @@ void World::frame(float realDelta, bool drawn) {
 void World::applicationPause(bool paused) {
     for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
         if (b->awoken_ && !b->object_->destroyed_) b->onApplicationPause(paused);
+}
+
+void World::applicationFocus(bool focused) {
+    for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+        if (b->awoken_ && !b->object_->destroyed_) b->onApplicationFocus(focused);
 }
 
 void World::quit() {

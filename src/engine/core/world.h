@@ -75,6 +75,7 @@ public:
     void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
 
     void applicationPause(bool paused);
+    void applicationFocus(bool focused);
     void quit();
     bool quitRequested() const { return quitRequested_; }
 

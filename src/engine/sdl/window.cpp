@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/display_settings.h"
+
 namespace engine {
 
 Window::Window(const WindowOptions& o) {
@@ -13,6 +15,8 @@ Window::Window(const WindowOptions& o) {
     window_ = SDL_CreateWindow("Lanesplit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                flags);
     if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0)
+        DisplaySettings::current().refreshRate = mode.refresh_rate;
     const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer_) {

@@ -26,6 +26,8 @@ bool WindowEvents::poll(int screenHeight) {
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world_.applicationPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) world_.applicationPause(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world_.applicationFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world_.applicationFocus(false);
                 break;
             case SDL_KEYDOWN:
                 if (fullscreenKey(e.key)) toggleFullscreen();

@@ -1,0 +1,19 @@
+#include "services/process_state.h"
+
+#include "services/ads/mn_events.h"
+#include "services/core/app.h"
+#include "services/core/ext_task.h"
+#include "services/core/orvantis_settings.h"
+#include "services/core/set_frame_rate.h"
+
+namespace Orvantis {
+
+void resetProcessState() {
+    OrvantisSettings::forget();
+    App::resetProcessState();
+    ExtTask::resetProcessState();
+    MnEvents::resetProcessState();
+    Utilities::SetFrameRate::targetFrameRate = 0;
+}
+
+}  // namespace Orvantis
