@@ -96,7 +96,7 @@ MapController& MapController::create(engine::World& world) {
     menu_screen::onClick(root, "container/back", [&map] { map.buttonBackClicked(); });
     map.mapTitle = at<engine::ui::Text>(c, "title");
     map.mapScroll = at<engine::ui::ScrollView>(c, "mapScroll");
-    if (map.mapScroll) map.mapScroll->beganDrag.add([&map] { map.scrollBeginDrag(); });
+    if (map.mapScroll) map.mapScroll->dragStarted.add([&map] { map.scrollBeginDrag(); });
     map.mapImage = at<engine::ui::Image>(c, "mapScroll/content/mapImage");
     map.mapRing = at<engine::ui::RectTransform>(c, "mapScroll/content/ring");
     map.mapGarageButton = engine::ui::find(c, "garage");

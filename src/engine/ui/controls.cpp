@@ -113,7 +113,7 @@ double realNow() { return World::exists() ? World::current().time().unscaledTime
 void ScrollView::onBeginDrag(const PointerEvent&) {
     velocity = glm::vec2(0.0f);
     lastDragTime_ = realNow();
-    beganDrag.raise();
+    dragStarted.raise();
 }
 
 void ScrollView::onDrag(const PointerEvent& e) {
@@ -130,6 +130,6 @@ void ScrollView::onDrag(const PointerEvent& e) {
     dragged.raise();
 }
 
-void ScrollView::onEndDrag(const PointerEvent&) { endedDrag.raise(); }
+void ScrollView::onEndDrag(const PointerEvent&) { dragFinished.raise(); }
 
 }  // namespace engine::ui

@@ -72,10 +72,9 @@ struct ScrollView : Component, PointerHandler {
     // How fast the last drag moved the content, reference units a second (negative x: the
     // content moves left, towards the later cards).
     glm::vec2 velocity{0.0f};
-    // Raised after the scroll view has taken each drag event.
-    Event<> beganDrag;
-    Event<> dragged;
-    Event<> endedDrag;
+    Event<> dragStarted;   // a finger began to drag the content
+    Event<> dragged;       // the content has followed it
+    Event<> dragFinished;  // and lifted
 
     void setContentOffset(glm::vec2 offset);  // clamps and moves the content
     // The offset as a fraction of the overhang on each axis: 0 at the start, 1 at the end.

@@ -26,7 +26,7 @@ void ScrollSnap::start() {
     screenRate = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
     subscriptions_.clear();
     subscriptions_.push_back(scroll->dragged.subscribe([this] { OnDrag(); }));
-    subscriptions_.push_back(scroll->endedDrag.subscribe([this] { OnEndDrag(); }));
+    subscriptions_.push_back(scroll->dragFinished.subscribe([this] { OnEndDrag(); }));
     invoke("setPositions", 0.1f, [this] { setPositions(); }, true);
 }
 
