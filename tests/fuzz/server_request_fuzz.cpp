@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include <httplib.h>
 
+#include "server/guards.h"
 #include "server/routes.h"
 #include "server/server_database.h"
 
@@ -22,13 +25,17 @@ int g_port = 0;
 
 void startServer() {
     static server::ServerDatabase database(":memory:");
-    static server::ServerState state{database.get()};
+    static server::ServerState state;
+    state.db = database.get();
     static httplib::Server http;
-    server::install(http, server::routes(state));
+    static std::atomic<int> boundPort = 0;
+    server::guard(http, boundPort);  // the same checks of hosts and sizes as the real server
+    server::install(http, server::routes(state, true));
     http.set_read_timeout(0, 200'000);
     http.set_keep_alive_max_count(1);
     g_port = http.bind_to_any_port("127.0.0.1");
     if (g_port <= 0) std::abort();
+    boundPort = g_port;
     static std::thread listener([] { http.listen_after_bind(); });
     listener.detach();
     while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
