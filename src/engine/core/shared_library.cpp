@@ -10,9 +10,8 @@ SharedLibrary::SharedLibrary(const char* file) : handle_(dlopen(file, RTLD_NOW |
     if (!handle_) spdlog::error("cannot load {}: {}", file_, dlerror());
 }
 
-SharedLibrary::~SharedLibrary() {
-    if (handle_) dlclose(handle_);
-}
+// The library stays loaded for the program's life: what it set up may still be cleaned up at exit.
+SharedLibrary::~SharedLibrary() = default;
 
 void* SharedLibrary::find(const char* name) {
     if (!handle_) return nullptr;

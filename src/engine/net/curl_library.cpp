@@ -31,10 +31,11 @@ CurlLibrary::CurlLibrary() {
 }
 
 const CurlLibrary* CurlLibrary::get() {
+    // Never freed: transfers still open at exit are cleaned up through it.
     static const CurlLibrary* loaded = [] {
-        static CurlLibrary curl;
-        if (!curl.library_.usable() || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return static_cast<CurlLibrary*>(nullptr);
-        return &curl;
+        auto* curl = new CurlLibrary;
+        if (!curl->library_.usable() || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return static_cast<CurlLibrary*>(nullptr);
+        return curl;
     }();
     return loaded;
 }

@@ -37,8 +37,8 @@ struct SecretLibrary {
         library.bind(errorFree, "g_error_free");
     }
     static const SecretLibrary* get() {
-        static SecretLibrary loaded;
-        return loaded.library.usable() ? &loaded : nullptr;
+        static const SecretLibrary* loaded = new SecretLibrary;  // never freed, like the library
+        return loaded->library.usable() ? loaded : nullptr;
     }
 };
 
