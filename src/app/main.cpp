@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
         }
         app::watchQuitSignals();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(settings.profileFile));
-        engine::Localization::instance().setLanguage("English");
+        // The shipped terms are part of the install: without them the start stops.
+        if (!engine::Localization::instance().setLanguage("English"))
+            throw engine::data::ContentError(engine::data::displayName("l10n/English.json") + ": missing");
         engine::World world;
         world.addPoller([] { engine::Http::instance().poll(); });
         app::startGame(world);
