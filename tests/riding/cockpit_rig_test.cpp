@@ -35,8 +35,10 @@ TEST_F(CockpitRig, HangsOnTheBikeTurnsItsWheelAndMovesItsNeedles) {
     bike->currentRPM = 4000;
     for (int i = 0; i < 60; ++i) cockpit.update();
     InputController::steeringAngle = 0;
-    const glm::vec3 wheelAngles = glm::degrees(glm::eulerAngles(wheel->transform.rotation()));
-    EXPECT_NEAR(std::abs(wheelAngles.z), 30.0f, 1.0f);  // full steering turns the wheel by 30°
+    // Full steering turns the wheel to (338°, 180°, 30°).
+    engine::Object* probe = world.createObject("probe");
+    probe->transform.setEulerAngles({338.0f, 180.0f, 30.0f});
+    EXPECT_GT(std::abs(glm::dot(wheel->transform.rotation(), probe->transform.rotation())), 0.9999f);
     EXPECT_NEAR(cockpit.pinForSpeed->eulerAngles().z, 135.0f, 0.5f);
     EXPECT_NEAR(cockpit.pinForRPM->eulerAngles().z, 100.0f, 0.5f);
 }
