@@ -12,7 +12,7 @@
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/in_game_controller.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 void setTimeScale(float scale) {

@@ -18,7 +18,7 @@
 #include "runs/game_over_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/results_format.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 #include "services/manager_ads.h"
 
 namespace {

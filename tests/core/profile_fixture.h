@@ -1,6 +1,6 @@
 #pragma once
 // A player data object on a real SQLite store in a temp folder, with the clocks pinned,
-// analytics recorded and every change event counted.
+// analytics recorded, the services layer started and every change event counted.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,9 +10,11 @@
 
 #include "core/data_controller.h"
 #include "core/game_clock.h"
+#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "services/achievements.h"
+#include "services/process_state.h"
 #include "engine/platform/platform.h"
 #include "support/temp_dir.h"
 
@@ -20,6 +22,7 @@ class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataController::resetClassState();
+        Orvantis::resetProcessState();
         DataController::setCredentialStore(engine::CredentialStore::openFile(dir / "credentials"));
         Achievements::pendingAchievements.clear();
         engine::Platform::reset();
@@ -40,6 +43,7 @@ protected:
         game_clock::pinDeviceUtc(std::nullopt);
         engine::Platform::reset();
         DataController::resetClassState();
+        Orvantis::resetProcessState();
     }
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::current(); }
@@ -56,13 +60,19 @@ protected:
     void reopen(bool newProcess = true) {
         world.reset();
         engine::KeyValueStore::setCurrent(nullptr);
-        if (newProcess) DataController::resetClassState();
+        if (newProcess) {
+            DataController::resetClassState();
+            Orvantis::resetProcessState();
+        }
         openStore();
         spawn();
     }
 
     void spawn() {
         world = std::make_unique<engine::World>();
+        // The first scene load starts the services layer, as in the game.
+        if (!engine::Scenes::has("profile_test")) engine::Scenes::add("profile_test", [](engine::World&) {});
+        world->loadSceneNow("profile_test");
         data = &world->createObject("data")->addComponent<DataController>();
         events.clear();
     }
