@@ -25,6 +25,7 @@
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
+#include "riding/autopilot.h"
 
 namespace app {
 
@@ -73,10 +74,12 @@ int finish(engine::World& world, engine::SceneRenderer& renderer, const Options&
 int runHeadless(engine::World& world, const Options& o, std::optional<engine::InputTimeline> script) {
     engine::SceneRenderer renderer;  // only for the screenshot
     setScreen(engine::Screen::current().width, engine::Screen::current().height);
+    std::optional<Autopilot> autopilot;
+    if (o.autopilot) autopilot.emplace();
     bool shotsOk = true;
     while (!framesDone(world, o)) {
-        // Without a recording there is nothing to read: no held keys, no edges.
-        engine::Input::set(script ? script->next() : engine::InputState{});
+        // Without a recording or the autopilot there is nothing to read: no held keys, no edges.
+        engine::Input::set(script ? script->next() : autopilot ? autopilot->next() : engine::InputState{});
         world.frame(engine::Time::fixedStep);
         // Pictures show the particles as they would have fallen by then.
         if (!o.shots.empty() || !o.screenshot.empty()) renderer.simulate(world, engine::Time::fixedStep);
@@ -109,6 +112,8 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
     engine::WindowEvents events(window, world, input, pointers, audio);
 
+    std::optional<Autopilot> autopilot;
+    if (o.autopilot) autopilot.emplace();
     engine::FixedSteps steps;
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
@@ -116,7 +121,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
-        const engine::InputState devices = script ? engine::InputState{} : input.snapshot();
+        const engine::InputState devices = script || autopilot ? engine::InputState{} : input.snapshot();
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -126,7 +131,10 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         const int due = std::min<long>(steps.add(real), stepsUntilDrawn(world, o));
         steps.take(due);
         for (int i = 0; i < due; ++i) {
-            engine::Input::set(script ? script->next() : i == 0 ? devices : engine::heldOnly(devices));
+            engine::Input::set(script      ? script->next()
+                               : autopilot ? autopilot->next()
+                               : i == 0    ? devices
+                                           : engine::heldOnly(devices));
             world.frame(engine::Time::fixedStep, i == due - 1);
         }
         if (due == 0) world.redraw();

@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
         }
         app::watchQuitSignals();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(settings.profileFile));
-        engine::Localization::instance().setLanguage("English");
+        // The shipped terms are part of the install: without them the start stops.
+        if (!engine::Localization::instance().setLanguage("English"))
+            throw engine::data::ContentError(engine::data::displayName("l10n/English.json") + ": missing");
         engine::World world;
         world.addPoller([] { engine::Http::instance().poll(); });
         app::startGame(world);
@@ -84,7 +86,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         const int code = options.headless ? app::runHeadless(world, options, std::move(script))
                                           : app::runWindow(world, options, std::move(script));
-        if (!lastRunResult().empty()) std::cout << "run ended: " << lastRunResult() << "\n";
+        if (!lastRunResult().empty()) std::cout << lastRunResult() << "\n";
         return code;
     } catch (const engine::data::ContentError& e) {
         spdlog::critical("broken install: {}", e.what());

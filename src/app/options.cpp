@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/run_choice.h"
+#include "engine/net/url_check.h"
 
 namespace app {
 
@@ -38,16 +39,10 @@ std::string checkWindowSize(const std::string& text, Options& o) {
     return {};
 }
 
+// The game server's base address: https, or http to this machine only.
 std::string checkServer(const std::string& url) {
-    const std::string_view u = url;
-    const std::size_t scheme = u.starts_with("http://") ? 7 : u.starts_with("https://") ? 8 : 0;
-    const std::string_view rest = u.substr(scheme);
-    const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
-    const bool hostOk = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '-';
-    });
-    const bool noSpace = std::none_of(u.begin(), u.end(), [](unsigned char c) { return std::isspace(c) || c < 32; });
-    return scheme && hostOk && noSpace ? std::string{} : "expected an http:// or https:// address";
+    const auto refused = engine::refusedUrl(url);
+    return refused ? "refused: " + *refused : std::string{};
 }
 std::string checkShot(const std::string& text, Options& o) {
     const auto colon = text.find(':');
@@ -79,6 +74,7 @@ std::string checkTogether(const Options& o) {
         if (auto error = checkPictureFolder(file); !error.empty()) return "--shot: " + error;
     if (auto error = checkPictureFolder(o.screenshot); !o.screenshot.empty() && !error.empty())
         return "--screenshot: " + error;
+    if (o.autopilot && !o.input.empty()) return "--autopilot and --input both ride the bike: choose one";
     return {};
 }
 }  // namespace
@@ -104,6 +100,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_option("--run", o.run, "Start a run at once: GAMETYPE,LEVEL,WEATHER (e.g. FreeRide,Village,Night)")
         ->check(checkRunChoice);
     cli.add_option("--input", o.input, "Play this recorded input timeline (JSON)")->check(CLI::ExistingFile);
+    cli.add_flag("--autopilot", o.autopilot, "Ride the player's bike by itself (test aid, with --run)");
     std::vector<std::string> shots;
     cli.add_option("--shot", shots, "Write frame N to a PNG file: N:FILE (repeatable)")->check([&](const std::string& s) {
         return checkShot(s, o);

@@ -20,6 +20,7 @@ struct Options {
     int windowHeight = 720;
     std::string run;               // "GAMETYPE,LEVEL,WEATHER": start that run at once (test aid)
     std::filesystem::path input;   // a recorded input timeline to play instead of the devices
+    bool autopilot = false;        // the bike rides itself instead of the devices (test aid)
     std::map<long, std::filesystem::path> shots;  // frame number -> PNG written after that frame
 };
 

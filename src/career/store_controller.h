@@ -1,10 +1,17 @@
 #pragma once
-// The store, as far as a run calls it: opening on a page over the running scene, and the
-// event raised when the player has bought tickets. The store screens are the store's own work.
+// The store, as far as a run opens it: a screen over the running scene with its title, the
+// catalogue's ticket packs and a close button, and the event raised when the player has
+// bought tickets. Buying and the other pages are the store's own work.
 #include <optional>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/ui/graphics.h"
+
+namespace engine {
+class World;
+}
 
 enum class StoreTypes : int { Coin = 0, Ticket = 1, Free = 2, Vip = 3 };
 
@@ -13,12 +20,19 @@ public:
     static inline engine::Event<> ticketPurchased;
     static inline engine::Event<> offersChanged;
 
+    engine::Object* container = nullptr;
+    std::vector<engine::Object*> packRows;
     // The page the store was last opened on; empty while it is closed.
     std::optional<StoreTypes> displayedPage;
 
     static StoreController* instance();
+    // Builds the screen from data/ui/store.json under a new root object (closed).
+    static StoreController& create(engine::World& world);
+    static bool isOpen();
+
     void display(StoreTypes type);
-    void hide() { displayedPage.reset(); }
+    // Closing it over a second-chance offer lets the offer's countdown run again.
+    void hide();
 
     void awake() override;
     void onDestroy() override;

@@ -1,7 +1,7 @@
 #include "core/loading_controller.h"
 
 LoadingController& LoadingController::create(engine::World& world) {
-    return build(world, "loading", menu_screen::Loading, nullptr, "ui/loading.json");
+    return build(world, "Loading", "loading", menu_screen::Loading, nullptr, "ui/loading.json");
 }
 
 void LoadingController::display(bool, bool) {

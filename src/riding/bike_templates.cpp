@@ -14,7 +14,9 @@
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_texture.h"
+#include "engine/scene/text_mesh.h"
 #include "riding/car_controller.h"
+#include "riding/dashboard.h"
 #include "riding/exhaust_controller.h"
 #include "riding/rider_controller.h"
 
@@ -137,6 +139,65 @@ engine::Transform* at(const std::map<std::string, engine::Object*, std::less<>>&
     return o ? &o->transform : nullptr;
 }
 
+engine::MeshShape& gaugeBox(engine::Object& parent, const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 colour,
+                            bool lit = false, glm::vec3 offset = glm::vec3(0.0f)) {
+    engine::Object* o = parent.createChild(name);
+    o->transform.localPosition = at;
+    auto& box = o->addComponent<engine::MeshShape>();
+    box.size = size;
+    box.offset = offset;
+    box.color = colour;
+    box.emissive = lit;
+    return box;
+}
+
+Dashboard& gauge(engine::Object& o, DashboardType type, IndicatorType indicator, engine::Object* shows) {
+    auto& g = o.addComponent<Dashboard>();
+    g.dashboardType = type;
+    g.indicatorType = indicator;
+    g.indicatorObj = shows;
+    return g;
+}
+
+engine::Object& digits(engine::Object& parent, const char* name, glm::vec3 at, glm::vec4 colour) {
+    engine::Object* o = parent.createChild(name);
+    o->transform.localPosition = at;
+    auto& t = o->addComponent<engine::TextMesh>();
+    t.characterSize = 0.035f;
+    t.color = colour;
+    return *o;
+}
+
+// The cockpit's instruments on the dashboard: a speed needle, the revolutions as a bar and
+// speed and gear as numbers, low in the first-person views just beyond the bars and above the headlight.
+// The instruments stand well in front of the panel: faces are drawn far to near by their centres.
+void addGauges(engine::Object& dashboard, const engine::Transform& camPivot, float maxRPM) {
+    engine::Object* cluster = dashboard.createChild("gauges");
+    cluster->transform.setPosition(camPivot.position() + glm::vec3(0.0f, -0.14f, 0.4f));
+    cluster->transform.localScale = glm::vec3(0.75f);
+    cluster->transform.localEulerAngles = {-20.0f, 0.0f, 0.0f};  // tilted up towards the rider
+    gaugeBox(*cluster, "panel", {0, 0, 0}, {0.27f, 0.1f, 0.01f}, {0.04f, 0.04f, 0.05f, 1});
+    gaugeBox(*cluster, "dial", {-0.08f, 0, -0.02f}, {0.09f, 0.09f, 0.002f}, {0.13f, 0.13f, 0.15f, 1});
+    engine::Object* needle = cluster->createChild("speed_needle");
+    needle->transform.localPosition = {-0.08f, 0, -0.03f};
+    gaugeBox(*needle, "needle", {0, 0, 0}, {0.005f, 0.04f, 0.002f}, {1.0f, 0.25f, 0.1f, 1}, true, {0, 0.02f, 0});
+    Dashboard& speedo = gauge(*needle, DashboardType::Speed, IndicatorType::Analog, needle);
+    speedo.minAngle = 120;  // lower left at 0, lower right at the top of the scale
+    speedo.maxAngle = -120;
+    speedo.maxValue = 300;
+    engine::Object* rpm = cluster->createChild("rpm_bar");
+    rpm->transform.localPosition = {-0.02f, -0.037f, -0.03f};
+    gaugeBox(*rpm, "fill", {0, 0, 0}, {0.14f, 0.012f, 0.002f}, {1.0f, 0.6f, 0.1f, 1}, true, {0.07f, 0, 0});
+    Dashboard& tacho = gauge(*rpm, DashboardType::Rpm, IndicatorType::Bar, rpm);
+    tacho.minAngle = 0;
+    tacho.maxAngle = 1;
+    tacho.maxValue = maxRPM;
+    engine::Object& speed = digits(*cluster, "speed_digits", {-0.02f, -0.015f, -0.03f}, {0.6f, 0.95f, 1.0f, 1});
+    gauge(speed, DashboardType::Speed, IndicatorType::Digital, &speed);
+    engine::Object& gear = digits(*cluster, "gear_digit", {0.09f, -0.015f, -0.03f}, {1.0f, 0.7f, 0.2f, 1});
+    gauge(gear, DashboardType::Gear, IndicatorType::Digital, &gear);
+}
+
 engine::Object* buildBike(engine::World& world, engine::Object* parent, const BikeModelTemplate& model,
                           const std::vector<TemplateNode>& frame) {
     engine::Object* root = world.createObject(model.model, parent, false);
@@ -153,6 +214,8 @@ engine::Object* buildBike(engine::World& world, engine::Object* parent, const Bi
     car.headlight = node(made, "headlight");
     car.stoplight = node(made, "stoplight");
     car.mirrors = node(made, "mirrors");
+    if (engine::Object* dashboard = node(made, "dashboard"); dashboard && car.camPivot)
+        addGauges(*dashboard, *car.camPivot, car.maxRPM);
     for (const char* tire : {"tire_rear", "tire_front"})
         if (engine::Transform* t = at(made, tire)) car.tires.push_back(t);
     for (const TemplateNode& n : frame)
@@ -266,6 +329,11 @@ BikeTemplates BikeTemplates::load() {
         r.done();
         t.riders.push_back(std::move(rider));
     }
+    for (std::size_t i = 0; i < top.array("suits").size(); ++i) {
+        Record r = top.at("suits", i);
+        t.suits.push_back({r.req<glm::vec4>("body"), r.req<glm::vec4>("helmet")});
+        r.done();
+    }
     Record effects = top.child("effects");
     t.muzzle = readParticles(effects.child("muzzle"));
     t.exhaust = readParticles(effects.child("exhaust"));
@@ -274,9 +342,12 @@ BikeTemplates BikeTemplates::load() {
     return t;
 }
 
-void BikeTemplates::checkCovers(const std::vector<std::string>& models,
-                                const std::vector<std::string>& riderNames) const {
+void BikeTemplates::checkCovers(const std::vector<std::string>& models, const std::vector<std::string>& riderNames,
+                                const std::vector<int>& suitIndices) const {
     const std::string file = engine::data::displayName(kFile);
+    for (int i : suitIndices)
+        if (i < 0 || static_cast<std::size_t>(i) >= suits.size())
+            throw engine::data::ContentError(file + ": suits: no suit " + std::to_string(i) + " for the catalogue");
     for (const std::string& m : models)
         if (!bike(m)) throw engine::data::ContentError(file + ": bikes: no template for the catalogue's bike '" + m + "'");
     for (const std::string& r : riderNames)
@@ -293,6 +364,10 @@ const BikeModelTemplate* BikeTemplates::bike(std::string_view model) const {
 void BikeTemplates::registerAll() const {
     for (const std::string& s : shaders) engine::Shaders::add(s);
     for (const std::string& d : decals) engine::Textures::add("Decals/" + d + "/decal");
+    for (std::size_t i = 0; i < suits.size(); ++i) {
+        engine::Textures::add("Driver/Textures/body_v" + std::to_string(i), suits[i].body);
+        engine::Textures::add("Driver/Textures/helmet_v" + std::to_string(i), suits[i].helmet);
+    }
     auto self = std::make_shared<const BikeTemplates>(*this);
     for (const BikeModelTemplate& b : bikes)
         engine::Resources::add("Cars/" + b.model, [self, model = b.model](engine::World& w, engine::Object* p) {
@@ -316,9 +391,13 @@ void BikeTemplates::registerAll() const {
 void registerBikeTemplates() {
     const BikeTemplates t = BikeTemplates::load();
     std::vector<std::string> models;
-    for (const CarData& car : BikeCatalogue::current().cars) models.push_back(car.model);
+    std::vector<int> suitIndices;
+    for (const CarData& car : BikeCatalogue::current().cars) {
+        models.push_back(car.model);
+        suitIndices.push_back(car.suitIndex);
+    }
     std::vector<std::string> riderNames;
     for (std::string_view n : EnumNames<RiderType>::names) riderNames.emplace_back(n);
-    t.checkCovers(models, riderNames);
+    t.checkCovers(models, riderNames, suitIndices);
     t.registerAll();
 }

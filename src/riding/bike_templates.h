@@ -34,6 +34,11 @@ struct RiderTemplate {
     float scale = 1;
 };
 
+// A suit the catalogue's bikes dress their rider in ("Driver/Textures/body_v<n>", "helmet_v<n>").
+struct SuitTemplate {
+    glm::vec4 body{0.2f}, helmet{0.1f};
+};
+
 struct ParticleTemplate {
     float emissionRate = 20, lifetime = 0.3f, speed = 3, size = 0.1f, spread = 0.2f;
     glm::vec4 color{1.0f};
@@ -48,12 +53,15 @@ struct BikeTemplates {
     std::vector<BikeModelTemplate> bikes;
     std::vector<TemplateNode> riderSkeleton;
     std::vector<RiderTemplate> riders;
+    std::vector<SuitTemplate> suits;  // by the catalogue's suit index
     ParticleTemplate muzzle, exhaust;
 
     // Reads and checks data/bike_models.json; throws engine::data::ContentError naming the entry.
     static BikeTemplates load();
-    // Every model must have a template and every rider type a rider (the install is broken otherwise).
-    void checkCovers(const std::vector<std::string>& models, const std::vector<std::string>& riderNames) const;
+    // Every model must have a template, every rider type a rider and every suit index a suit
+    // (the install is broken otherwise).
+    void checkCovers(const std::vector<std::string>& models, const std::vector<std::string>& riderNames,
+                     const std::vector<int>& suitIndices = {}) const;
     // Registers the resources, shaders and textures.
     void registerAll() const;
 

@@ -202,9 +202,7 @@ void CarController::stepBlinking(float dt) {
     if (currentBlinkDuration > singleblinkDuration) {
         for (engine::MeshShape* r : renderers)
             if (r) r->visible = !r->visible;
-        if (riderController)
-            for (engine::Object* r : riderController->renderers)
-                if (r) r->setActive(!r->activeSelf());
+        if (riderController) riderController->ToggleRenderers();
         currentBlinkDuration = 0;
     }
     currentBlinkDuration += dt;

@@ -16,6 +16,7 @@
 #include "riding/gear_table.h"
 #include "riding/input_controller.h"
 #include "core/racing_controller.h"
+#include "menus/hub/menu_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/camera_controller.h"
 #include "riding/traffic_controller.h"
@@ -59,8 +60,7 @@ void CarController::awake() {
 }
 
 void CarController::update() {
-    if (GameController::parts.menuState != MenuState::INGAME || GameController::gameStatus() == GameStatus::PAUSED)
-        return;
+    if (MenuController::menuState != MenuState::INGAME || GameController::gameStatus() == GameStatus::PAUSED) return;
     const auto& t = world().time();
     if (carType == CarType::PLAYER)
         UpdatePlayer(t.deltaTime, t.unscaledDeltaTime, t.timeScale);

@@ -14,6 +14,8 @@
 #include "riding/car_controller.h"
 #include "riding/steering_modes.h"
 #include "runs/game_controller.h"
+#include "menus/dialogs/settings_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
@@ -104,10 +106,10 @@ void InputController::backButton() {
     const auto open = [](const std::function<bool()>& isOpen) { return isOpen && isOpen(); };
     if (open(parts.tutorialController.panelOpen)) {
         if (parts.tutorialController.closePanel) parts.tutorialController.closePanel();
-    } else if (open(parts.racingUIController.raceEndPanelOpen)) {
-        if (parts.racingUIController.continueClicked) parts.racingUIController.continueClicked();
-    } else if (open(parts.settingsController.isOpen)) {
-        if (parts.settingsController.hide) parts.settingsController.hide();
+    } else if (RacingUIController::isOpen()) {
+        RacingUIController::instance()->buttonContinueClicked();
+    } else if (SettingsController::isOpen()) {
+        SettingsController::hide();
     } else if (GameOverController::isOpen()) {
         homeClicked();
     } else if (PauseController::isOpen) {

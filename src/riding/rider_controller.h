@@ -1,6 +1,7 @@
 #pragma once
-// The rider on the bike: the points of the bike it is posed towards and the first-person
-// hiding of its head. The pose itself comes from the rider's biped solver.
+// The rider on the bike: it leans into the steering, folds down over the tank with speed
+// and straightens as the front wheel rises, wears the bike's suit, grips the bars, and hides
+// its head in the first-person views. The limbs follow from the rider's biped solver.
 #include <string_view>
 #include <vector>
 
@@ -32,10 +33,21 @@ public:
     bool isVisible = true;
 
     void start() override;
+    void update() override;
+    // One frame of lean and fold; public so tests can step it with a chosen frame time.
+    void step(float dt);
+
     // Hides the head, helmet and eyes (first-person views); the body and arms stay.
     void HideRider(bool hide);
+    // The bike's blinking: every part flips, but a hidden head stays hidden.
+    void ToggleRenderers();
+    // The grip pose of the fingers on the bars.
+    void SetRider();
     // The pelvis sits on the bike's "pelvisPos" point.
     void placePelvis();
 
     static bool isHeadPart(std::string_view name);
+
+private:
+    void wearSuit();
 };

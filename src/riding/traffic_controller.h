@@ -103,6 +103,14 @@ public:
     bool checkLaneAvailable(int laneIndex, const AIController& aiCar) const;
     int findBestLaneForSpeed(const AIController& firstCarController);
     float getPoliceDistance(int& level1Count, int& level2Count, int& level3Count) const;
+    // The bike's view of a lane: the road free ahead of its front (FrontCarData::none when
+    // empty) with the speed of the vehicle there, and whether a vehicle is beside it.
+    struct LaneAhead {
+        float freeDistance = FrontCarData::none;
+        float speedAhead = 0;
+        bool besideBike = false;
+    };
+    LaneAhead getLaneAheadOfBike(int laneIndex) const;
 
     // Whether a vehicle placed in this lane drives towards the bike.
     static bool isOncomingLane(int laneIndex);

@@ -153,3 +153,22 @@ float TrafficController::getPoliceDistance(int& level1Count, int& level2Count, i
     }
     return result;
 }
+
+TrafficController::LaneAhead TrafficController::getLaneAheadOfBike(int laneIndex) const {
+    LaneAhead lane;
+    if (!carController) return lane;
+    const float z = carController->transform().localPosition.z;
+    const float front = z + carController->halfLength, rear = z - carController->halfLength;
+    for (const AIController* x : activeAI) {
+        if (x->currentLaneIndex != laneIndex) continue;
+        const float xz = x->transform().localPosition.z;
+        const float xFront = xz + x->halfLength, xRear = xz - x->halfLength;
+        // A car just behind is beside the bike too: it would take the bike's rear on a move.
+        if (xFront > rear - 2.0f && xRear < front + 1.0f) lane.besideBike = true;
+        if (xRear >= front && xRear - front < lane.freeDistance) {
+            lane.freeDistance = xRear - front;
+            lane.speedAhead = x->isSameDirection ? x->speed : -x->speed;
+        }
+    }
+    return lane;
+}

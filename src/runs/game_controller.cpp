@@ -7,6 +7,7 @@
 #include "core/application_controller.h"
 #include "core/sound_controller.h"
 #include "engine/core/world.h"
+#include "menus/hub/menu_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
@@ -51,7 +52,7 @@ std::string GameController::getFinalWrongLane() { return oneDecimal(finalWrongLa
 
 void GameController::awake() {
     _instance = this;
-    parts.menuState = MenuState::INGAME;
+    MenuController::menuState = MenuState::INGAME;
 }
 
 void GameController::onDestroy() {

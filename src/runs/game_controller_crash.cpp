@@ -11,6 +11,7 @@
 #include "runs/current_race.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/in_game_controller.h"
 #include "services/facades/do_rovuroriz.h"
 
@@ -27,8 +28,8 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
     if (isfrontLiftActive) endfrontLift();
     endNitro();
     crashCount += 1;
-    if (current_race::hasBonus(RaceBonusType::WhenDoNotCrash) && parts.racingUIController.setRaceBonus)
-        parts.racingUIController.setRaceBonus(false);
+    if (current_race::hasBonus(RaceBonusType::WhenDoNotCrash))
+        if (RacingUIController* race = RacingUIController::instance()) race->setRaceBonus(false);
     if (carController) carController->carStatus = CarStatus::CRASHED;
 
     const GameType type = ApplicationController::currentGameType();
@@ -39,7 +40,7 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
         invoke("realignCar", 1.5f, realignPlayer);
     } else if (type == GameType::Racing) {
         invoke("lostRacingDelayed", 1.0f, [] {
-            if (parts.racingUIController.lostRacingDelayed) parts.racingUIController.lostRacingDelayed();
+            if (RacingUIController* race = RacingUIController::instance()) race->lostRacingDelayed();
         });
     } else if (ticketContinueCount < ticketContinueLimit) {
         if (ExtraLifeUIController* popup = ExtraLifeUIController::instance()) popup->display(false);
@@ -68,8 +69,8 @@ void GameController::displayRaceEnd(bool skipRace) {
     gameEnded.raise();
     InputController::isHardBrake = true;
     if (InGameController* hud = InGameController::instance()) hud->hideUI();
-    if (type == GameType::Racing && parts.racingUIController.displayRaceEnd)
-        parts.racingUIController.displayRaceEnd(skipRace);
+    if (type == GameType::Racing)
+        if (RacingUIController* race = RacingUIController::instance()) race->displayRaceEnd(skipRace);
     if (type == GameType::Multiplayer && parts.multiPlayerUIController.displayRaceEnd)
         parts.multiPlayerUIController.displayRaceEnd();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/l10n/localization.h"
 #include "menus/dialogs/popup_controller.h"
+#include "menus/hub/menu_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
 #include "riding/traffic_controller.h"
@@ -59,7 +60,7 @@ void GameController::homeButtonClicked() {
         uploadEmptyLostResult();
     }
     reportLeftUnfinished();
-    parts.menuState = MenuState::PLAYNOWSCREEN;
+    MenuController::menuState = MenuState::PLAYNOWSCREEN;
     currentWorld().loadScene(kMenuScene);
 }
 
@@ -103,7 +104,7 @@ void GameController::continueNextMission() {
     const MissionsManager::Mission* mission = missions ? missions->GetCurrentMission() : nullptr;
     if (!mission) {
         // Every mission is done: there is no next one to ride, so the menu takes the player.
-        parts.menuState = MenuState::PLAYNOWSCREEN;
+        MenuController::menuState = MenuState::PLAYNOWSCREEN;
         currentWorld().loadScene(kMenuScene);
         return;
     }

@@ -22,11 +22,14 @@
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
 #include "career/missions_manager.h"
+#include "career/store_controller.h"
+#include "menus/dialogs/settings_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
@@ -147,6 +150,9 @@ void GameController::setUpScene() {
     if (!PopupController::instance()) PopupController::create(w);
     if (!GameOverController::instance()) GameOverController::create(w);
     if (!ExtraLifeUIController::instance()) ExtraLifeUIController::create(w);
+    if (!StoreController::instance()) StoreController::create(w);
+    if (!SettingsController::instance()) SettingsController::create(w);
+    if (!RacingUIController::instance()) RacingUIController::create(w);
     if (!PoliceUIController::instance()) PoliceUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
@@ -226,7 +232,7 @@ void GameController::carReady() {
             enable(parts.multiPlayerUIController.enable);
             break;
         case GameType::Police: switchOn(PoliceUIController::instance(), true); break;
-        case GameType::Racing: enable(parts.racingUIController.enable); break;
+        case GameType::Racing: switchOn(RacingUIController::instance(), true); break;
         case GameType::Missions:
             enable(parts.missionsUIController.enable);
             if (const MissionsManager* missions = MissionsManager::instance())
@@ -296,7 +302,7 @@ void GameController::resumeButtonClicked() {
 }
 
 void GameController::settingsButtonClicked() {
-    if (parts.settingsController.display) parts.settingsController.display();
+    SettingsController::display();
 }
 
 void GameController::restartButtonClicked() {
@@ -339,7 +345,8 @@ void GameController::playAgain() {
     if (carController) carController->resetCar();
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();
-    if (type == GameType::Racing && parts.racingUIController.resetRace) parts.racingUIController.resetRace();
+    if (type == GameType::Racing)
+        if (RacingUIController* race = RacingUIController::instance()) race->resetRace();
     if (type == GameType::Missions && parts.missionsUIController.UpdateMissionBar)
         parts.missionsUIController.UpdateMissionBar();
     resetProperties();

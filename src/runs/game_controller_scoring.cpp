@@ -9,6 +9,7 @@
 #include "riding/input_controller.h"
 #include "runs/current_race.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/in_game_controller.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool inGame() { return GameController::gameStatus() == GameStatus::INGAME; }
 bool canLift() { return GameController::carController && GameController::carController->stats.upgradedNitro > 0.0f; }
 
 void setRaceBonus(bool on) {
-    if (GameController::parts.racingUIController.setRaceBonus) GameController::parts.racingUIController.setRaceBonus(on);
+    if (RacingUIController* race = RacingUIController::instance()) race->setRaceBonus(on);
 }
 }  // namespace
 

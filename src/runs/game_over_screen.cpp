@@ -14,7 +14,9 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/layout.h"
 #include "online/multi_player_ui_controller.h"
+#include "riding/input_controller.h"
 #include "runs/game_controller.h"
+#include "runs/run_controls.h"
 #include "runs/game_over_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/results_format.h"
@@ -140,6 +142,11 @@ GameOverController& GameOverController::create(engine::World& world) {
     s.levelBar = component<engine::ui::Image>(r, "levelBar");
     s.raceBonusIcon = component<engine::ui::Image>(r, "raceBonusIcon");
     onClick(r, "watchButton", [&s] { s.watchRewardedVideo(); });
+    // The ways on: home, the next run, a restart and the garage prompt, through the input.
+    bindToInput(named(r, "homeButton"), &InputController::homeClicked, InputController::homePressed);
+    bindToInput(s.nextButton, &InputController::nextClicked, InputController::nextPressed);
+    bindToInput(s.restartButton, &InputController::restartClicked, InputController::restartPressed);
+    bindToInput(s.upgradeCarGO, &InputController::garageClicked, InputController::garagePressed);
     onClick(r, "closeOfferButton", [&s] { s.CloseWatchAndMultiply(); });
     setActive(s.container, false);
     return s;
@@ -165,8 +172,7 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     if (title) title->color = kGrey;
     write(totalCoinsLabel, results_format::coins(totalCoins));
 
-    const auto& remote = GC::parts.syncedData.isWatchAndMultiplyEnable;
-    const bool offer = remote ? remote() : true;
+    const bool offer = ApplicationController::currentSyncedData().isWatchAndMultiplyEnable;
     setActive(watchAndMultiplyButton, offer);
     if (offer) {
         write(initialRewardLabel, std::to_string(totalCoins) + "C");

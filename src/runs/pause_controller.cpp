@@ -12,6 +12,7 @@
 #include "engine/ui/lookup.h"
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
+#include "runs/run_controls.h"
 #include "services/manager_ads.h"
 
 std::string groupedThousands(float value) {
@@ -59,14 +60,7 @@ PauseController& PauseController::create(engine::World& world) {
         {"container/buttons/restart", &InputController::restartClicked, &InputController::restartPressed},
         {"container/buttons/home", &InputController::homeClicked, &InputController::homePressed},
     };
-    for (const Route& r : buttons)
-        if (auto* b = engine::ui::get<engine::ui::Button>(*root, r.path))
-            b->onClick.add([r] {
-                if (InputController* input = InputController::instance())
-                    (input->*r.click)();
-                else
-                    r.event->raise();
-            });
+    for (const Route& r : buttons) bindToInput(engine::ui::find(*root, r.path), r.click, *r.event);
     if (pause.container) pause.container->setActive(false);
     return pause;
 }

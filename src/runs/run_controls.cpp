@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/lookup.h"
@@ -58,6 +59,17 @@ void addModeLayouts(engine::Object& root, InputController& input) {
     }
 }
 }  // namespace
+
+void bindToInput(engine::Object* button, void (InputController::*click)(), engine::Event<>& event) {
+    auto* b = button ? button->getComponent<engine::ui::Button>() : nullptr;
+    if (!b) return;
+    b->onClick.add([click, &event] {
+        if (InputController* input = InputController::instance())
+            (input->*click)();
+        else
+            event.raise();
+    });
+}
 
 void addRunControls(engine::World& world, InputController& input) {
     engine::Object* root = engine::ui::loadLayout(world, "ui/run_controls.json");

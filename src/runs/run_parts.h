@@ -15,19 +15,6 @@ struct OpponentBike {
 };
 
 struct RunParts {
-    // MenuController: the menu scene's screen state; INGAME while a run scene is active.
-    MenuState menuState = MenuState::INGAME;
-
-    // RacingUIController: the career race HUD.
-    struct RacingUIController {
-        std::function<void(bool)> enable;
-        std::function<void()> resetRace;
-        std::function<void(bool)> setRaceBonus;
-        std::function<void()> lostRacingDelayed;
-        std::function<void(bool skipRace)> displayRaceEnd;
-        std::function<bool()> raceEndPanelOpen;  // the back button presses its continue
-        std::function<void()> continueClicked;
-    } racingUIController;
 
     // MissionsUIController: the in-race mission bar.
     struct MissionsUIController {
@@ -50,13 +37,6 @@ struct RunParts {
         std::function<void()> hide;
     } loadingController;
 
-    // SettingsController: the settings dialog over the pause screen.
-    struct SettingsController {
-        std::function<void()> display;
-        std::function<void()> hide;
-        std::function<bool()> isOpen;
-    } settingsController;
-
     // TutorialController: the control tutorial and the one-off hints of the first runs.
     struct TutorialController {
         std::function<void()> displayControls;
@@ -68,10 +48,4 @@ struct RunParts {
         std::function<int()> tutorialStep;  // the control tutorial's step; -1 when none
         std::function<void()> tutorialButtonClicked;
     } tutorialController;
-
-    // SyncedData: the remote settings.
-    struct SyncedData {
-        std::function<bool()> isWatchAndContinueEnable;  // empty: off
-        std::function<bool()> isWatchAndMultiplyEnable;  // empty: on (the settings' default)
-    } syncedData;
 };

@@ -2,6 +2,7 @@
 
 #include "core/game_colors.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/ui/lookup.h"
 #include "menus/dialogs/popup_controller.h"
 
@@ -53,6 +54,36 @@ TEST_F(PopupFixture, AnActionRunsAfterTheBoxClosedAndMayAskAgain) {
     EXPECT_FALSE(PopupController::isOpen());
     EXPECT_TRUE(popup.activeButtons.empty());
     EXPECT_EQ(popup.usableButtons.size(), 2u);
+}
+
+TEST_F(PopupFixture, AButtonBeyondThePoolIsLoggedAndLeftOut) {
+    engine::LogCapture log;
+    PopupController::display("title", "");
+    for (const char* label : {"A", "B", "C"}) PopupController::addButton(label, nullptr, PopupButtonColor::GRAY);
+    world.frame(1 / 60.0f);
+    EXPECT_EQ(popup.activeButtons.size(), 2u);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors().front().find("'C'"), std::string::npos);
+
+    PopupController::hide();
+    popup.usableButtons.clear();  // a box laid out without buttons
+    PopupController::display("title", "");
+    PopupController::addButton("A", nullptr, PopupButtonColor::GRAY);
+    world.frame(1 / 60.0f);
+    EXPECT_TRUE(PopupController::isOpen());
+    EXPECT_TRUE(popup.activeButtons.empty());
+}
+
+TEST_F(PopupFixture, HidingWhileADisplayIsPendingStillLeavesABoxThatCloses) {
+    PopupController::display("title", "message");
+    PopupController::addButton("A", nullptr, PopupButtonColor::GRAY);
+    PopupController::hide();
+    world.frame(1 / 60.0f);
+    ASSERT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(popup.titleLabel->text, "title");
+    EXPECT_TRUE(popup.activeButtons.empty());
+    engine::ui::click(world, "Popup/container/close");
+    EXPECT_FALSE(PopupController::isOpen());
 }
 
 }  // namespace

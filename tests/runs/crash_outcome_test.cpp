@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/synced_data.h"
+
 #include <string>
 
 #include "career/store_controller.h"
@@ -32,8 +34,15 @@ struct CrashFixture : ::testing::Test {
     engine::World world;
     CarController* bike = nullptr;
     RaceMode raceMode = RaceMode::Normal;
-    bool watchAndContinue = false;
-    int lostRaces = 0;
+    // Losses the race HUD has recorded for the first Village race.
+    int lostRaces() const { return DataController::instance()->getLoseRaceCountForRace(LevelType::Village, 0); }
+
+    // The remote setting that offers the second chance for an advert (off unless a case turns it on).
+    static void setWatchAndContinue(bool on) {
+        SyncedData settings = SyncedData::builtIn();
+        settings.isWatchAndContinueEnable = on;
+        SyncedData::setBuiltIn(settings);
+    }
 
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
@@ -43,8 +52,10 @@ struct CrashFixture : ::testing::Test {
         MultiplayerConnection::resetClassState();
         loadRunContent();
         engine::Localization::instance().setLanguage("English");
+        setWatchAndContinue(false);
     }
     ~CrashFixture() override {
+        SyncedData::setBuiltIn(SyncedData{});
         GC::parts = {};
         GC::carController = nullptr;
         ApplicationController::setCurrentGameType(GameType::Racing);
@@ -56,12 +67,6 @@ struct CrashFixture : ::testing::Test {
     void start(GameType type, bool extraLife = false) {
         world.loadSceneNow("village_day");
         DataController::instance()->setSelectedGameType(type);
-        world.frame(kFrame);
-        ApplicationController::setCurrentGameType(type);
-        bike = &world.createObject("bike")->addComponent<CarController>();
-        bike->setEnabled(false);
-        bike->hasExtraLife = extraLife;
-        GC::carController = bike;
         // The career race on the shipped catalogue's first race, under the test's rule.
         // The catalogue lives across scene loads, as in the game.
         if (!RacingController::instance()) {
@@ -69,10 +74,15 @@ struct CrashFixture : ::testing::Test {
             races->addComponent<RacingController>().setCatalogue(RacingController::load());
             races->setActive(true);
         }
-        RacingController::instance()->currentRace()->raceMode = raceMode;
-        // The race HUD and the remote settings are not in the game yet.
-        GC::parts.racingUIController.lostRacingDelayed = [this] { ++lostRaces; };
-        GC::parts.syncedData.isWatchAndContinueEnable = [this] { return watchAndContinue; };
+        RaceData& race = *RacingController::instance()->currentRace();
+        race.raceMode = raceMode;
+        race.time = 60;  // no elimination falls within the test
+        world.frame(kFrame);
+        ApplicationController::setCurrentGameType(type);
+        bike = &world.createObject("bike")->addComponent<CarController>();
+        bike->setEnabled(false);
+        bike->hasExtraLife = extraLife;
+        GC::carController = bike;
         world.createObject("Store")->addComponent<StoreController>();
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
@@ -107,19 +117,20 @@ TEST_F(CrashFixture, OutcomeOfACrash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " mode " + std::to_string(static_cast<int>(c.mode)));
         raceMode = c.mode;
-        lostRaces = 0;
         start(c.type, c.extraLife);
+        const int lostBefore = lostRaces();
         GC::ticketContinueCount = c.continuedWithTicket;
         crash();
         EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
         EXPECT_EQ(GC::crashCount, 1);
         EXPECT_FALSE(bike->hasExtraLife);
         run(0.9f);
-        EXPECT_EQ(lostRaces, 0);
+        EXPECT_EQ(lostRaces() - lostBefore, 0);
         EXPECT_EQ(GC::gameStatus(), GameStatus::INGAME);
         run(0.2f);
-        EXPECT_EQ(lostRaces, c.outcome == Outcome::LoseRace ? 1 : 0);
-        EXPECT_EQ(GC::gameStatus(), c.outcome == Outcome::End ? GameStatus::GAMEOVER : GameStatus::INGAME);
+        EXPECT_EQ(lostRaces() - lostBefore, c.outcome == Outcome::LoseRace ? 1 : 0);
+        const bool ended = c.outcome == Outcome::End || c.outcome == Outcome::LoseRace;
+        EXPECT_EQ(GC::gameStatus(), ended ? GameStatus::GAMEOVER : GameStatus::INGAME);
         EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
         run(0.5f);
         EXPECT_EQ(bike->carStatus, c.outcome == Outcome::Realign ? CarStatus::BLINKING : CarStatus::CRASHED);
@@ -189,7 +200,7 @@ TEST_F(CrashFixture, ADoubleTapChargesOnce) {
 }
 
 TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     ASSERT_TRUE(Popup::isOpen);
@@ -213,7 +224,7 @@ TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
 }
 
 TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");
@@ -224,7 +235,7 @@ TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
 }
 
 TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     engine::Platform::current().ads.rewardedReady = false;
     crash();
@@ -238,7 +249,7 @@ TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
 }
 
 TEST_F(CrashFixture, ARewardAfterTheOfferClosedIsIgnored) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");

@@ -64,7 +64,8 @@ TEST_P(EmissionByQuality, RainAndSnowFollowTheQualitySetting) {
 INSTANTIATE_TEST_SUITE_P(Levels, EmissionByQuality,
                          ::testing::Values(Emission{0, 500, 200, 500, false}, Emission{1, 1500, 300, 1500, true},
                                            Emission{2, 2000, 500, 1000, true}, Emission{3, 3000, 1000, 3000, true},
-                                           Emission{7, 500, 200, 500, false}));
+                                           Emission{7, 500, 200, 500, false}),
+                         [](const auto& info) { return "quality" + std::to_string(info.param.quality); });
 
 TEST_F(WeatherRun, TheRunSetsTheStoredQualityOnTheEffectItCreates) {
     DataController::setQualityLevel(2);

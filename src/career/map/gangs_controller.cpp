@@ -3,7 +3,7 @@
 #include "menus/hub/menu_controller.h"
 
 GangsController& GangsController::create(engine::World& world) {
-    return build(world, "gangs", menu_screen::FullScreen, &GangsController::OnButtonBackClicked);
+    return build(world, "GangsScreen", "gangs", menu_screen::FullScreen, &GangsController::OnButtonBackClicked);
 }
 
 void GangsController::display() {

@@ -4,7 +4,7 @@
 #include "online/multiplayer_connection.h"
 
 MapController& MapController::create(engine::World& world) {
-    return build(world, "careermap", menu_screen::FullScreen, &MapController::buttonBackClicked);
+    return build(world, "MapScreen", "careermap", menu_screen::FullScreen, &MapController::buttonBackClicked);
 }
 
 void MapController::display(bool) {

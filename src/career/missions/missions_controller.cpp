@@ -3,7 +3,7 @@
 #include "menus/hub/menu_controller.h"
 
 MissionsController& MissionsController::create(engine::World& world) {
-    return build(world, "missions", menu_screen::FullScreen, &MissionsController::OnButtonBackClicked);
+    return build(world, "MissionsScreen", "missions", menu_screen::FullScreen, &MissionsController::OnButtonBackClicked);
 }
 
 void MissionsController::display() {

@@ -4,7 +4,7 @@
 #include "menus/widgets/interface_sound.h"
 
 DailyBonusController& DailyBonusController::create(engine::World& world) {
-    return build(world, "dailybonus", menu_screen::Dialog, &DailyBonusController::buttonBackClicked);
+    return build(world, "DailyBonusScreen", "dailybonus", menu_screen::Dialog, &DailyBonusController::buttonBackClicked);
 }
 
 void DailyBonusController::display() {

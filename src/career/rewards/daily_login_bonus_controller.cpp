@@ -4,7 +4,7 @@
 #include "menus/widgets/interface_sound.h"
 
 DailyLoginBonusController& DailyLoginBonusController::create(engine::World& world) {
-    return build(world, "dailylogin", menu_screen::Dialog, &DailyLoginBonusController::buttonBackClicked);
+    return build(world, "DailyLoginBonusScreen", "dailylogin", menu_screen::Dialog, &DailyLoginBonusController::buttonBackClicked);
 }
 
 void DailyLoginBonusController::display() {

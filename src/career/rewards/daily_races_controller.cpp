@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 DailyRacesController& DailyRacesController::create(engine::World& world) {
-    return build(world, "dailyraces", menu_screen::Dialog, &DailyRacesController::buttonBackClicked);
+    return build(world, "DailyRacesScreen", "dailyraces", menu_screen::Dialog, &DailyRacesController::buttonBackClicked);
 }
 
 void DailyRacesController::display() {

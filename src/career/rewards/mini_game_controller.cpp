@@ -5,7 +5,7 @@
 #include "menus/widgets/interface_sound.h"
 
 MiniGameController& MiniGameController::create(engine::World& world) {
-    return build(world, "minigame", menu_screen::Dialog, &MiniGameController::buttonBackClicked);
+    return build(world, "MiniGameScreen", "minigame", menu_screen::Dialog, &MiniGameController::buttonBackClicked);
 }
 
 void MiniGameController::display() {

@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 FreeCarPopupController& FreeCarPopupController::create(engine::World& world) {
-    return build(world, "freecar", menu_screen::Dialog, &FreeCarPopupController::buttonCloseClicked);
+    return build(world, "FreeCarPopupScreen", "freecar", menu_screen::Dialog, &FreeCarPopupController::buttonCloseClicked);
 }
 
 void FreeCarPopupController::display(const std::string&, std::int64_t) {

@@ -4,7 +4,7 @@
 #include "menus/widgets/interface_sound.h"
 
 PromotionController& PromotionController::create(engine::World& world) {
-    return build(world, "promotion", menu_screen::Dialog, &PromotionController::buttonBackClicked);
+    return build(world, "PromotionScreen", "promotion", menu_screen::Dialog, &PromotionController::buttonBackClicked);
 }
 
 void PromotionController::display() {

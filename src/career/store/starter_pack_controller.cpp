@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 StarterPackController& StarterPackController::create(engine::World& world) {
-    return build(world, "starterpack", menu_screen::Dialog, &StarterPackController::buttonBackClicked);
+    return build(world, "StarterPackScreen", "starterpack", menu_screen::Dialog, &StarterPackController::buttonBackClicked);
 }
 
 void StarterPackController::display() {

@@ -23,7 +23,11 @@ void MeshMaterials::apply(float opacity) const {
     auto* shape = object().getComponent<MeshShape>();
     if (!shape) return;
     const Material& m = *materials.front();
-    shape->color = glm::vec4(glm::vec3(m.color), m.color.a * opacity);
+    const auto texture = m.textures.find("_MainTex");
+    const glm::vec3 look = texture != m.textures.end() && !texture->second.empty()
+                               ? glm::vec3(Textures::colour(texture->second))
+                               : glm::vec3(m.color);
+    shape->color = glm::vec4(look, m.color.a * opacity);
     shape->material = m.shader;
 }
 
@@ -35,11 +39,15 @@ std::set<std::string, std::less<>>& Shaders::table() {
     return names;
 }
 
-void Textures::add(std::string path) { table().insert(std::move(path)); }
+void Textures::add(std::string path, glm::vec4 colour) { table()[std::move(path)] = colour; }
 bool Textures::has(std::string_view path) { return table().contains(path); }
+glm::vec4 Textures::colour(std::string_view path) {
+    const auto it = table().find(path);
+    return it == table().end() ? glm::vec4(1.0f) : it->second;
+}
 void Textures::clear() { table().clear(); }
-std::set<std::string, std::less<>>& Textures::table() {
-    static std::set<std::string, std::less<>> paths;
+std::map<std::string, glm::vec4, std::less<>>& Textures::table() {
+    static std::map<std::string, glm::vec4, std::less<>> paths;
     return paths;
 }
 

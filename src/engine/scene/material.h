@@ -30,7 +30,8 @@ struct Material {
 // The materials of the shape on this object (the renderer's own material instances).
 struct MeshMaterials : Component {
     std::vector<std::shared_ptr<Material>> materials;
-    // Writes the first material's colour and shader name onto the object's MeshShape;
+    // Writes the first material's colour and shader name onto the object's MeshShape, its
+    // main texture's colour ("_MainTex") in place of the colour when it has one;
     // `opacity` scales its alpha (see-through looks).
     void apply(float opacity = 1.0f) const;
 };
@@ -49,12 +50,14 @@ private:
 // Texture resources by path ("Decals/flame/decal"); our renderer shows them as colour.
 class Textures {
 public:
-    static void add(std::string path);
+    static void add(std::string path, glm::vec4 colour = glm::vec4(1.0f));
     static bool has(std::string_view path);
+    // The colour a texture stands for (white for an unknown path).
+    static glm::vec4 colour(std::string_view path);
     static void clear();
 
 private:
-    static std::set<std::string, std::less<>>& table();
+    static std::map<std::string, glm::vec4, std::less<>>& table();
 };
 
 }  // namespace engine

@@ -127,8 +127,10 @@ void InterfaceRenderer::drawRawImage(const ui::RawImage& image, const ui::Elemen
 void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
     const SDL_Color c = colorOf(text.color, e.alpha);
     if (c.a == 0) return;
-    const int px = static_cast<int>(std::lround(text.fontSize * ui::canvasScale(*e.object)));
-    const TextCache::Entry* t = texts_.get(text.text, px, static_cast<int>(e.rect.w));
+    int px = static_cast<int>(std::lround(text.fontSize * e.scale));
+    if (text.bestFit)
+        px = texts_.fitPixelSize(text.text, px, static_cast<int>(std::lround(text.minFontSize * e.scale)), e.rect.w, e.rect.h);
+    const TextCache::Entry* t = texts_.get(text.text, px, text.bestFit ? 0 : static_cast<int>(e.rect.w));
     if (!t) return;
     const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     static_assert(static_cast<int>(ui::TextAlignment::Right) == 5, "alignments run row by row, three a row");

@@ -12,6 +12,7 @@
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
+#include "engine/scene/text_mesh.h"
 
 namespace engine {
 
@@ -308,6 +309,53 @@ void addShape(FaceBuilder& fb, const MeshShape& s) {
     }
 }
 
+// Seven segments a-g of a digit cell one unit tall and 0.6 wide, as (x0, y0, x1, y1).
+constexpr float kSegW = 0.12f;
+constexpr std::array<glm::vec4, 7> kSegments{{
+    {0.0f, 1.0f - kSegW, 0.6f, 1.0f},          // a: top
+    {0.6f - kSegW, 0.5f, 0.6f, 1.0f},          // b: top right
+    {0.6f - kSegW, 0.0f, 0.6f, 0.5f},          // c: bottom right
+    {0.0f, 0.0f, 0.6f, kSegW},                 // d: bottom
+    {0.0f, 0.0f, kSegW, 0.5f},                 // e: bottom left
+    {0.0f, 0.5f, kSegW, 1.0f},                 // f: top left
+    {0.0f, 0.5f - kSegW * 0.5f, 0.6f, 0.5f + kSegW * 0.5f},  // g: middle
+}};
+// Lit segments per character, bit i = segment a + i.
+int segmentsOf(char c) {
+    static constexpr std::array<int, 10> digits{0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    if (c >= '0' && c <= '9') return digits[static_cast<std::size_t>(c - '0')];
+    if (c == '-') return 0x40;
+    return 0;
+}
+
+void addTextMesh(FaceBuilder& fb, const TextMesh& t) {
+    const glm::mat4 m = t.transform().localToWorld();
+    const float h = t.characterSize;
+    glm::vec3 n = glm::normalize(glm::vec3(m * glm::vec4(0, 0, -1, 0)));
+    const glm::vec3 at(m * glm::vec4(0, 0, 0, 1));
+    if (glm::dot(n, fb.eye() - at) < 0) return;  // seen from behind
+    auto rect = [&](float x0, float y0, float x1, float y1) {
+        const glm::vec3 a(m * glm::vec4(x0, y0, 0, 1)), b(m * glm::vec4(x1, y0, 0, 1)), d(m * glm::vec4(x0, y1, 0, 1));
+        fb.quad(a, b, d, n, t.color, true, 1, -1.0f);
+    };
+    float x = 0;
+    for (char c : t.text) {
+        if (c == '.' || c == ':') {
+            rect(x, 0, x + kSegW * h, kSegW * h);
+            if (c == ':') rect(x, 0.6f * h, x + kSegW * h, (0.6f + kSegW) * h);
+            x += 0.3f * h;
+            continue;
+        }
+        const int lit = segmentsOf(c);
+        for (std::size_t i = 0; i < kSegments.size(); ++i)
+            if (lit & (1 << i)) {
+                const glm::vec4& sgm = kSegments[i];
+                rect(x + sgm.x * h, sgm.y * h, x + sgm.z * h, sgm.w * h);
+            }
+        x += 0.8f * h;
+    }
+}
+
 void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, const Camera& cam) {
     const glm::vec3 right = cam.transform().right(), up = cam.transform().up();
     for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
@@ -360,6 +408,8 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     FaceBuilder fb(*cam, width, height, lighting);
     for (MeshShape* s : world.findObjectsOfType<MeshShape>())
         if (s->visible && s->color.a > 0) addShape(fb, *s);
+    for (TextMesh* t : world.findObjectsOfType<TextMesh>())
+        if (!t->text.empty()) addTextMesh(fb, *t);
     addParticles(fb, particles_, world, *cam);
 
     std::vector<Face>& faces = fb.faces();

@@ -62,6 +62,18 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     return &entries_.emplace(key, e).first->second;
 }
 
+int TextCache::fitPixelSize(const std::string& text, int pixelSize, int minSize, float width, float height) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    minSize = std::clamp(minSize, 1, pixelSize);
+    for (int px = pixelSize; px > minSize; --px) {
+        TTF_Font* f = font(px);
+        int w = 0, h = 0;
+        if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return px;
+        if (static_cast<float>(w) <= width && static_cast<float>(h) <= height) return px;
+    }
+    return minSize;
+}
+
 void TextCache::endFrame() {
     ++frame_;
     std::erase_if(entries_, [&](auto& kv) {

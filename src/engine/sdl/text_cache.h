@@ -25,6 +25,9 @@ public:
     };
     // nullptr when the text is empty or the font is missing (logged once).
     const Entry* get(const std::string& text, int pixelSize, int wrapWidth);
+    // The largest size from pixelSize down to minSize at which the text fits on one line
+    // in width x height (minSize when none does).
+    int fitPixelSize(const std::string& text, int pixelSize, int minSize, float width, float height);
     // Call once per drawn frame: forgets textures not used for a while.
     void endFrame();
     std::size_t size() const { return entries_.size(); }

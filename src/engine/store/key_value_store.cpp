@@ -84,7 +84,9 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::filesystem::pa
     }
     spdlog::error("cannot open key-value store {} ({}); this session keeps its values in memory only",
         file.string(), opened.error);
-    return openMemory();
+    auto memory = openMemory();
+    memory->memoryFallback = true;
+    return memory;
 }
 
 }  // namespace engine

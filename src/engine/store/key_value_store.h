@@ -32,6 +32,9 @@ public:
     // Runs several writes as one committed transaction (all or nothing on disk).
     virtual void transaction(const std::function<void()>& writes) = 0;
 
+    // Set when the file could not be opened and this store keeps its values in memory only.
+    bool memoryFallback = false;
+
     // The store the game uses; tests swap in their own.
     static KeyValueStore& current();
     static void setCurrent(std::unique_ptr<KeyValueStore> store);

@@ -26,6 +26,10 @@ struct Text : Graphic {
     float fontSize = 24.0f;
     TextAlignment alignment = TextAlignment::Center;
     std::string localizationTerm;  // set through localize(); empty = literal text
+    // One line, shrunk from fontSize (down to minFontSize) until it fits the rect; else the
+    // text wraps at the rect's width.
+    bool bestFit = false;
+    float minFontSize = 8.0f;
 
     // Shows the term's text now and again whenever the language changes.
     void localize(std::string term);

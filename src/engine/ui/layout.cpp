@@ -62,6 +62,8 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
              t.text = r.opt<std::string>("text", "");
              t.fontSize = r.opt<float>("fontSize", t.fontSize, 1.0f, 1000.0f);
              t.alignment = enumField(r, "alignment", t.alignment, kAlignments);
+             t.bestFit = r.opt<bool>("bestFit", t.bestFit);
+             t.minFontSize = r.opt<float>("minFontSize", t.minFontSize, 1.0f, 1000.0f);
              if (auto term = r.opt<std::string>("term", ""); !term.empty()) t.localize(term);
          }},
         {"Image",
@@ -159,13 +161,14 @@ Object* build(World& world, const nlohmann::json& json, const std::string& file,
 
 void registerComponentType(std::string type, ComponentReader reader) { readers()[std::move(type)] = std::move(reader); }
 
-Object* loadLayout(World& world, std::string_view relativePath, Object* parent) {
-    const std::string file = data::displayName(relativePath);
-    const auto json = data::loadJson(relativePath);
+namespace {
+
+Object* buildTree(World& world, const nlohmann::json& json, const std::string& file, const std::string& parentPath,
+                  Object* parent) {
     LayoutContext ctx;
     Object* top = nullptr;
     try {
-        top = build(world, json, file, "", parent, ctx);
+        top = build(world, json, file, parentPath, parent, ctx);
         for (auto& link : ctx.afterBuild) link();
     } catch (...) {
         // A half-built tree must not linger in the scene.
@@ -173,6 +176,40 @@ Object* loadLayout(World& world, std::string_view relativePath, Object* parent) 
         throw;
     }
     return top;
+}
+
+}  // namespace
+
+Object* loadLayout(World& world, std::string_view relativePath, Object* parent) {
+    return buildTree(world, data::loadJson(relativePath), data::displayName(relativePath), "", parent);
+}
+
+Object* loadLayoutElement(World& world, std::string_view relativePath, std::string_view elementPath, Object* parent) {
+    const std::string file = data::displayName(relativePath);
+    const auto json = data::loadJson(relativePath);
+    const nlohmann::json* at = &json;
+    std::string parentPath;
+    std::string_view rest = elementPath;
+    bool top = true;
+    while (!rest.empty()) {
+        const auto slash = rest.find('/');
+        const std::string name(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (!top) {
+            const nlohmann::json* next = nullptr;
+            if (at->contains("children"))
+                for (const auto& child : (*at)["children"])
+                    if (child.value("name", "") == name) next = &child;
+            if (!next) throw data::ContentError(file + ": no element \"" + std::string(elementPath) + "\"");
+            parentPath += parentPath.empty() ? "" : "/";
+            parentPath += at->value("name", "");
+            at = next;
+        } else if (at->value("name", "") != name) {
+            throw data::ContentError(file + ": no element \"" + std::string(elementPath) + "\"");
+        }
+        top = false;
+    }
+    return buildTree(world, *at, file, parentPath, parent);
 }
 
 }  // namespace engine::ui

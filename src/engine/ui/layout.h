@@ -31,4 +31,8 @@ struct LayoutContext {
 // Builds the tree under parent (nullptr = a root object) and returns its top element.
 Object* loadLayout(World& world, std::string_view relativePath, Object* parent = nullptr);
 
+// Builds a fresh copy of the element at elementPath ("racing/list/row", first segment = the
+// top element) under parent: how a screen clones a template of its layout.
+Object* loadLayoutElement(World& world, std::string_view relativePath, std::string_view elementPath, Object* parent);
+
 }  // namespace engine::ui

@@ -42,13 +42,22 @@ void visit(Object& o, const Rect& parentRect, const Rect& clip, float scale, flo
     if (!o.activeSelf() || o.isDestroyed()) return;
     Rect rect = parentRect;
     if (!isRoot)
-        if (auto* rt = o.getComponent<RectTransform>()) rect = rt->resolve(parentRect, scale);
+        if (auto* rt = o.getComponent<RectTransform>()) {
+            rect = rt->resolve(parentRect, scale);
+            // The element's own scale grows or shrinks it, and what it holds, about its pivot.
+            const float own = o.transform.localScale.x;
+            if (own != 1.0f && own >= 0.0f) {
+                const glm::vec2 at{rect.x + rect.w * rt->pivot.x, rect.y + rect.h * rt->pivot.y};
+                rect = {at.x - (at.x - rect.x) * own, at.y - (at.y - rect.y) * own, rect.w * own, rect.h * own};
+                scale *= own;
+            }
+        }
     if (auto* g = o.getComponent<CanvasGroup>()) {
         alpha *= g->alpha;
         blocks = blocks && g->blocksRaycasts;
         interactable = interactable && g->interactable;
     }
-    out.push_back({&o, rect, clip, alpha, blocks, interactable});
+    out.push_back({&o, rect, clip, alpha, blocks, interactable, scale});
     const Rect inner = o.getComponent<ScrollView>() ? clip.intersect(rect) : clip;
     for (const auto& ch : o.children()) visit(*ch, rect, inner, scale, alpha, blocks, interactable, out, false);
 }

@@ -27,6 +27,7 @@ struct Element {
     float alpha = 1.0f;         // effective alpha
     bool blocksRaycasts = true; // false when a CanvasGroup above turns raycasts off
     bool interactable = true;   // false when a CanvasGroup above turns interaction off
+    float scale = 1.0f;         // canvas scale times the scales of the element and those above it
 };
 
 std::vector<Element> walk(World& world);

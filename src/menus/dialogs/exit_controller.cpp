@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 ExitController& ExitController::create(engine::World& world) {
-    return build(world, "exittitle", menu_screen::Dialog, &ExitController::buttonCancelClicked);
+    return build(world, "ExitScreen", "exittitle", menu_screen::Dialog, &ExitController::buttonCancelClicked);
 }
 
 void ExitController::display() {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <spdlog/spdlog.h>
+
 #include "core/audio_type.h"
 #include "core/game_colors.h"
 #include "core/menu_sound_controller.h"
@@ -67,7 +69,11 @@ engine::Task PopupController::showAtEndOfFrame(std::string title, std::string me
 
 void PopupController::addButton(const std::string& text, std::function<void()> action, PopupButtonColor color) {
     PopupController* self = instance();
-    if (!self || self->usableButtons.empty()) return;
+    if (!self) return;
+    if (self->usableButtons.empty()) {
+        spdlog::error("message box: no free button for '{}' ({} shown)", text, self->activeButtons.size());
+        return;
+    }
     PopupButton b = self->usableButtons.front();
     self->usableButtons.erase(self->usableButtons.begin());
     self->activeButtons.push_back(b);

@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 ProfileEditorController& ProfileEditorController::create(engine::World& world) {
-    return build(world, "profile", menu_screen::Dialog, &ProfileEditorController::buttonBackClicked);
+    return build(world, "ProfileEditorScreen", "profile", menu_screen::Dialog, &ProfileEditorController::buttonBackClicked);
 }
 
 void ProfileEditorController::display() {

@@ -25,7 +25,7 @@ engine::ui::Toggle* bindSwitch(engine::Object& container, std::string_view path,
 
 SettingsController& SettingsController::create(engine::World& world) {
     SettingsController& s =
-        build(world, "settings", menu_screen::Dialog, &SettingsController::buttonBackClicked, "ui/settings.json");
+        build(world, "Settings", "settings", menu_screen::Dialog, &SettingsController::buttonBackClicked, "ui/settings.json");
     if (s.container) {
         s.soundToggle = bindSwitch(*s.container, "switches/sound", s, &SettingsController::soundToggled);
         s.musicToggle = bindSwitch(*s.container, "switches/music", s, &SettingsController::musicToggled);

@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 ShareController& ShareController::create(engine::World& world) {
-    return build(world, "share", menu_screen::Dialog, &ShareController::buttonPictureCloseClicked);
+    return build(world, "ShareScreen", "share", menu_screen::Dialog, &ShareController::buttonPictureCloseClicked);
 }
 
 void ShareController::display() {

@@ -4,7 +4,7 @@
 #include "menus/hub/menu_controller.h"
 
 GarageController& GarageController::create(engine::World& world) {
-    return build(world, "garage", menu_screen::FullScreen, &GarageController::buttonBackClicked);
+    return build(world, "GarageScreen", "garage", menu_screen::FullScreen, &GarageController::buttonBackClicked);
 }
 
 void GarageController::display() { setShown(true); }

@@ -156,7 +156,7 @@ void MenuController::displayHomeScreen() {
     displayNextOfferIcon();
     setActive(containerGO, true);
     setActive(miniGameIconGO, true);
-    const SyncedData& remote = ApplicationController::syncedData;
+    const SyncedData& remote = ApplicationController::currentSyncedData();
     setActive(watchAndEarnGO, remote.isWatchAndEarnEnable);
     if (remote.isWatchAndEarnEnable && watchAndEarnReward)
         watchAndEarnReward->text = std::to_string(remote.watchAndEarnReward);
@@ -225,6 +225,7 @@ void MenuController::followForwardingFlag() {
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
         checkNewVersion();
+        warnIfProfileNotSaved();
         if (PromotionController::hasPromotion())
             startupActions.push_back([] {
                 if (PromotionController* p = PromotionController::instance()) p->display();
@@ -302,6 +303,6 @@ MenuController& MenuController::create(engine::World& world) {
 
 void MenuController::resetClassState() {
     menuState = prevMenuState = MenuState::PLAYNOWSCREEN;
-    didAskForReview = false;
+    didAskForReview = didWarnProfileNotSaved = false;
     _instance = nullptr;
 }

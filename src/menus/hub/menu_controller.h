@@ -35,6 +35,7 @@ public:
     static inline MenuState menuState = MenuState::PLAYNOWSCREEN;
     static inline MenuState prevMenuState = MenuState::PLAYNOWSCREEN;
     static inline bool didAskForReview = false;
+    static inline bool didWarnProfileNotSaved = false;
 
     // ---- Scene references
     engine::Object* roadCam = nullptr;
@@ -87,6 +88,8 @@ public:
     bool checkIfDailyBonusShouldBeDisplayed();
     void askForReview();
     void checkNewVersion();
+    // Queues, once per process, the message that this start's progress stays in memory only.
+    void warnIfProfileNotSaved();
 
     // ---- Home-screen widgets
     void displayNextOfferIcon();

@@ -3,11 +3,11 @@
 #include "career/rewards/daily_login_bonus_controller.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
-#include "core/date_text.h"
-#include "core/game_clock.h"
+#include "core/utilities.h"
 #include "engine/core/settings.h"
 #include "engine/l10n/localization.h"
 #include "engine/platform/platform.h"
+#include "engine/store/key_value_store.h"
 #include "menus/dialogs/popup_controller.h"
 #include "menus/hub/menu_controller.h"
 #include "menus/widgets/highlight_controller.h"
@@ -17,8 +17,7 @@ constexpr int kQuestsHighlightInterval = 864000;  // 10 days
 constexpr int kVersionRemindInterval = 3600;
 constexpr int kFramesBetweenDialogs = 3;
 
-// Utilities.currentTimestamp: now by the clock that ignores device clock changes.
-int now() { return unixSeconds32(game_clock::trustedUtcNow()); }
+int now() { return Utilities::currentTimestamp(); }
 std::string term(std::string_view key) { return engine::Localization::instance().get(key); }
 void openStorePage() { engine::Platform::current().links.open(engine::Settings::current().storePageUrl); }
 }  // namespace
@@ -80,10 +79,19 @@ void MenuController::askForReview() {
     }, PopupButtonColor::YELLOW);
 }
 
+void MenuController::warnIfProfileNotSaved() {
+    if (didWarnProfileNotSaved || !engine::KeyValueStore::current().memoryFallback) return;
+    didWarnProfileNotSaved = true;
+    startupActions.push_back([] {
+        PopupController::display(term("profilenotsavedtitle"), term("profilenotsaved"));
+        PopupController::addButton(term("ok"), [] { executeNextStartupAction(); }, PopupButtonColor::YELLOW);
+    });
+}
+
 void MenuController::checkNewVersion() {
     DataController* data = DataController::instance();
     const int at = now();
-    if (!ApplicationController::syncedData.newVersion || !data ||
+    if (!ApplicationController::currentSyncedData().newVersion || !data ||
         data->lastVersionRemindTime() >= at - kVersionRemindInterval)
         return;
     data->setLastVersionRemindTime(at);

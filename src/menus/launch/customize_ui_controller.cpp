@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 CustomizeUIController& CustomizeUIController::create(engine::World& world) {
-    return build(world, "customrace", menu_screen::Dialog, &CustomizeUIController::buttonBackClicked);
+    return build(world, "CustomizeUIScreen", "customrace", menu_screen::Dialog, &CustomizeUIController::buttonBackClicked);
 }
 
 void CustomizeUIController::display() {

@@ -3,11 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include "career/rewards/daily_races_controller.h"
+#include "career/tutorial/trainer_controller.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/loading_controller.h"
 #include "core/menu_sound_controller.h"
 #include "engine/core/random.h"
+#include "engine/ui/graphics.h"
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/shared_menus_controller.h"
 #include "menus/widgets/interface_sound.h"
@@ -15,11 +17,12 @@
 
 namespace {
 constexpr float kLoadDelay = 2.0f;
+constexpr float kHintDelay = 0.3f;
 }
 
 FreeRideController& FreeRideController::create(engine::World& world) {
     FreeRideController& screen =
-        build(world, "freeride", menu_screen::FullScreen, &FreeRideController::OnButtonBackClicked, "ui/free_ride.json");
+        build(world, "FreeRide", "freeride", menu_screen::FullScreen, &FreeRideController::OnButtonBackClicked, "ui/free_ride.json");
     if (engine::Object* maps = screen.container ? screen.container->find("maps") : nullptr)
         for (const auto& map : maps->children())
             menu_screen::onClick(*maps, map->name, [&screen, &button = *map] { screen.OnButtonStartRace(button); });
@@ -29,6 +32,14 @@ FreeRideController& FreeRideController::create(engine::World& world) {
 void FreeRideController::display() {
     MenuController::menuState = MenuState::FREERIDE_MENU;
     setShown(true);
+    DataController* data = DataController::instance();
+    if (!data || !data->shouldDisplayTrainerForFreeMode()) return;
+    data->setShouldDisplayTrainerForFreeMode(false);
+    invoke("firstRaceHint", kHintDelay, [this] {
+        engine::Object* maps = container ? container->find("maps") : nullptr;
+        auto* first = maps && !maps->children().empty() ? maps->children().front()->getComponent<engine::ui::Image>() : nullptr;
+        TrainerController::display(TrainingTypes::FirstRaceFromMap, first, 100, true, 150);
+    });
 }
 
 void FreeRideController::hide() { setShown(false); }

@@ -3,7 +3,7 @@
 #include "menus/hub/menu_controller.h"
 
 PoliceController& PoliceController::create(engine::World& world) {
-    return build(world, "police", menu_screen::FullScreen, &PoliceController::OnButtonBackClicked);
+    return build(world, "PoliceScreen", "police", menu_screen::FullScreen, &PoliceController::OnButtonBackClicked);
 }
 
 void PoliceController::display() {

@@ -4,7 +4,7 @@
 #include "engine/ui/lookup.h"
 
 HighlightController& HighlightController::create(engine::World& world) {
-    return build(world, "", menu_screen::Coach, &HighlightController::hide);
+    return build(world, "HighlightScreen", "", menu_screen::Coach, &HighlightController::hide);
 }
 
 void HighlightController::show(engine::ui::Graphic*, float, const std::string& title, const std::string& description) {

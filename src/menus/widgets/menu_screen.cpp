@@ -11,8 +11,10 @@
 
 namespace menu_screen {
 
-engine::Object& buildLayout(engine::World& world, std::string_view layout, std::string_view titleTerm, int layer) {
+engine::Object& buildLayout(engine::World& world, std::string_view name, std::string_view layout,
+                            std::string_view titleTerm, int layer) {
     engine::Object* root = engine::ui::loadLayout(world, layout);
+    root->name = name;
     if (auto* canvas = root->getComponent<engine::ui::Canvas>()) canvas->sortOrder = layer;
     if (!titleTerm.empty())
         if (auto* title = engine::ui::get<engine::ui::Text>(*root, "container/title"))

@@ -11,9 +11,10 @@ namespace menu_screen {
 // Layers of the menu's canvases, bottom to top.
 enum Layer : int { FullScreen = 10, TopBar = 20, Dialog = 30, Coach = 40, Loading = 90 };
 
-// Loads the layout under a new root with a canvas of that layer, sets "container/title" to
+// Loads the layout under a new root of that name with a canvas of that layer, sets "container/title" to
 // the term and closes the container. Throws data::ContentError for a broken layout.
-engine::Object& buildLayout(engine::World& world, std::string_view layout, std::string_view titleTerm, int layer);
+engine::Object& buildLayout(engine::World& world, std::string_view name, std::string_view layout,
+                            std::string_view titleTerm, int layer);
 void onClick(engine::Object& root, std::string_view path, std::function<void()> action);
 // The back of a full-screen menu: the back sound, then the home screen.
 void returnHome();
@@ -43,9 +44,9 @@ public:
 protected:
     // A screen with the shared frame of data/ui/menu_screen.json; "container/back" calls onBack
     // (a screen without one passes nullptr).
-    static T& build(engine::World& world, std::string_view titleTerm, int layer, void (T::*onBack)(),
-                    std::string_view layout = "ui/menu_screen.json") {
-        engine::Object& root = menu_screen::buildLayout(world, layout, titleTerm, layer);
+    static T& build(engine::World& world, std::string_view name, std::string_view titleTerm, int layer,
+                    void (T::*onBack)(), std::string_view layout = "ui/menu_screen.json") {
+        engine::Object& root = menu_screen::buildLayout(world, name, layout, titleTerm, layer);
         T& screen = root.addComponent<T>();
         screen.container = root.find("container");
         if (onBack) menu_screen::onClick(root, "container/back", [&screen, onBack] { (screen.*onBack)(); });

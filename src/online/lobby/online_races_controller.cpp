@@ -4,7 +4,7 @@
 #include "online/multiplayer_connection.h"
 
 OnlineRacesController& OnlineRacesController::create(engine::World& world) {
-    return build(world, "onlineraces", menu_screen::FullScreen, &OnlineRacesController::OnButtonBackClicked);
+    return build(world, "OnlineRacesScreen", "onlineraces", menu_screen::FullScreen, &OnlineRacesController::OnButtonBackClicked);
 }
 
 void OnlineRacesController::display() {

@@ -3,7 +3,7 @@
 #include "menus/widgets/interface_sound.h"
 
 PlayCenterController& PlayCenterController::create(engine::World& world) {
-    return build(world, "playcenter", menu_screen::Dialog, &PlayCenterController::buttonBackClicked);
+    return build(world, "PlayCenterScreen", "playcenter", menu_screen::Dialog, &PlayCenterController::buttonBackClicked);
 }
 
 void PlayCenterController::display() {
