@@ -17,7 +17,7 @@
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
 #include "services/facades/do_rovuroriz.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 using GC = GameController;

@@ -23,7 +23,7 @@
 #include "menus/hub/menu_scene.h"
 #include "online/multiplayer_connection.h"
 #include "runs/run_scenes.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 struct MenuSceneTest : ::testing::Test {
     static constexpr float kFrame = 1 / 60.0f;
@@ -52,7 +52,7 @@ struct MenuSceneTest : ::testing::Test {
         ApplicationController::resetClassState();
         MenuController::resetClassState();
         MultiplayerConnection::resetClassState();
-        ManagerAds::initialized = false;
+        ManagerAds::hasInit = false;
     }
 
     engine::KeyValueStore& prefs() { return engine::KeyValueStore::current(); }

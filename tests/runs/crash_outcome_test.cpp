@@ -21,7 +21,7 @@
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "runs/game_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "services/achievements.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 #include "support/temp_dir.h"
 
 struct RunScreensTest : ::testing::Test {
@@ -36,7 +36,7 @@ struct RunScreensTest : ::testing::Test {
         GameController::resetProperties();
         clearFinals();
         Achievements::pendingAchievements.clear();
-        ManagerAds::lastAdvertTime = -ManagerAds::interstitialInterval;  // an interstitial is due
+        ManagerAds::lastAdvertTime = -ManagerAds::intervalAdvert;  // an interstitial is due
         RacingUIController::isWin = RacingUIController::isBonusWin = false;
         MultiPlayerUIController::isWin = false;
         ApplicationController::setCurrentGameType(GameType::FreeRide);
