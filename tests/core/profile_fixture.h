@@ -10,12 +10,12 @@
 
 #include "core/data_controller.h"
 #include "core/game_clock.h"
-#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "services/achievements.h"
 #include "services/process_state.h"
 #include "engine/platform/platform.h"
+#include "support/services_start.h"
 #include "support/temp_dir.h"
 
 class ProfileTest : public ::testing::Test {
@@ -60,19 +60,14 @@ protected:
     void reopen(bool newProcess = true) {
         world.reset();
         engine::KeyValueStore::setCurrent(nullptr);
-        if (newProcess) {
-            DataController::resetClassState();
-            Orvantis::resetProcessState();
-        }
+        if (newProcess) DataController::resetClassState();
         openStore();
         spawn();
     }
 
     void spawn() {
         world = std::make_unique<engine::World>();
-        // The first scene load starts the services layer, as in the game.
-        if (!engine::Scenes::has("profile_test")) engine::Scenes::add("profile_test", [](engine::World&) {});
-        world->loadSceneNow("profile_test");
+        test::startServices(*world);
         data = &world->createObject("data")->addComponent<DataController>();
         events.clear();
     }

@@ -108,10 +108,10 @@ TEST_F(StartupQueueTest, AReviewAnswerHandsOverToTheNextDialogAndYesOpensTheStor
 TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
     auto& clock = engine::Platform::current().clock;
     clock.setNow(std::chrono::system_clock::time_point(1'800'000'000s));
-    ApplicationController::syncedData.newVersion = true;
     knownPlayer();
-    openMenu();
-    frames(1);
+    world.loadSceneNow(kMenuSceneName);
+    ApplicationController::instance()->syncedData.newVersion = true;  // as a server would say
+    frames(2);
     ASSERT_TRUE(PopupController::isOpen());
     EXPECT_EQ(popupTitle(), text("newversiontitle"));
     PopupController::hide();

@@ -17,6 +17,7 @@
 #include "runs/racing_ui_controller.h"
 #include "services/achievements.h"
 #include "services/facades/manager_ads.h"
+#include "support/services_start.h"
 #include "support/temp_dir.h"
 
 struct RunScreensTest : ::testing::Test {
@@ -32,6 +33,7 @@ struct RunScreensTest : ::testing::Test {
         engine::Platform::reset();
         engine::Platform::current().gameService.signIn({});
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
+        test::startServices(world, true);
         DataController::resetClassState();
         GameController::resetProperties();
         clearFinals();

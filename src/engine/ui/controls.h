@@ -69,9 +69,14 @@ struct ScrollView : Component, PointerHandler {
     std::string content = "content";
     glm::vec2 contentOffset{0.0f};
 
+    Event<> dragStarted;   // a finger began to drag the content
+    Event<> dragFinished;  // and lifted
+
     void setContentOffset(glm::vec2 offset);  // clamps and moves the content
     bool handlesDrag() const override { return true; }
+    void onBeginDrag(const PointerEvent&) override { dragStarted.raise(); }
     void onDrag(const PointerEvent& e) override;
+    void onEndDrag(const PointerEvent&) override { dragFinished.raise(); }
 };
 
 }  // namespace engine::ui
