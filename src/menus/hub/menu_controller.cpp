@@ -26,7 +26,7 @@
 #include "online/lobby/online_races_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/road_camera_controller.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 constexpr std::string_view kLoadingKey = "Loading";
