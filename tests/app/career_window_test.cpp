@@ -1,0 +1,84 @@
+// A career race played with the mouse in a real window under Xvfb: from the home screen onto
+// the career map, its race list and the first race, which the autopilot rides to the result
+// cards and the results screen; home again and back onto the map, which shows the race's result.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/store/key_value_store.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bool have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
+
+// A returning player with the first bike; no coaching steps; the race camera looks from behind.
+void writeProfile(const std::filesystem::path& file) {
+    auto store = engine::KeyValueStore::openFile(file);
+    store->setString("name", "Rider");
+    store->setString("lastSelectedCarModel", "Wasp125");
+    store->setBool("carPurchased_Wasp125", true);
+    store->setInt("cameraMode", 1);  // BACK
+    for (const char* flag : {"trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"}) store->setBool(flag, false);
+}
+
+// Window positions of the controls at 1280x720, as data/ui lays them out.
+constexpr const char* kClicks = R"(
+c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }
+sleep 3
+c 640 655 2.5      # home: Play, after the logo's animation the career map
+c 913 180          # the Races tab
+c 1110 357         # its race list: the first race
+c 1053 597 90      # RACE: the race loads two seconds later; the autopilot rides it to the results
+c 430 556 4        # results: Home
+c 640 655 3        # Play: the career map again
+)";
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
+    if (!have("xvfb-run") || !have("xdotool")) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    test::TempDir dir;
+    writeProfile(dir / "profile.db");
+    const char* keep = std::getenv("LANESPLIT_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
+    std::string shots;
+    for (int f = 300; f <= 6600; f += 300)
+        shots += " --shot " + std::to_string(f) + ":" + (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
+    {
+        std::ofstream script(dir / "play.sh");
+        script << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}\n"
+               << LANESPLIT_BINARY_DIR "/lanesplit --autopilot --seed 7 --profile " << (dir / "profile.db").string()
+               << " --frames 6600 --screenshot " << (pictures / "career_window_map.png").string() << shots << " >"
+               << (dir / "game.log").string() << " 2>&1 &\ngame=$!\n"
+               << kClicks << "wait $game\n";
+    }
+    const int status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' bash " + (dir / "play.sh").string()).c_str());
+    ASSERT_EQ(status, 0);
+    std::ifstream logFile(dir / "game.log");
+    std::stringstream log;
+    log << logFile.rdbuf();
+    const std::string output = log.str();
+
+    // The race ran to the results screen, and the map was shown before and after it.
+    const auto ended = output.find("run ended: Racing");
+    ASSERT_NE(ended, std::string::npos) << output;
+    EXPECT_GE(count(output.substr(0, ended), "Map Name : Village"), 1) << output;
+    EXPECT_GE(count(output.substr(ended), "Map Name : Village"), 1) << output;
+    // What the race settled, in the profile.
+    auto store = engine::KeyValueStore::openFile(dir / "profile.db");
+    const bool won = output.find("race won position 1", ended) != std::string::npos;
+    EXPECT_EQ(store->getInt("wins", 0), won ? 1 : 0);
+    EXPECT_EQ(store->getInt("Village_0_loseRaceCount", 0), won ? 0 : 1);
+    EXPECT_EQ(store->getInt("Village_currentRace", 0), won ? 1 : 0);
+}
+
+}  // namespace
