@@ -11,10 +11,9 @@
 
 #include "engine/store/key_value_store.h"
 #include "support/temp_dir.h"
+#include "support/window_play.h"
 
 namespace {
-
-bool have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
 
 // A returning player with the first bike; no coaching steps; the race camera looks from behind.
 void writeProfile(const std::filesystem::path& file) {
@@ -28,7 +27,6 @@ void writeProfile(const std::filesystem::path& file) {
 
 // Window positions of the controls at 1280x720, as data/ui lays them out.
 constexpr const char* kClicks = R"(
-c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }
 sleep 3
 c 640 655 2.5      # home: Play, after the logo's animation the career map
 c 913 180          # the Races tab
@@ -45,7 +43,7 @@ int count(const std::string& text, const std::string& what) {
 }
 
 TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
-    if (!have("xvfb-run") || !have("xdotool")) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     test::TempDir dir;
     writeProfile(dir / "profile.db");
     const char* keep = std::getenv("LANESPLIT_PICTURES");
@@ -53,16 +51,9 @@ TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
     std::string shots;
     for (int f = 300; f <= 6600; f += 300)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
-    {
-        std::ofstream script(dir / "play.sh");
-        script << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}\n"
-               << LANESPLIT_BINARY_DIR "/lanesplit --autopilot --seed 7 --profile " << (dir / "profile.db").string()
-               << " --frames 6600 --screenshot " << (pictures / "career_window_map.png").string() << shots << " >"
-               << (dir / "game.log").string() << " 2>&1 &\ngame=$!\n"
-               << kClicks << "wait $game\n";
-    }
-    const int status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' bash " + (dir / "play.sh").string()).c_str());
-    ASSERT_EQ(status, 0);
+    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --frames 6600 --screenshot " +
+                             (pictures / "career_window_map.png").string() + shots;
+    ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
     std::ifstream logFile(dir / "game.log");
     std::stringstream log;
     log << logFile.rdbuf();
