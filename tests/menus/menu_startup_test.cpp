@@ -34,7 +34,9 @@ TEST_F(StartupQueueTest, TheQuestsSpotlightIsQueuedOnlyAfterTheFifteenthLaunch) 
         openMenu();
         frames(3);
         EXPECT_EQ(HighlightController::isOpen(), count == 16);
-        if (count == 16) EXPECT_GE(prefs().getInt("featureUsageQuests"), Utilities::currentTimestamp() - 1);
+        if (count == 16) {
+            EXPECT_GE(prefs().getInt("featureUsageQuests"), Utilities::currentTimestamp() - 1);
+        }
         if (HighlightController* h = HighlightController::instance()) h->hide();
     }
 }
@@ -123,6 +125,7 @@ TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
         EXPECT_EQ(PopupController::isOpen(), shown);
         PopupController::hide();
     }
+    SyncedData::setBuiltIn(SyncedData{});
 }
 
 TEST_F(MenuSceneTest, TheBackKeyClosesTheTopDialogOnlyAndOpensTheExitScreenAtHome) {
