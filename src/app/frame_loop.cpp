@@ -14,6 +14,7 @@
 #include "app/screenshot.h"
 #include "engine/sdl/window_events.h"
 #include "engine/core/fixed_steps.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
@@ -24,6 +25,7 @@
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
+#include "menus/hub/menu_controller.h"
 #include "engine/ui/event_system.h"
 #include "riding/autopilot.h"
 
@@ -138,6 +140,8 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             world.frame(engine::Time::fixedStep, i == due - 1);
         }
         if (due == 0) world.redraw();
+        // The screen saver stays off while a run is under way.
+        window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn && MenuController::menuState == MenuState::INGAME);
         audio.update(world);
         if (!o.screenshot.empty() && framesDone(world, o) &&
             !writeWindowScreenshot(window.renderer(), width, height, o.screenshot))

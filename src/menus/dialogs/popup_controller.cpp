@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/application_controller.h"
 #include "core/audio_type.h"
 #include "core/game_colors.h"
 #include "core/menu_sound_controller.h"
@@ -24,6 +25,16 @@ PopupController* PopupController::instance() {
 }
 
 void PopupController::awake() { _instance = this; }
+
+void PopupController::onEnable() {
+    requests_ = ApplicationController::messageBoxRequested.subscribe([](const ApplicationController::MessageBoxRequest& r) {
+        display(r.title, r.text);
+        for (const auto& b : r.buttons)
+            addButton(b.label, b.onClick, b.color == "yellow" ? PopupButtonColor::YELLOW : PopupButtonColor::GRAY);
+    });
+}
+
+void PopupController::onDisable() { requests_ = {}; }
 
 void PopupController::onDestroy() {
     if (_instance == this) _instance = nullptr;
