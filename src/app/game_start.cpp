@@ -6,6 +6,7 @@
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
 #include "core/store_data.h"
+#include "core/synced_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/store/credential_store.h"
@@ -37,6 +38,7 @@ void startGame(engine::World& world) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
     StoreData::setCurrent(StoreData::load());
+    SyncedData::setBuiltIn(SyncedData::loadBuiltIn());
     raceCatalogue() = RacingController::load();
     registerBikeTemplates();
     loadTrafficContent();

@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/run_choice.h"
+#include "engine/net/url_check.h"
 
 namespace app {
 
@@ -38,16 +39,10 @@ std::string checkWindowSize(const std::string& text, Options& o) {
     return {};
 }
 
+// The game server's base address: https, or http to this machine only.
 std::string checkServer(const std::string& url) {
-    const std::string_view u = url;
-    const std::size_t scheme = u.starts_with("http://") ? 7 : u.starts_with("https://") ? 8 : 0;
-    const std::string_view rest = u.substr(scheme);
-    const std::string_view host = rest.substr(0, rest.find_first_of(":/"));
-    const bool hostOk = !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '.' || c == '-';
-    });
-    const bool noSpace = std::none_of(u.begin(), u.end(), [](unsigned char c) { return std::isspace(c) || c < 32; });
-    return scheme && hostOk && noSpace ? std::string{} : "expected an http:// or https:// address";
+    const auto refused = engine::refusedUrl(url);
+    return refused ? "refused: " + *refused : std::string{};
 }
 std::string checkShot(const std::string& text, Options& o) {
     const auto colon = text.find(':');

@@ -50,7 +50,8 @@ void ApplicationController::awake() {
     if (cars.empty()) cars = BikeCatalogue::current().cars;
     if (countries.empty()) countries = BikeCatalogue::current().countries;
     if (storedata.coinPacks.empty() && storedata.ticketPacks.empty()) storedata = StoreData::current();
-    // The remote settings object is started here once it exists (cached settings, full sync).
+    syncedData = SyncedData::builtIn();
+    syncedData.Init(*this);
 }
 
 void ApplicationController::onEnable() {
@@ -158,19 +159,18 @@ void ApplicationController::pushNotificationReceived(const std::string& jsonData
 
 void ApplicationController::referrerReceived(const std::string& referrer) {
     if (auto* data = DataController::instance()) data->setReferrer(referrer);
-    userSyncRequested.raise();
+    syncedData.SyncWithWeb(SyncType::USER);
 }
 
 void ApplicationController::pushRegistrationComplete(const std::string& token) {
     if (auto* data = DataController::instance()) data->setPushToken(token);
-    userSyncRequested.raise();
+    syncedData.SyncWithWeb(SyncType::USER);
 }
 
 void ApplicationController::resetClassState() {
     shouldForwardToRooms = shouldForwardToStore = shouldForwardToRaces = false;
     shouldForwardToMap = shouldForwardToMultiplayer = shouldForwardToGarage = false;
     didInitExecute = false;
-    syncedData = {};
     playerCar.clear();
     playerCarPhoto.reset();
     currentWeatherType = WeatherType::Day;

@@ -25,6 +25,9 @@ public:
     std::vector<CarData> cars;  // display order
     std::vector<CountryData> countries;
     StoreData storedata;
+    SyncedData syncedData;  // the built-in values until the cache and the server add theirs
+    // The application object's remote settings, or the built-in ones before it exists.
+    static const SyncedData& currentSyncedData() { return _instance ? _instance->syncedData : SyncedData::builtIn(); }
     std::string menuSoundControllerPrefab;  // kept; nothing reads it
 
     float totalPlayedSeconds = 0;
@@ -38,7 +41,6 @@ public:
     static inline bool shouldForwardToMultiplayer = false;
     static inline bool shouldForwardToGarage = false;
 
-    static inline SyncedData syncedData;  // the remote settings
 
     static inline bool didInitExecute = false;
     static inline std::string playerCar;  // model of the bike of the coming run; empty = none
@@ -75,7 +77,6 @@ public:
     static inline engine::Event<const MessageBoxRequest&> messageBoxRequested;
     static inline engine::Event<> bonusGameRequested;
     static inline engine::Event<const std::string&, std::int64_t> freeBikePopupRequested;  // model, hours
-    static inline engine::Event<> userSyncRequested;
 
     // ---- Interfaces
     // The first bike with the model, else the first bike; null only for an empty catalogue.

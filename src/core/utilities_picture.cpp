@@ -8,14 +8,9 @@
 #include "core/x_debug.h"
 #include "engine/core/behaviour.h"
 #include "engine/net/http.h"
+#include "engine/net/url_check.h"
 
-bool Utilities::isAllowedPictureUrl(std::string_view url) {
-    if (url.starts_with("https://")) return true;
-    for (std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/",
-                                      "http://[::1]:", "http://[::1]/"})
-        if (url.starts_with(loopback)) return true;
-    return false;
-}
+bool Utilities::isAllowedPictureUrl(std::string_view url) { return !engine::refusedUrl(url); }
 
 std::optional<Picture> Utilities::decodePicture(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <tuple>
+
 #include <nlohmann/json_fwd.hpp>
+
+#include "core/json_record.h"
 
 struct RoomColor {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -26,6 +30,21 @@ struct ServerSettings {
     int UserID = 0;
     std::string Country;
     std::vector<MultiPlayerGameType> GameTypes;
+};
+
+template <>
+struct JsonFields<RoomColor> {
+    static constexpr auto fields = std::tuple{JsonField{"r", &RoomColor::r}, JsonField{"g", &RoomColor::g},
+        JsonField{"b", &RoomColor::b}, JsonField{"a", &RoomColor::a}};
+};
+
+template <>
+struct JsonFields<MultiPlayerGameType> {
+    using T = MultiPlayerGameType;
+    static constexpr auto fields = std::tuple{JsonField{"RoomID", &T::RoomID}, JsonField{"Name", &T::Name},
+        JsonField{"Level", &T::Level}, JsonField{"VipLevel", &T::VipLevel},
+        JsonField{"TargetPoint", &T::TargetPoint}, JsonField{"TargetDistance", &T::TargetDistance},
+        JsonField{"Bet", &T::Bet}, JsonField{"Color", &T::Color}, JsonField{"Online", &T::Online}};
 };
 
 void from_json(const nlohmann::json& j, RoomColor& c);

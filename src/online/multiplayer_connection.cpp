@@ -26,9 +26,11 @@ std::shared_ptr<engine::HttpRequest> post(const char* path, const Fields& fields
                                              kRequestTimeout);
 }
 
-int userId() {
+// Who asks: the user id with the pass the server issued to it, so no one acts as another player.
+void addPlayer(Fields& fields) {
     auto* data = DataController::instance();
-    return data ? data->user_id() : 0;
+    fields.emplace_back("user_id", std::to_string(data ? data->user_id() : 0));
+    fields.emplace_back("pass", data ? data->pass() : std::string());
 }
 
 int userLevel() {
@@ -70,7 +72,7 @@ engine::Task MultiplayerConnection::findGame() {
     isSearching = true;
     const MultiPlayerGameType room = SelectedRoomType;
     Fields fields;
-    fields.emplace_back("user_id", std::to_string(userId()));
+    addPlayer(fields);
     fields.emplace_back("user_level", std::to_string(userLevel()));
     fields.emplace_back("room_id", std::to_string(room.RoomID));
     fields.emplace_back("car_data", CarData.toJson());
@@ -114,7 +116,7 @@ engine::Task MultiplayerConnection::RematchOpponent(RematchResultDelegate rematc
     const ::GameData previous = *GameData;
     const auto opponentCar = OpponentCarData();
     Fields fields;
-    fields.emplace_back("user_id", std::to_string(userId()));
+    addPlayer(fields);
     fields.emplace_back("game_id", std::to_string(previous.GameID));
     fields.emplace_back("room_id", std::to_string(previous.RoomID));
     fields.emplace_back("car_data", CarData.toJson());
@@ -158,7 +160,7 @@ Fields MultiplayerConnection::saveGameFields(const std::optional<Bytes>& carPosi
     const ::GameData game = GameData.value_or(::GameData{});
     const auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
     Fields fields;
-    fields.emplace_back("user_id", std::to_string(userId()));
+    addPlayer(fields);
     fields.emplace_back("user_level", std::to_string(userLevel()));
     fields.emplace_back("version", std::to_string(kGameVersion));
     fields.emplace_back("multiplayer_version", std::to_string(kMultiplayerVersion));

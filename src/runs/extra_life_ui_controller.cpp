@@ -1,3 +1,4 @@
+#include "core/application_controller.h"
 #include "runs/extra_life_ui_controller.h"
 
 #include "career/store_controller.h"
@@ -74,9 +75,7 @@ void ExtraLifeUIController::display(bool skipRace) {
     show(skipWithTicketButton, false);
     show(skipWithAdButton, false);
     isRace = skipRace;
-    const bool watchAndContinue =
-        GameController::parts.syncedData.isWatchAndContinueEnable &&
-        GameController::parts.syncedData.isWatchAndContinueEnable();
+    const bool watchAndContinue = ApplicationController::currentSyncedData().isWatchAndContinueEnable;
     if (watchAndContinue) {
         show(skipWithAdButton, true);
     } else {

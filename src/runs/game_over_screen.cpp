@@ -172,8 +172,7 @@ void GameOverController::displayGameOverScreen(bool missionCompleted) {
     if (title) title->color = kGrey;
     write(totalCoinsLabel, results_format::coins(totalCoins));
 
-    const auto& remote = GC::parts.syncedData.isWatchAndMultiplyEnable;
-    const bool offer = remote ? remote() : true;
+    const bool offer = ApplicationController::currentSyncedData().isWatchAndMultiplyEnable;
     setActive(watchAndMultiplyButton, offer);
     if (offer) {
         write(initialRewardLabel, std::to_string(totalCoins) + "C");

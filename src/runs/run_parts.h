@@ -48,10 +48,4 @@ struct RunParts {
         std::function<int()> tutorialStep;  // the control tutorial's step; -1 when none
         std::function<void()> tutorialButtonClicked;
     } tutorialController;
-
-    // SyncedData: the remote settings.
-    struct SyncedData {
-        std::function<bool()> isWatchAndContinueEnable;  // empty: off
-        std::function<bool()> isWatchAndMultiplyEnable;  // empty: on (the settings' default)
-    } syncedData;
 };

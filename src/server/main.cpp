@@ -8,9 +8,15 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <memory>
+
 #include <CLI/CLI.hpp>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/data/content.h"
+#include "server/guards.h"
 #include "server/routes.h"
 #include "server/server_database.h"
 
@@ -26,6 +32,22 @@ sigset_t stopSignals() {
     return signals;
 }
 
+// The settings every client gets: a JSON object with the fields of the game's remote settings.
+nlohmann::json readSettings(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the settings file " + file);
+    auto settings = nlohmann::json::parse(in, nullptr, false);
+    if (!settings.is_object()) throw std::runtime_error("the settings file " + file + " holds no JSON object");
+    return settings;
+}
+
+std::unique_ptr<httplib::Server> makeServer(const std::string& cert, const std::string& key) {
+    if (cert.empty()) return std::make_unique<httplib::Server>();
+    auto https = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+    if (!https->is_valid()) throw std::runtime_error("cannot use the certificate " + cert + " with its key " + key);
+    return https;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,6 +56,15 @@ int main(int argc, char** argv) {
     std::string db = ":memory:";
     app.add_option("--port", port, "port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--db", db, "SQLite file of the server (default: in memory)");
+    std::string settingsFile = (engine::data::dataDir() / "synced_data.json").string();
+    app.add_option("--settings", settingsFile, "JSON file of the settings sent to every client")->check(CLI::ExistingFile);
+    bool withTestRoutes = false;
+    app.add_flag("--test-routes", withTestRoutes, "Also answer the routes that client tests use");
+    std::string cert, key;
+    auto* certOption = app.add_option("--cert", cert, "Serve HTTPS with this PEM certificate")->check(CLI::ExistingFile);
+    auto* keyOption = app.add_option("--key", key, "The certificate's PEM private key")->check(CLI::ExistingFile);
+    certOption->needs(keyOption);
+    keyOption->needs(certOption);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -49,13 +80,19 @@ int main(int argc, char** argv) {
 
     try {
         server::ServerDatabase database(db);
-        server::ServerState state{database.get()};
-        httplib::Server http;
-        server::install(http, server::routes(state));
+        server::ServerState state;
+        state.db = database.get();
+        state.settings = readSettings(settingsFile);
+        const auto server = makeServer(cert, key);
+        httplib::Server& http = *server;
+        std::atomic<int> boundPort = 0;
+        server::guard(http, boundPort);
+        server::install(http, server::routes(state, withTestRoutes));
         // An idle keep-alive connection holds up stop() for this long.
         http.set_keep_alive_timeout(1);
 
         const int bound = port == 0 ? http.bind_to_any_port(kHost) : (http.bind_to_port(kHost, port) ? port : -1);
+        boundPort = bound;
         if (bound <= 0) {
             std::cerr << "lanesplit-server: cannot listen on " << kHost << ":" << port << "\n";
             return 1;

@@ -2,13 +2,14 @@
 
 namespace server {
 
-std::vector<Route> routes(ServerState& state) {
+std::vector<Route> routes(ServerState& state, bool withTestRoutes) {
     std::vector<Route> table = {
         {false, true, "/cmd/sync", syncRoute(state)},
         {false, true, "/cmd/findgame", findGameRoute(state)},
         {false, true, "/cmd/savegame", saveGameRoute(state)},
     };
-    for (auto& route : testRoutes()) table.push_back(std::move(route));
+    if (withTestRoutes)
+        for (auto& route : testRoutes()) table.push_back(std::move(route));
     return table;
 }
 

@@ -21,7 +21,8 @@ httplib::Server::Handler findGameRoute(ServerState& state);
 httplib::Server::Handler saveGameRoute(ServerState& state);
 std::vector<Route> testRoutes();
 
-std::vector<Route> routes(ServerState& state);
+// The game's endpoints, and with testRoutes also those that let client tests reach every case.
+std::vector<Route> routes(ServerState& state, bool withTestRoutes);
 void install(httplib::Server& http, const std::vector<Route>& table);
 
 }  // namespace server

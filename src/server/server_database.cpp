@@ -1,5 +1,7 @@
 #include "server/server_database.h"
 
+#include "server/users.h"
+
 #include <stdexcept>
 
 namespace server {
@@ -12,6 +14,7 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) {
     if (engine::sqlite::exec(db_.get(), "PRAGMA journal_mode=WAL") != SQLITE_OK ||
         engine::sqlite::exec(db_.get(), "PRAGMA synchronous=NORMAL") != SQLITE_OK)
         throw std::runtime_error("cannot use " + file.string() + ": " + sqlite3_errmsg(db_.get()));
+    createUserTables(db_.get());
 }
 
 }  // namespace server

@@ -89,14 +89,11 @@ TEST_F(AccountRecords, VipPlayersAreAdFreeAndTheAdvertisingIdIsEmpty) {
     EXPECT_EQ(data.advertising_id(), "");
 }
 
-TEST_F(AccountRecords, ReferrerAndPushTokenAreStoredAndAskForAUserSync) {
+TEST_F(AccountRecords, ReferrerAndPushTokenAreStored) {
     test::ProfileProcess process(profile, keyring);
     auto& app = process.startApplication();
-    int syncs = 0;
-    auto sub = ApplicationController::userSyncRequested.subscribe([&] { ++syncs; });
     app.referrerReceived("utm_source=friend");
     app.pushRegistrationComplete("token-123");
-    EXPECT_EQ(syncs, 2);
     test::ProfileProcess next(profile, keyring);
     EXPECT_EQ(next.data->referrer(), "utm_source=friend");
     EXPECT_EQ(next.data->pushToken(), "token-123");

@@ -49,11 +49,14 @@ struct ReplyCase {
 
 const ReplyCase kReplies[] = {
     {"answered", "/cmd/sync", 5000ms, 200, false, true},
-    {"answered_urlencoded", "/cmd/savegame", 5000ms, 200, false, true, false},
+    {"answered_urlencoded", "/test/echo", 5000ms, 200, false, true, false},
     {"error_status", "/test/status/503", 5000ms, 503, false, true},
     {"not_found", "/cmd/nothing", 5000ms, 404, false, false},
     {"timed_out", "/test/slow/3000", 200ms, 0, true, false},
     {"malformed", "/test/garbage", 5000ms, 200, false, false},
+    // Refused above the reply cap, which counts the bytes after decompression.
+    {"too_large", "/test/big/5000000", 5000ms, 0, true, false},
+    {"gzip_bomb", "/test/bomb", 5000ms, 0, true, false},
 };
 
 void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
@@ -87,6 +90,24 @@ TEST_F(HttpTest, FormFieldsReachTheServerIntactInBothEncodings) {
     }
 }
 
+TEST_F(HttpTest, AddressesOutsideTheRulesAreRefusedBeforeAnythingIsSent) {
+    for (const char* address : {"http://example.org/x", "ftp://127.0.0.1/", "http://127.0.0.1:1@evil.example/",
+                                "https://user:pw@example.org/", "http://127.0.0.1:99999/", "http://127.evil.example/"}) {
+        auto request = http_.download(address, 5s);
+        finish(request);
+        EXPECT_NE(request->reply().error.find("address refused"), std::string::npos) << address;
+    }
+}
+
+TEST_F(HttpTest, ARedirectIsFollowedOnlyToAnAllowedAddress) {
+    auto allowed = http_.download(url("/test/redirect?to=") + url("/test/status/200"), 5s);
+    auto refused = http_.download(url("/test/redirect?to=http://example.org/"), 5s);
+    finish(allowed);
+    finish(refused);
+    EXPECT_EQ(allowed->reply().status, 200) << allowed->reply().error;
+    EXPECT_NE(refused->reply().error.find("redirect refused"), std::string::npos) << refused->reply().error;
+}
+
 TEST_F(HttpTest, RefusedWhenTheServerIsNotRunning) {
     std::string stopped;
     {
@@ -112,7 +133,7 @@ TEST_F(HttpTest, PollReturnsWhileTheServerIsStillAnswering) {
 TEST_F(HttpTest, CallbackRunsOnceInsidePollOnThePollingThread) {
     int calls = 0;
     std::thread::id caller;
-    auto request = http_.postForm(url("/cmd/findgame"), {}, 5s, true, [&](const HttpReply& reply) {
+    auto request = http_.postForm(url("/test/echo"), {}, 5s, true, [&](const HttpReply& reply) {
         ++calls;
         caller = std::this_thread::get_id();
         EXPECT_TRUE(reply.ok()) << reply.error;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data_controller.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -30,6 +32,7 @@ protected:
         world.addPoller([] { engine::Http::instance().poll(); });
         data = &world.createObject("DataController")->addComponent<DataController>();
         data->setCoins(1000);
+        registerPlayer();
         connection = &world.createObject("MultiplayerConnection")->addComponent<MultiplayerConnection>();
         MultiplayerConnection::SelectedRoomType.RoomID = 0;
         MultiplayerConnection::SelectedRoomType.Bet = 300;
@@ -42,6 +45,15 @@ protected:
     void TearDown() override {
         engine::Settings::current().serverUrl = previousUrl_;
         MultiplayerConnection::resetClassState();
+    }
+
+    // The server answers only a player it knows: the first sync makes one.
+    void registerPlayer() {
+        auto request = engine::Http::instance().postForm(server_->baseUrl() + "/cmd/sync", {{"user_id", "0"}}, 5s);
+        runUntil([&] { return request->done(); });
+        const auto reply = nlohmann::json::parse(request->reply().text);
+        data->setUser_id(reply.at("userID").get<int>());
+        data->setPass(reply.at("pass").get<std::string>());
     }
 
     // Frames with real pauses, so replies arrive, until the condition holds (guarded).

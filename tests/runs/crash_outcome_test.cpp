@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/synced_data.h"
+
 #include <string>
 
 #include "career/store_controller.h"
@@ -32,9 +34,15 @@ struct CrashFixture : ::testing::Test {
     engine::World world;
     CarController* bike = nullptr;
     RaceMode raceMode = RaceMode::Normal;
-    bool watchAndContinue = false;
     // Losses the race HUD has recorded for the first Village race.
     int lostRaces() const { return DataController::instance()->getLoseRaceCountForRace(LevelType::Village, 0); }
+
+    // The remote setting that offers the second chance for an advert (off unless a case turns it on).
+    static void setWatchAndContinue(bool on) {
+        SyncedData settings = SyncedData::builtIn();
+        settings.isWatchAndContinueEnable = on;
+        SyncedData::setBuiltIn(settings);
+    }
 
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
@@ -44,8 +52,10 @@ struct CrashFixture : ::testing::Test {
         MultiplayerConnection::resetClassState();
         loadRunContent();
         engine::Localization::instance().setLanguage("English");
+        setWatchAndContinue(false);
     }
     ~CrashFixture() override {
+        SyncedData::setBuiltIn(SyncedData{});
         GC::parts = {};
         GC::carController = nullptr;
         ApplicationController::setCurrentGameType(GameType::Racing);
@@ -73,8 +83,6 @@ struct CrashFixture : ::testing::Test {
         bike->setEnabled(false);
         bike->hasExtraLife = extraLife;
         GC::carController = bike;
-        // The remote settings are not in the game yet.
-        GC::parts.syncedData.isWatchAndContinueEnable = [this] { return watchAndContinue; };
         world.createObject("Store")->addComponent<StoreController>();
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
@@ -192,7 +200,7 @@ TEST_F(CrashFixture, ADoubleTapChargesOnce) {
 }
 
 TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     ASSERT_TRUE(Popup::isOpen);
@@ -216,7 +224,7 @@ TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
 }
 
 TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");
@@ -227,7 +235,7 @@ TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
 }
 
 TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     engine::Platform::current().ads.rewardedReady = false;
     crash();
@@ -241,7 +249,7 @@ TEST_F(CrashFixture, NoAdvertToShowSaysSoAndTheOfferRunsOn) {
 }
 
 TEST_F(CrashFixture, ARewardAfterTheOfferClosedIsIgnored) {
-    watchAndContinue = true;
+    setWatchAndContinue(true);
     start(GameType::FreeRide);
     crash();
     click("ad");

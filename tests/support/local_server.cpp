@@ -1,7 +1,10 @@
 #include "support/local_server.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,19 +30,39 @@ std::string readLine(int fd) {
     return line;
 }
 
+void makeCertificate(const std::filesystem::path& dir) {
+    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                                "-subj /CN=localhost -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout '" +
+                                (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() +
+                                "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a test certificate");
+}
+
 }  // namespace
 
 std::string serverBinary() { return LANESPLIT_BINARY_DIR "/lanesplit-server"; }
 
-LocalServer::LocalServer() {
+LocalServer::LocalServer(LocalServerOptions options) : https_(options.https) {
+    std::vector<std::string> args{serverBinary(), "--port", "0", "--db", database().string()};
+    if (options.testRoutes) args.emplace_back("--test-routes");
+    if (!options.settingsJson.empty()) {
+        const auto file = dir_ / "settings.json";
+        std::ofstream(file) << options.settingsJson;
+        args.insert(args.end(), {"--settings", file.string()});
+    }
+    if (https_) {
+        makeCertificate(dir_.path());
+        args.insert(args.end(), {"--cert", certificate().string(), "--key", (dir_ / "key.pem").string()});
+    }
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    const std::string binary = serverBinary();
-    const std::string db = (dir_ / "server.db").string();
     pid_ = fork();
     if (pid_ == 0) {
         dup2(out[1], STDOUT_FILENO);
-        execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(out[1]);

@@ -5,6 +5,9 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/settings.h"
+#include "engine/net/url_check.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +33,10 @@ struct Http::Transfer {
     std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
     std::unique_ptr<curl_mime, MimeFree> mime;
     std::string body;  // the urlencoded form, kept alive for the transfer
+    std::string url;
+    std::chrono::milliseconds timeout{0};
     std::size_t maxBytes = 0;
+    int redirectsLeft = 0;  // downloads follow redirects themselves, each address checked
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
     std::shared_ptr<HttpRequest> request = std::make_shared<HttpRequest>();
@@ -47,10 +53,16 @@ struct Http::Transfer {
         return bytes;
     }
 
-    void configure(const std::string& url, std::chrono::milliseconds timeout) {
+    void configure(const std::string& address, std::chrono::milliseconds limit) {
+        url = address;
+        timeout = limit;
+        maxBytes = Settings::current().maxReplyBytes;
         CURL* handle = easy.get();
         if (!handle) throw std::runtime_error("curl_easy_init failed");
         curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+        // Certificates are always verified; a CA file adds to the system's trust (a test server).
+        if (const auto& ca = Settings::current().caFile; !ca.empty())
+            curl_easy_setopt(handle, CURLOPT_CAINFO, ca.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -59,9 +71,24 @@ struct Http::Transfer {
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        // Replies arrive decompressed, so the size cap counts what we hold.
         curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     }
 };
+
+std::unique_ptr<Http::Transfer> Http::downloadTransfer(const std::string& url, std::chrono::milliseconds timeout,
+    std::size_t maxBytes, int redirectsLeft) {
+    auto transfer = std::make_unique<Http::Transfer>();
+    transfer->configure(url, timeout);
+    transfer->maxBytes = maxBytes;
+    transfer->redirectsLeft = redirectsLeft;
+    curl_easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
+    return transfer;
+}
+
+namespace {
+constexpr int kMaxRedirects = 5;
+}  // namespace
 
 Http::Http() {
     static CurlGlobal global;
@@ -109,18 +136,17 @@ std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields
 
 std::shared_ptr<HttpRequest> Http::download(const std::string& url, std::chrono::milliseconds timeout,
     std::size_t maxBytes, Callback callback) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->configure(url, timeout);
-    transfer->maxBytes = maxBytes;
-    curl_easy_setopt(transfer->easy.get(), CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(transfer->easy.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(transfer->easy.get(), CURLOPT_MAXREDIRS, 5L);
-    return start(std::move(transfer), std::move(callback));
+    return start(downloadTransfer(url, timeout, maxBytes, kMaxRedirects), std::move(callback));
 }
 
 std::shared_ptr<HttpRequest> Http::start(std::unique_ptr<Transfer> transfer, Callback callback) {
     auto request = transfer->request;
     request->callback_ = std::move(callback);
+    if (auto refused = refusedUrl(transfer->url)) {
+        request->reply_.error = "address refused: " + *refused;
+        refused_.push_back(request);
+        return request;
+    }
     CURL* easy = transfer->easy.get();
     if (const CURLMcode rc = curl_multi_add_handle(asMulti(multi_), easy); rc != CURLM_OK) {
         // Reported as a finished failure at the next poll, like any other.
@@ -142,6 +168,25 @@ void Http::finish(std::unique_ptr<Transfer> transfer, int result,
         reply.error = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
     }
     curl_easy_getinfo(transfer->easy.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    if (reply.error.empty() && reply.status >= 300 && reply.status < 400 && transfer->redirectsLeft > 0) {
+        char* location = nullptr;
+        curl_easy_getinfo(transfer->easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (location) {
+            if (auto refused = refusedUrl(location)) {
+                reply.error = "redirect refused: " + *refused;
+            } else {
+                auto next = downloadTransfer(location, transfer->timeout, transfer->maxBytes, transfer->redirectsLeft - 1);
+                next->request = transfer->request;
+                reply = {};
+                CURL* easy = next->easy.get();
+                if (curl_multi_add_handle(asMulti(multi_), easy) == CURLM_OK) {
+                    transfers_.emplace(easy, std::move(next));
+                    return;
+                }
+                reply.error = "redirect could not be followed";
+            }
+        }
+    }
     if (!reply.error.empty()) {
         reply.status = 0;
         reply.text.clear();

@@ -40,6 +40,8 @@ public:
 
 private:
     struct Transfer;
+    static std::unique_ptr<Transfer> downloadTransfer(const std::string& url, std::chrono::milliseconds timeout,
+        std::size_t maxBytes, int redirectsLeft);
     std::shared_ptr<HttpRequest> start(std::unique_ptr<Transfer> transfer, Callback callback);
     void finish(std::unique_ptr<Transfer> transfer, int result,
         std::vector<std::shared_ptr<HttpRequest>>& finished);

@@ -112,7 +112,7 @@ void MainMenuController::pointTrainer() {
         {data->shouldDisplayTrainerForCaseOpen() && DataController::playCount() >= kCaseOpenMinimumRuns && home,
          TrainingTypes::CaseOpen, caseOpenIcon},
         {data->shouldDisplayTrainerForOnlineMode() && at(level, onlineModeUnlockLevel) &&
-             ApplicationController::syncedData.multiplayerEnabled && home,
+             ApplicationController::currentSyncedData().multiplayerEnabled && home,
          TrainingTypes::OnlineMode, imageOf(btnOnlineRaces)},
         {data->shouldDisplayTrainerForFreeMode() && at(level, freeModeUnlockLevel) && home, TrainingTypes::FreeMode,
          imageOf(btnFreeRide)},

@@ -156,7 +156,7 @@ void MenuController::displayHomeScreen() {
     displayNextOfferIcon();
     setActive(containerGO, true);
     setActive(miniGameIconGO, true);
-    const SyncedData& remote = ApplicationController::syncedData;
+    const SyncedData& remote = ApplicationController::currentSyncedData();
     setActive(watchAndEarnGO, remote.isWatchAndEarnEnable);
     if (remote.isWatchAndEarnEnable && watchAndEarnReward)
         watchAndEarnReward->text = std::to_string(remote.watchAndEarnReward);

@@ -162,7 +162,7 @@ void MenuController::buttonWatchAndEarnClicked() {
         if (!rewarded) return;
         setActive(watchAndEarnGO, false);
         if (DataController* data = DataController::instance())
-            data->AddCoins(ApplicationController::syncedData.watchAndEarnReward, "DAILYBONUS");
+            data->AddCoins(ApplicationController::currentSyncedData().watchAndEarnReward, "DAILYBONUS");
     });
 }
 

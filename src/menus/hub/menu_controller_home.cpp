@@ -36,7 +36,7 @@ void MenuController::displayNextOfferIcon() {
 }
 
 void MenuController::displayStarterPackIcon() {
-    const auto& pack = ApplicationController::syncedData.starterPack;
+    const auto& pack = ApplicationController::currentSyncedData().starterPack;
     DataController* data = DataController::instance();
     if (!pack || !data) return setActive(starterPackIconGO, false);
     const auto now = static_cast<int>(

@@ -91,7 +91,7 @@ void MenuController::warnIfProfileNotSaved() {
 void MenuController::checkNewVersion() {
     DataController* data = DataController::instance();
     const int at = now();
-    if (!ApplicationController::syncedData.newVersion || !data ||
+    if (!ApplicationController::currentSyncedData().newVersion || !data ||
         data->lastVersionRemindTime() >= at - kVersionRemindInterval)
         return;
     data->setLastVersionRemindTime(at);
