@@ -119,6 +119,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     engine::FixedSteps steps;
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
+    bool shotWritten = false;
     while (!framesDone(world, o)) {
         window.size(width, height);
         setScreen(width, height);
@@ -143,13 +144,19 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         // The screen saver stays off while a run is under way.
         window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn && MenuController::menuState == MenuState::INGAME);
         audio.update(world);
-        if (!o.screenshot.empty() && framesDone(world, o) &&
-            !writeWindowScreenshot(window.renderer(), width, height, o.screenshot))
-            code = kScreenshotFailed;
+        if (!o.screenshot.empty() && framesDone(world, o)) {
+            shotWritten = true;
+            if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
+        }
         if (const auto shot = o.shots.find(world.time().frameCount); due > 0 && shot != o.shots.end() &&
             !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
+    }
+    // A quit between frames (a signal, the window closed) still leaves the last frame's picture.
+    if (!o.screenshot.empty() && !shotWritten) {
+        world.redraw();
+        if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
     }
     world.setDrawHook({});
     world.quit();

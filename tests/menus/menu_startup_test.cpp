@@ -34,7 +34,9 @@ TEST_F(StartupQueueTest, TheQuestsSpotlightIsQueuedOnlyAfterTheFifteenthLaunch) 
         openMenu();
         frames(3);
         EXPECT_EQ(HighlightController::isOpen(), count == 16);
-        if (count == 16) EXPECT_GE(prefs().getInt("featureUsageQuests"), Utilities::currentTimestamp() - 1);
+        if (count == 16) {
+            EXPECT_GE(prefs().getInt("featureUsageQuests"), Utilities::currentTimestamp() - 1);
+        }
         if (HighlightController* h = HighlightController::instance()) h->hide();
     }
 }
@@ -108,10 +110,10 @@ TEST_F(StartupQueueTest, AReviewAnswerHandsOverToTheNextDialogAndYesOpensTheStor
 TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
     auto& clock = engine::Platform::current().clock;
     clock.setNow(std::chrono::system_clock::time_point(1'800'000'000s));
-    ApplicationController::syncedData.newVersion = true;
     knownPlayer();
-    openMenu();
-    frames(1);
+    world.loadSceneNow(kMenuSceneName);
+    ApplicationController::instance()->syncedData.newVersion = true;
+    frames(2);
     ASSERT_TRUE(PopupController::isOpen());
     EXPECT_EQ(popupTitle(), text("newversiontitle"));
     PopupController::hide();
