@@ -15,6 +15,7 @@
 #include "engine/sdl/window_events.h"
 #include "engine/core/fixed_steps.h"
 #include "engine/core/display_settings.h"
+#include "engine/core/frame_timings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/content.h"
@@ -80,11 +81,15 @@ int runHeadless(engine::World& world, const Options& o, std::optional<engine::In
     if (o.autopilot) autopilot.emplace();
     bool shotsOk = true;
     while (!framesDone(world, o)) {
-        // Without a recording or the autopilot there is nothing to read: no held keys, no edges.
-        engine::Input::set(script ? script->next() : autopilot ? autopilot->next() : engine::InputState{});
+        {
+            const engine::FrameTimings::Scope timed("input");
+            // Without a recording or the autopilot there is nothing to read: no held keys, no edges.
+            engine::Input::set(script ? script->next() : autopilot ? autopilot->next() : engine::InputState{});
+        }
         world.frame(engine::Time::fixedStep);
         // Pictures show the particles as they would have fallen by then.
         if (!o.shots.empty() || !o.screenshot.empty()) renderer.simulate(world, engine::Time::fixedStep);
+        engine::FrameTimings::current().endFrame();
         if (const auto shot = o.shots.find(world.time().frameCount); shot != o.shots.end()) {
             const engine::Screen& s = engine::Screen::current();
             shotsOk &= writeScreenshot(world, renderer, s.width, s.height, shot->second);
@@ -108,7 +113,11 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     float elapsed = engine::Time::fixedStep;
     world.setDrawHook([&] {
         // Particles are only drawn, so they follow the real time between drawn frames.
-        renderer.draw(window.renderer(), width, height, world, elapsed);
+        {
+            const engine::FrameTimings::Scope timed("render");
+            renderer.draw(window.renderer(), width, height, world, elapsed);
+        }
+        const engine::FrameTimings::Scope timed("interface");
         interface.draw(world);
     });
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
@@ -121,10 +130,12 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     int code = 0;
     bool shotWritten = false;
     while (!framesDone(world, o)) {
+        std::optional<engine::FrameTimings::Scope> timedInput(std::in_place, "input");
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
         const engine::InputState devices = script || autopilot ? engine::InputState{} : input.snapshot();
+        timedInput.reset();
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -139,6 +150,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
                                : i == 0    ? devices
                                            : engine::heldOnly(devices));
             world.frame(engine::Time::fixedStep, i == due - 1);
+            engine::FrameTimings::current().endFrame();
         }
         if (due == 0) world.redraw();
         // The screen saver stays off while a run is under way.

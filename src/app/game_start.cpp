@@ -7,6 +7,7 @@
 #include "core/racing_controller.h"
 #include "core/store_data.h"
 #include "core/synced_data.h"
+#include "career/map/career_map_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/store/credential_store.h"
@@ -40,6 +41,7 @@ void startGame(engine::World& world) {
     StoreData::setCurrent(StoreData::load());
     SyncedData::setBuiltIn(SyncedData::loadBuiltIn());
     raceCatalogue() = RacingController::load();
+    CareerMapData::setCurrent(CareerMapData::load(raceCatalogue()));
     registerBikeTemplates();
     loadTrafficContent();
     loadRunContent();

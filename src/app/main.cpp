@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/run_start.h"
+#include "engine/core/frame_timings.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
             return kUsageError;
         }
         app::watchQuitSignals();
+        engine::FrameTimings::current().setEnabled(options.timings);
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(settings.profileFile));
         // The shipped terms are part of the install: without them the start stops.
         if (!engine::Localization::instance().setLanguage("English"))
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         const int code = options.headless ? app::runHeadless(world, options, std::move(script))
                                           : app::runWindow(world, options, std::move(script));
+        engine::FrameTimings::current().logTotal();
         if (!lastRunResult().empty()) std::cout << lastRunResult() << "\n";
         return code;
     } catch (const engine::data::ContentError& e) {

@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path input;   // a recorded input timeline to play instead of the devices
     bool autopilot = false;        // the bike rides itself instead of the devices (test aid)
     std::map<long, std::filesystem::path> shots;  // frame number -> PNG written after that frame
+    bool timings = false;          // log where the frames' time goes
 };
 
 // Either the options or the exit code to leave with (0 after --help, 2 for bad usage;

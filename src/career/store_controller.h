@@ -33,6 +33,10 @@ public:
     void display(StoreTypes type);
     // Closing it over a second-chance offer lets the offer's countdown run again.
     void hide();
+    // The coins tab's toggle handler: shows the coin page when switched on.
+    void tabCoinsClicked(bool state) {
+        if (state) displayedPage = StoreTypes::Coin;
+    }
 
     void awake() override;
     void onDestroy() override;

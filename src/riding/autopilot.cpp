@@ -8,6 +8,7 @@
 #include "riding/road_frame.h"
 #include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
+#include "runs/racing_ui_controller.h"
 
 namespace {
 using GC = GameController;
@@ -71,6 +72,13 @@ int Autopilot::chooseLane(int lane, float speed) {
 
 engine::InputState Autopilot::next() {
     engine::InputState input;
+    // A career race's result cards wait for the player: the back key goes on to the results.
+    if (RacingUIController::isOpen()) {
+        if (!continued_) input.keysDown.insert("escape");
+        continued_ = true;
+        return input;
+    }
+    continued_ = false;
     const CarController* bike = GC::carController;
     if (!bike || GC::gameStatus() != GameStatus::INGAME || bike->carStatus == CarStatus::CRASHED) {
         if (nitroHeld_) input.keysUp.insert("left shift");

@@ -14,4 +14,5 @@ private:
     int chooseLane(int lane, float speed);
     int targetLane_ = -1;
     bool nitroHeld_ = false;
+    bool continued_ = false;
 };

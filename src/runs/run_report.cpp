@@ -61,7 +61,9 @@ public:
         reported = false;
     }
     void lateUpdate() override {
-        if (reported || GC::gameStatus() != GameStatus::GAMEOVER) return;
+        // On the results screen: a career race reaches the end of its run before its result
+        // cards, and its figures are only made when the results open.
+        if (reported || GC::gameStatus() != GameStatus::GAMEOVER || !GameOverController::isOpen()) return;
         reported = true;
         const DataController* data = DataController::instance();
         lastResult() = resultLine("ended", data ? data->coins() - coinsAtStart : 0);

@@ -1,4 +1,5 @@
 #include "runs/run_scenes.h"
+#include "runs/update_order.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,6 +146,7 @@ void addSoundController(engine::World& world) {
 }
 
 void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType weather) {
+    world.setUpdateOrder(runUpdateOrder());
     const WeatherRecord& w = level.weather[static_cast<std::size_t>(weather)];
     engine::RenderSettings& render = engine::RenderSettings::current();
     render.ambientLight = w.ambient;

@@ -3,6 +3,9 @@
 #include <set>
 
 #include "core/bike_catalogue.h"
+#include "core/data_controller.h"
+#include "engine/core/world.h"
+#include "engine/store/key_value_store.h"
 #include "engine/data/content.h"
 #include "core/racing_controller.h"
 
@@ -17,7 +20,6 @@ TEST(ShippedCatalogue, BikesCoverEveryPathOfTheGarage) {
     std::set<bool> extraLife, withNitro;
     std::set<int> gears;
     std::set<std::string> models;
-    bool freeBike = false;
     for (std::size_t i = 0; i < catalogue.cars.size(); ++i) {
         const CarData& car = catalogue.cars[i];
         SCOPED_TRACE(car.model);
@@ -26,7 +28,8 @@ TEST(ShippedCatalogue, BikesCoverEveryPathOfTheGarage) {
         EXPECT_GE(car.maxEngineGear, 1);
         EXPECT_GT(car.size.x, 0);
         EXPECT_GT(car.size.y, 0);
-        freeBike |= car.price == 0;
+        // A bike at price 0 would have free upgrades; the prices rise along the carousel.
+        EXPECT_GT(car.price, i == 0 ? 0 : catalogue.cars[i - 1].price);
         extraLife.insert(car.hasExtraLife);
         withNitro.insert(car.maxUpgradedNitro() > 0);
         gears.insert(car.maxEngineGear);
@@ -37,7 +40,15 @@ TEST(ShippedCatalogue, BikesCoverEveryPathOfTheGarage) {
         for (std::size_t n = 0; n < car.availableColors.size(); ++n)
             EXPECT_EQ(car.availableColors[n].index, static_cast<int>(n));
     }
-    EXPECT_TRUE(freeBike);
+    // A fresh profile buys the first bike with its starting coins, and needs several runs for the next.
+    engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
+    {
+        engine::World world;
+        const int startingCoins = world.createObject("data")->addComponent<DataController>().coins();
+        EXPECT_LE(catalogue.cars[0].price, startingCoins);
+        EXPECT_GT(catalogue.cars[1].price, startingCoins - catalogue.cars[0].price);
+    }
+    DataController::resetClassState();
     EXPECT_EQ(extraLife.size(), 2u);
     EXPECT_EQ(withNitro.size(), 2u);
     EXPECT_GE(gears.size(), 2u);

@@ -111,3 +111,27 @@ TEST_F(FrameOrder, FindsObjectsByTypeAndPath) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Early : Recorder {
+    Early() : Recorder("early") {}
+};
+struct Late : Recorder {
+    Late() : Recorder("late") {}
+};
+
+TEST_F(FrameOrder, TheUpdateOrderNotCreationOrderDecidesAndUnlistedComeLast) {
+    world.createObject("other")->addComponent<Recorder>("other");
+    world.createObject("late")->addComponent<Late>();
+    world.setUpdateOrder(engine::UpdateOrder{}.group<Early>("first").group<Late>("second"));
+    world.createObject("early")->addComponent<Early>();  // made after the table: still first
+    world.frame(1 / 60.0f);
+    g_log.clear();
+    world.frame(1 / 60.0f);
+    const std::vector<std::string> expected{"early.update", "late.update", "other.update",
+                                            "early.late",   "late.late",   "other.late"};
+    EXPECT_EQ(g_log, expected);
+}
+
+}  // namespace

@@ -46,7 +46,7 @@ protected:
         return n;
     }
     static void keep(const Picture& p, const std::string& name) {
-        const char* dir = std::getenv("LANESPLIT_KEEP_PICTURES");
+        const char* dir = std::getenv("LANESPLIT_PICTURES");
         if (!dir) return;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(p.pixels.data()), p.width,
                                                             p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);

@@ -22,6 +22,7 @@
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/menu_scene.h"
 #include "online/multiplayer_connection.h"
+#include "riding/bike_templates.h"
 #include "runs/run_scenes.h"
 #include "services/manager_ads.h"
 
@@ -36,6 +37,7 @@ struct MenuSceneTest : ::testing::Test {
         resetClassState();
         loadRunContent();
         BikeCatalogue::setCurrent(BikeCatalogue::load());
+        registerBikeTemplates();  // the garage shows a real bike
         StoreData::setCurrent(StoreData::load());
         races = RacingController::load();
         registerMenuScene(races);

@@ -112,7 +112,7 @@ TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
     clock.setNow(std::chrono::system_clock::time_point(1'800'000'000s));
     knownPlayer();
     world.loadSceneNow(kMenuSceneName);
-    ApplicationController::instance()->syncedData.newVersion = true;
+    ApplicationController::instance()->syncedData.newVersion = true;  // as a server would say
     frames(2);
     ASSERT_TRUE(PopupController::isOpen());
     EXPECT_EQ(popupTitle(), text("newversiontitle"));

@@ -14,7 +14,8 @@ using namespace std::string_view_literals;
 constexpr std::array kStepNames{"Scenario"sv, "Map"sv, "FreeMode"sv, "PoliceMode"sv, "CustomizableMode"sv,
                                 "OnlineMode"sv, "CaseOpen"sv, "Police"sv, "Upgrade"sv, "SelfMoto"sv, "Boss"sv,
                                 "NewMap"sv, "FinalRace"sv, "TheEnd"sv, "FirstMotoBuy"sv, "FirstRaceFromGarage"sv,
-                                "FirstRaceFromMap"sv, "ShowFirstRaceFromRaceSelect"sv};
+                                "FirstRaceFromMap"sv, "ShowFirstRaceFromRaceSelect"sv, "FirstRaceFromRaceSelect"sv,
+                                "FirstUpgrade"sv, "OnlineRoom"sv};
 using Flag = DataController::Flag;
 // The steps whose own flag the coach clears once the player has seen them.
 constexpr std::pair<TrainingTypes, Flag> kClearedFlags[] = {

@@ -8,7 +8,8 @@ struct Graphic;
 
 enum class TrainingTypes : int {
     Scenario = 0, Map, FreeMode, PoliceMode, CustomizableMode, OnlineMode, CaseOpen, Police, Upgrade, SelfMoto,
-    Boss, NewMap, FinalRace, TheEnd, FirstMotoBuy, FirstRaceFromGarage, FirstRaceFromMap, ShowFirstRaceFromRaceSelect
+    Boss, NewMap, FinalRace, TheEnd, FirstMotoBuy, FirstRaceFromGarage, FirstRaceFromMap, ShowFirstRaceFromRaceSelect,
+    FirstRaceFromRaceSelect, FirstUpgrade, OnlineRoom
 };
 
 class TrainerController : public MenuScreen<TrainerController> {

@@ -48,6 +48,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
     bool started_ = false;
+    int updateGroup_ = 0;  // its place in the world's update order
 };
 
 }  // namespace engine

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <ranges>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
 
+#include "engine/core/frame_timings.h"
 #include "engine/core/load_hooks.h"
 #include "engine/core/scenes.h"
 
@@ -46,10 +50,23 @@ Object* World::createObject(std::string name, Object* parent, bool active) {
     return raw;
 }
 
+bool World::updatesBefore(const Behaviour* a, const Behaviour* b) {
+    return std::pair(a->updateGroup_, a->order_) < std::pair(b->updateGroup_, b->order_);
+}
+
 void World::registerComponent(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
-    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours_.push_back(b);
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->updateGroup_ = updateOrder_.groupOf(typeid(*b));
+        behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, updatesBefore), b);
+    }
+}
+
+void World::setUpdateOrder(UpdateOrder order) {
+    updateOrder_ = std::move(order);
+    for (Behaviour* b : behaviours_) b->updateGroup_ = updateOrder_.groupOf(typeid(*b));
+    std::ranges::sort(behaviours_, updatesBefore);
 }
 
 void World::destroy(Object* object) {
@@ -107,19 +124,47 @@ void World::frame(float realDelta, bool drawn) {
         b->started_ = true;
         b->start();
     }
-    for (Behaviour* b : live)
-        if (b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled()) b->update();
-    runTasks(WakePhase::Update);
-    runInvokes();
-    for (Behaviour* b : live)
-        if (b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled()) b->lateUpdate();
+    walk(live, &Behaviour::update);
+    {
+        const FrameTimings::Scope timed("tasks and delayed calls");
+        runTasks(WakePhase::Update);
+        runInvokes();
+    }
+    walk(live, &Behaviour::lateUpdate);
     if (drawn && draw_) draw_();
     runTasks(WakePhase::EndOfFrame);
+    const FrameTimings::Scope timed("destroys and scene loads");
     destroyPending();
     if (pendingScene_) {
         const std::string name = *std::exchange(pendingScene_, std::nullopt);
         loadSceneNow(name);
     }
+}
+
+void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)()) {
+    const auto runs = [](const Behaviour* b) {
+        return b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled();
+    };
+    FrameTimings& timings = FrameTimings::current();
+    if (!timings.enabled()) {
+        for (Behaviour* b : live)
+            if (runs(b)) (b->*hook)();
+        return;
+    }
+    // Timed by update group: the clock is read only where one group gives way to the next.
+    using Clock = std::chrono::steady_clock;
+    int group = -1;
+    Clock::time_point since{};
+    for (Behaviour* b : live) {
+        if (b->updateGroup_ != group) {
+            const auto now = Clock::now();
+            if (group >= 0) timings.add(updateOrder_.name(group), now - since);
+            group = b->updateGroup_;
+            since = now;
+        }
+        if (runs(b)) (b->*hook)();
+    }
+    if (group >= 0) timings.add(updateOrder_.name(group), Clock::now() - since);
 }
 
 void World::applicationPause(bool paused) {

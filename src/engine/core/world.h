@@ -2,8 +2,10 @@
 // The running game: the objects of the current scene and those kept across loads,
 // the clocks, the task and delayed-call schedulers, and the frame order:
 //   pollers (finished HTTP requests) -> start hooks of new behaviours -> update hooks
-//   (creation order) -> resumed tasks and due delayed calls -> late-update hooks -> draw
+//   -> resumed tasks and due delayed calls -> late-update hooks -> draw
 //   -> end-of-frame tasks -> deferred destroys -> pending scene load.
+// Behaviours run their hooks in the update order the game sets (groups of types), never in
+// the order the scene happened to create them.
 // The input snapshot is filled by the front end before frame() is called.
 #include <functional>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
+#include "engine/core/update_order.h"
 
 namespace engine {
 
@@ -74,6 +77,11 @@ public:
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
     void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
 
+    void setUpdateOrder(UpdateOrder order);
+    const UpdateOrder& updateOrder() const { return updateOrder_; }
+    // Every behaviour in the order the frame walks them (inactive ones are skipped then).
+    const std::vector<Behaviour*>& behavioursInUpdateOrder() const { return behaviours_; }
+
     void applicationPause(bool paused);
     void applicationFocus(bool focused);
     void quit();
@@ -112,6 +120,8 @@ private:
     };
 
     void registerComponent(Component* c);
+    void walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)());
+    static bool updatesBefore(const Behaviour* a, const Behaviour* b);
     void runTasks(WakePhase phase);
     void runInvokes();
     TaskHandle startTask(Behaviour* owner, Task task, long parent);
@@ -125,7 +135,8 @@ private:
     Time time_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // creation order
-    std::vector<Behaviour*> behaviours_;  // the same, behaviours only: the frame walks these
+    std::vector<Behaviour*> behaviours_;  // behaviours only, by update group then creation order
+    UpdateOrder updateOrder_;
     long nextOrder_ = 0;
     std::vector<Object*> pendingDestroy_;
     std::optional<std::string> pendingScene_;

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/frame_timings.h"
+
 namespace engine {
 namespace {
 
@@ -188,6 +190,7 @@ void SqliteKeyValueStore::write(std::string_view key, Value value) {
         case 2: sqlite3_bind_int(upsert, 3, std::get<2>(value) ? 1 : 0); break;
         default: sqlite::bindText(upsert, 3, std::get<3>(value));
         }
+        const FrameTimings::Scope timed("store writes");
         check(sqlite3_step(upsert), "write", key);
     }
     // The session keeps the new value even when the disk refused it (the failure is logged).
@@ -202,6 +205,7 @@ void SqliteKeyValueStore::deleteKey(std::string_view key) {
     {
         sqlite::ResetOnExit reset(erase_.get());
         sqlite::bindText(erase_.get(), 1, key);
+        const FrameTimings::Scope timed("store writes");
         check(sqlite3_step(erase_.get()), "delete", key);
     }
     if (const auto found = cache_.find(key); found != cache_.end()) cache_.erase(found);
@@ -257,6 +261,7 @@ void SqliteKeyValueStore::transaction(const std::function<void()>& writes) {
         return;
     }
     transactionDepth_ = 0;
+    const FrameTimings::Scope timed("store writes");
     if (const int rc = sqlite::exec(db, "COMMIT"); rc != SQLITE_OK) {
         spdlog::error("key-value store: commit failed: {}", describe(db, rc));
         rollBack();

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/walk.h"
+#include "engine/core/world.h"
 
 namespace engine::ui {
 
@@ -82,9 +83,53 @@ void ScrollView::setContentOffset(glm::vec2 offset) {
     rt->anchoredPosition = -offset;
 }
 
+glm::vec2 ScrollView::overhang() const {
+    const Object* c = object().findChild(content);
+    if (!c) return glm::vec2(0.0f);
+    const float s = canvasScale(object());
+    const Rect view = screenRect(object());
+    const Rect area = screenRect(*c);
+    return glm::max(glm::vec2(area.w - view.w, area.h - view.h) / s, glm::vec2(0.0f));
+}
+
+glm::vec2 ScrollView::contentSize() const {
+    const Object* c = object().findChild(content);
+    if (!c) return glm::vec2(0.0f);
+    const Rect area = screenRect(*c);
+    return glm::vec2(area.w, area.h) / canvasScale(object());
+}
+
+glm::vec2 ScrollView::normalizedPosition() const {
+    const glm::vec2 o = overhang();
+    return {o.x > 0 ? contentOffset.x / o.x : 0.0f, o.y > 0 ? contentOffset.y / o.y : 0.0f};
+}
+
+void ScrollView::setNormalizedPosition(glm::vec2 position) { setContentOffset(position * overhang()); }
+
+namespace {
+double realNow() { return World::exists() ? World::current().time().unscaledTime : 0.0; }
+}  // namespace
+
+void ScrollView::onBeginDrag(const PointerEvent&) {
+    velocity = glm::vec2(0.0f);
+    lastDragTime_ = realNow();
+    dragStarted.raise();
+}
+
 void ScrollView::onDrag(const PointerEvent& e) {
     // The content follows the finger.
-    setContentOffset(contentOffset - e.delta / canvasScale(object()));
+    const glm::vec2 move = e.delta / canvasScale(object());
+    setContentOffset(contentOffset - move);
+    const double now = realNow();
+    const float dt = static_cast<float>(now - lastDragTime_);
+    lastDragTime_ = now;
+    // Smoothed like a finger's flick: the latest moves count most.
+    if (dt > 0) velocity = glm::mix(velocity, move / dt, 0.5f);
+    if (!horizontal) velocity.x = 0;
+    if (!vertical) velocity.y = 0;
+    dragged.raise();
 }
+
+void ScrollView::onEndDrag(const PointerEvent&) { dragFinished.raise(); }
 
 }  // namespace engine::ui

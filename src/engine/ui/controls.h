@@ -69,9 +69,26 @@ struct ScrollView : Component, PointerHandler {
     std::string content = "content";
     glm::vec2 contentOffset{0.0f};
 
+    // How fast the last drag moved the content, reference units a second (negative x: the
+    // content moves left, towards the later cards).
+    glm::vec2 velocity{0.0f};
+    Event<> dragStarted;   // a finger began to drag the content
+    Event<> dragged;       // the content has followed it
+    Event<> dragFinished;  // and lifted
+
     void setContentOffset(glm::vec2 offset);  // clamps and moves the content
+    // The offset as a fraction of the overhang on each axis: 0 at the start, 1 at the end.
+    glm::vec2 normalizedPosition() const;
+    void setNormalizedPosition(glm::vec2 position);
+    glm::vec2 contentSize() const;  // reference units
     bool handlesDrag() const override { return true; }
+    void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
+    void onEndDrag(const PointerEvent& e) override;
+
+private:
+    glm::vec2 overhang() const;
+    double lastDragTime_ = 0;
 };
 
 }  // namespace engine::ui

@@ -27,6 +27,7 @@
 #include "menus/dialogs/settings_controller.h"
 #include "menus/dialogs/share_controller.h"
 #include "menus/garage/garage_controller.h"
+#include "menus/garage/multi_player_render_camera.h"
 #include "menus/hub/main_menu_controller.h"
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/shared_menus_controller.h"
@@ -60,8 +61,9 @@ void buildMenuScene(engine::World& world, const RaceCatalogue& catalogue) {
     SharedMenusController& bar = SharedMenusController::create(world);
     if (menu.containerGO) bar.mainMenu = menu.containerGO->find("modes");
 
-    world.createObject("StoreController")->addComponent<StoreController>();
+    StoreController::create(world);
     GarageController::create(world);
+    MultiPlayerRenderCamera::create(world);
     MapController::create(world);
     GangsController::create(world);
     FreeRideController::create(world);

@@ -1,0 +1,102 @@
+// The garage played with the mouse in a real window under Xvfb: from the home screen into the
+// garage, buy the first bike and a paint, back home, start a free ride, and the run rides that
+// bike in that paint. The profile on disk tells what was bought.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <SDL2/SDL_image.h>
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/bike_catalogue.h"
+#include "engine/store/key_value_store.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bool have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
+
+// A player who has a name and level 8 (free ride is open) and no bike yet. The coaching steps
+// of the garage and the free-ride screen are switched off; the race camera looks from behind.
+void writeProfile(const std::filesystem::path& file) {
+    auto store = engine::KeyValueStore::openFile(file);
+    store->setString("name", "Rider");
+    store->setFloat("playerLevel", 8.0f);
+    store->setInt("cameraMode", 1);  // BACK
+    for (const char* flag : {"trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade"})
+        store->setBool(flag, false);
+}
+
+// Window positions of the controls at 1280x720, as data/ui lays them out. The coach's back
+// button closes a coaching step where one is shown.
+constexpr const char* kClicks = R"(
+c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }
+coach() { c 104 124 "$@"; }
+sleep 3
+coach              # the first step of a player with no bike
+c 124 660 1.5      # home: Garage
+c 1126 660         # garage: Buy the first bike
+coach              # the coach greets the first bike
+c 106 664          # Paint
+c 288 555          # the second paint
+c 1126 660         # Buy it
+c 104 124 1.5      # Back home
+coach              # a coaching step of the home screen
+c 369 455 2        # Free ride
+c 640 400          # Village: the ride starts two seconds later
+)";
+
+TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
+    if (!have("xvfb-run") || !have("xdotool")) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    test::TempDir dir;
+    writeProfile(dir / "profile.db");
+    const char* keep = std::getenv("LANESPLIT_PICTURES");
+    const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
+    std::string shots;
+    for (int f = 120; f <= 1200; f += 120)
+        shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
+    {
+        std::ofstream script(dir / "play.sh");
+        script << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}\n"
+               << LANESPLIT_BINARY_DIR "/lanesplit --profile " << (dir / "profile.db").string()
+               << " --frames 1500 --screenshot " << (pictures / "window_ride.png").string() << shots << " >"
+               << (dir / "game.log").string() << " 2>&1 &\ngame=$!\n"
+               << kClicks << "wait $game\n";
+    }
+    const int status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' bash " + (dir / "play.sh").string()).c_str());
+    ASSERT_EQ(status, 0);
+
+    // What the garage wrote: the first bike, its second paint, and both prices taken.
+    auto store = engine::KeyValueStore::openFile(dir / "profile.db");
+    const BikeCatalogue catalogue = BikeCatalogue::load();
+    const CarData& first = catalogue.cars.front();
+    EXPECT_EQ(store->getString("lastSelectedCarModel"), first.model);
+    EXPECT_TRUE(store->getBool("carPurchased_" + first.model));
+    EXPECT_EQ(nlohmann::json::parse(store->getString("carItems_" + first.model + "_color", "[]")), nlohmann::json::array({1}));
+    const int spent = first.price + first.availableColors[1].price;
+    EXPECT_GE(store->getInt("coins"), 28000 - spent) << "the ride may have paid a little";
+    EXPECT_LT(store->getInt("coins"), 28000 - spent + 1000);
+
+    // The ride, seen from behind: the bike in its new paint below the middle of the picture
+    // (the rider's dark blue suit is further from that hue).
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(
+        IMG_Load((pictures / "window_ride.png").string().c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> ride(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    const glm::vec3 paint(first.availableColors[1].mainColor);
+    int painted = 0;
+    for (int y = 360; y < 720; ++y)
+        for (int x = 440; x < 840; ++x) {
+            const auto* p = static_cast<const Uint8*>(ride->pixels) + y * ride->pitch + x * 4;
+            const glm::vec3 got(p[0], p[1], p[2]);
+            painted += glm::length(got) > 20 && glm::dot(glm::normalize(got), glm::normalize(paint)) > 0.98f;
+        }
+    EXPECT_GT(painted, 150) << "the bike of the ride in the bought paint";
+}
+
+}  // namespace
