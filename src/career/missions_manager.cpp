@@ -73,8 +73,9 @@ MissionsManager::MissionStatus MissionsManager::MissionRules::GetMissionsStatus(
             case RuleType::Score: unmet = score < target; break;
             case RuleType::ElapsedTime: unmet = elapsedTime < target * 60; break;
             case RuleType::TimeLeft: unmet = timeLeft < 0; break;
-            case RuleType::NitroCheck: unmet = nitroUsed != target; break;
-            case RuleType::BrakeCheck: unmet = brakeUsed != target; break;
+            // With target 1 the failure pass has decided already: these never hold a mission back.
+            case RuleType::NitroCheck: unmet = nitroUsed == target; break;
+            case RuleType::BrakeCheck: unmet = brakeUsed == target; break;
             case RuleType::Distance: unmet = distance < target * 1000; break;
             case RuleType::WrongLaneTime: unmet = wrongLaneTime < target; break;
             case RuleType::TotalNearPassCount: unmet = totalNearPassCount < target; break;

@@ -80,7 +80,8 @@ void ExtraLifeUIController::display(bool skipRace) {
         show(skipWithAdButton, true);
     } else {
         show(skipWithTicketButton, true);
-        if (ticketLabel) ticketLabel->text = isRace ? "5®" : "1®";
+        // The number beside the ticket icon.
+        if (ticketLabel) ticketLabel->text = std::to_string(isRace ? racePrice : continuePrice);
     }
     show(lifeIcon, !isRace);
     show(skipIcon, isRace);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "career/missions_manager.h"
+#include "core/loading_controller.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
@@ -30,7 +31,7 @@ float realTime() { return static_cast<float>(currentWorld().time().unscaledTime)
 std::string term(std::string_view key) { return engine::Localization::instance().get(key); }
 
 void showLoading() {
-    if (GC::parts.loadingController.display) GC::parts.loadingController.display(false, false);
+    LoadingController::display(false, false);
 }
 
 // A player who leaves a running online race has lost it: an empty, unfinished result.

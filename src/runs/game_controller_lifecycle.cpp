@@ -2,6 +2,7 @@
 // lost connection of an online race.
 #include <cmath>
 
+#include "core/loading_controller.h"
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
@@ -250,7 +251,7 @@ void GameController::carReady() {
     switchOn(CameraController::instance(), true);
     switchOn(GameOverController::instance(), true);
     switchOn(SoundController::instance(), true);
-    if (parts.loadingController.hide) parts.loadingController.hide();
+    LoadingController::hide();
 
     gameStartTime = static_cast<float>(world().time().time);
 
@@ -341,7 +342,7 @@ void GameController::restartConfirmed() {
 
 void GameController::playAgain() {
     setTimeScale(1);
-    if (parts.loadingController.display) parts.loadingController.display(false, false);
+    LoadingController::display(false, false);
     if (carController) carController->resetCar();
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
     const GameType type = ApplicationController::currentGameType();

@@ -253,9 +253,10 @@ void GameOverController::fillLabels(GameType g) {
     write(eliminatePointsLabel, std::to_string(GC::finalEliminatedPolice));
     refreshLevel();
     // The race bonus is not counted up: it keeps the value written after these.
-    for (engine::ui::Text* label : {levelXPLabel, scoreCoinsLabel, distanceCoinsLabel, nearpassCoinsLabel,
-                                    highspeedCoinsLabel, frontliftCoinsLabel, raceBonusCoinsLabel, wronglaneCoinsLabel,
-                                    eliminateCoinsLabel, totalCoinsLabel})
+    write(levelXPLabel, results_format::experience(0));
+    for (engine::ui::Text* label : {scoreCoinsLabel, distanceCoinsLabel, nearpassCoinsLabel, highspeedCoinsLabel,
+                                    frontliftCoinsLabel, raceBonusCoinsLabel, wronglaneCoinsLabel, eliminateCoinsLabel,
+                                    totalCoinsLabel})
         write(label, "+0C");
     if (g == GameType::Racing) {
         const bool won = raceBonusCoins >= 1;
@@ -288,7 +289,7 @@ void GameOverController::update() {
 
 void GameOverController::countUp(float t) {
     auto progress = [this, t](float offset) { return std::clamp((t - coinAnimationStartTime - offset) * 2.0f, 0.0f, 1.0f); };
-    write(levelXPLabel, "+" + std::to_string(static_cast<int>(progress(0) * static_cast<float>(earnedXP))) + "C");
+    write(levelXPLabel, results_format::experience(static_cast<int>(progress(0) * static_cast<float>(earnedXP))));
     refreshLevel();
     write(scoreCoinsLabel, results_format::coins(progress(0) * static_cast<float>(scoreCoins)));
     for (const CountRow& row : kRows)

@@ -446,7 +446,12 @@ void RacingUIController::eliminateLastRacer() {
     colourRow(*last, GameColors::raceEliminatedColor);
     showMessage(last->name + " " + term("eliminated"), 1.0f);
     if (last->id > 0) {
-        if (last->aiController) last->aiController->isActive = false;
+        // An eliminated rival leaves the road, and the lane queries with it.
+        if (last->aiController) {
+            if (TrafficController* traffic = TrafficController::instance())
+                traffic->makeReusable(*last->aiController);
+            last->aiController->isActive = false;
+        }
         if (getActiveRacerCount() == 1) invoke("winRacingDelayed", 1.0f, [this] { winRacingDelayed(); });
     } else {
         invoke("lostRacingDelayed", 1.0f, [this] { lostRacingDelayed(); });

@@ -25,7 +25,9 @@ std::string oneDecimal(double value) { return fmt::format("{:.1f}", value); }
 std::string gainPercent(float gain) {
     const float p = gain * 100.0f - 100.0f;
     const long long whole = std::llround(p);
-    return fmt::format("{}{}{:02d}%", p > 0 ? "+" : "", whole < 0 ? "-" : "", std::llabs(whole));
+    return fmt::format("{}{}{}%", p > 0 ? "+" : "", whole < 0 ? "-" : "", std::llabs(whole));
 }
+
+std::string experience(int xp) { return "+" + std::to_string(xp) + " XP"; }
 
 }  // namespace results_format

@@ -10,7 +10,9 @@ std::string score(double value);
 std::string coins(double value);
 // One digit after the decimal point: "2.5".
 std::string oneDecimal(double value);
-// The gain as a percentage of at least two digits: 1.2 -> "+20%", 0.949 -> "-05%".
+// The gain as a whole percentage: 1.2 -> "+20%", 1.04 -> "+4%", 0.949 -> "-5%".
 std::string gainPercent(float gain);
+// "+72 XP": experience, not coins.
+std::string experience(int xp);
 
 }  // namespace results_format

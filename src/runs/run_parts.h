@@ -31,12 +31,6 @@ struct RunParts {
         std::function<void()> displayRaceEnd;
     } multiPlayerUIController;
 
-    // LoadingController: the loading overlay.
-    struct LoadingController {
-        std::function<void(bool showRace, bool showOnline)> display;
-        std::function<void()> hide;
-    } loadingController;
-
     // TutorialController: the control tutorial and the one-off hints of the first runs.
     struct TutorialController {
         std::function<void()> displayControls;

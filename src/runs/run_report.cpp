@@ -27,7 +27,7 @@ std::string resultLine(const char* how, int coins) {
     const GameType type = ApplicationController::currentGameType();
     std::string line = fmt::format("run {}: {} score {:.0f} distance {:.2f} km near misses {} high speed {:.1f} s "
                                    "front lift {:.1f} s",
-                                   how, enumName(type), GC::finalScore, GC::finalDistance, GC::finalNearPassCount,
+                                   how, GC::customizedGame ? "Customizable" : enumName(type), GC::finalScore, GC::finalDistance, GC::finalNearPassCount,
                                    GC::finalHighspeedDuration, GC::finalFrontliftDuration);
     if (ApplicationController::currentLaneType == LaneType::Twoway)
         line += fmt::format(" wrong lane {:.1f} s", GC::finalWrongLaneDuration);

@@ -1,12 +1,15 @@
 #include "runs/run_scenes.h"
 #include "runs/update_order.h"
 
+#include "core/loading_controller.h"
+
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
 #include "career/missions_manager.h"
 #include "core/data_controller.h"
+#include "core/loading_controller.h"
 #include "core/sound_controller.h"
 #include "core/sound_data.h"
 #include "engine/core/resources.h"
@@ -184,6 +187,8 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     gc.finishLine = finish;
 
     addSoundController(world);
+    // Shown when the run leaves for the menu; the run hides it once the bike is ready.
+    LoadingController::create(world);
 
     engine::Object* levelObject = world.createObject("Level", nullptr, false);
     auto& lc = levelObject->addComponent<LevelController>();

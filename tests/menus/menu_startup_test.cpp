@@ -125,6 +125,7 @@ TEST_F(StartupQueueTest, TheNewVersionReminderShowsAtMostOnceAnHour) {
         EXPECT_EQ(PopupController::isOpen(), shown);
         PopupController::hide();
     }
+    SyncedData::setBuiltIn(SyncedData{});
 }
 
 TEST_F(MenuSceneTest, TheBackKeyClosesTheTopDialogOnlyAndOpensTheExitScreenAtHome) {

@@ -49,7 +49,9 @@ protected:
     int pixelsNear(std::optional<glm::vec4> colour, const std::string& fileName) {
         engine::OffscreenSurface surface(480, 320);
         renderer.draw(surface.renderer(), 480, 320, world, 0.0f);
-        const auto file = std::filesystem::temp_directory_path() / fileName;
+        // A folder of this test's own: other checkouts run the same test on this machine at once.
+        const auto folder = std::getenv("LANESPLIT_KEEP_PICTURES") ? std::filesystem::temp_directory_path() : dir.path();
+        const auto file = folder / fileName;
         EXPECT_TRUE(surface.savePng(file));
         std::unique_ptr<SDL_Surface, SurfaceFree> p(IMG_Load(file.string().c_str()));
         if (!std::getenv("LANESPLIT_KEEP_PICTURES")) std::filesystem::remove(file);

@@ -135,6 +135,9 @@ TEST_F(EliminationTest, TheLastRacerDropsEachPeriodAndTheLastRivalGivesAWinASeco
     EXPECT_TRUE(racer(2).eliminated);
     EXPECT_EQ(racer(2).finalPos, 4);
     EXPECT_FALSE(racer(2).aiController->isActive);
+    const auto& onRoad = TrafficController::instance()->activeAI;
+    EXPECT_EQ(std::find(onRoad.begin(), onRoad.end(), racer(2).aiController), onRoad.end())
+        << "an eliminated rival leaves the road and the lane queries";
     EXPECT_FLOAT_EQ(hud->raceTimer, race().time);  // the period restarts
     EXPECT_NE(hud->messageLabel->text.find("eliminated"), std::string::npos);
     expire();

@@ -8,6 +8,7 @@
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
+#include "core/store_data.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -83,7 +84,6 @@ struct CrashFixture : ::testing::Test {
         bike->setEnabled(false);
         bike->hasExtraLife = extraLife;
         GC::carController = bike;
-        world.createObject("Store")->addComponent<StoreController>();
         run(1.6f);
         GC::setGameStatus(GameStatus::INGAME);
     }
@@ -171,6 +171,9 @@ TEST_F(CrashFixture, TooFewTicketsOpenTheStoreWithTheGameFrozen) {
     start(GameType::FreeRide);
     data().AddTickets(-1, "test");
     crash();
+    // The price: a number beside the ticket icon.
+    EXPECT_EQ(world.find("ExtraLife/container/buttons/ticket/price")->getComponent<engine::ui::Text>()->text, "1");
+    EXPECT_TRUE(world.find("ExtraLife/container/buttons/ticket/ticketIcon")->activeSelf());
     click("ticket");
     EXPECT_TRUE(Popup::isOpen);
     EXPECT_EQ(timeScale(), 0.0f);
@@ -259,6 +262,27 @@ TEST_F(CrashFixture, ARewardAfterTheOfferClosedIsIgnored) {
     EXPECT_EQ(bike->carStatus, CarStatus::CRASHED);
     run(1.1f);
     EXPECT_EQ(GC::gameStatus(), GameStatus::GAMEOVER);
+}
+
+TEST_F(CrashFixture, TheStoreShowsTheTicketPacksAndClosingItLetsTheOfferRunOn) {
+    StoreData::setCurrent(StoreData::load());  // the shipped catalogue, as the start reads it
+    start(GameType::FreeRide);
+    data().AddTickets(-1, "test");
+    crash();
+    click("ticket");
+    ASSERT_TRUE(world.find("Store/container")->activeSelf());
+    const auto& packs = StoreData::current().ticketPacks;
+    ASSERT_FALSE(packs.empty());
+    EXPECT_EQ(world.find("Store/container/packs/pack0/tickets")->getComponent<engine::ui::Text>()->text,
+              std::to_string(packs.front().ticket) + " tickets");
+    EXPECT_EQ(world.find("Store/container/packs/pack0/price")->getComponent<engine::ui::Text>()->text, packs.front().price);
+    const float left = Popup::instance()->timerLeft;
+    engine::ui::click(world, "Store/container/close");
+    EXPECT_FALSE(world.find("Store/container")->activeSelf());
+    EXPECT_EQ(timeScale(), 1.0f);
+    run(1.0f);
+    EXPECT_TRUE(Popup::isOpen);
+    EXPECT_NEAR(Popup::instance()->timerLeft, left - 1.0f, 2 * kFrame) << "the offer's countdown runs again";
 }
 
 }  // namespace

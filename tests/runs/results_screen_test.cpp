@@ -2,6 +2,7 @@
 
 #include "engine/ui/lookup.h"
 #include "run_screens_fixture.h"
+#include "runs/results_format.h"
 #include "runs/game_over_controller.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(ResultsScreenTest, CountUpEndsOnTheFinalValuesAtFiveFramesASecond) {
     EXPECT_EQ(screen->highspeedCoinsLabel->text, "+42C");
     EXPECT_EQ(screen->frontliftCoinsLabel->text, "+15C");
     EXPECT_EQ(screen->wronglaneCoinsLabel->text, "+28C");
-    EXPECT_EQ(screen->levelXPLabel->text, "+" + std::to_string(screen->earnedXP) + "C");
+    EXPECT_EQ(screen->levelXPLabel->text, "+" + std::to_string(screen->earnedXP) + " XP") << "experience, not coins";
     EXPECT_EQ(screen->scorePointsLabel->text, "12,345");
     EXPECT_EQ(screen->distancePointsLabel->text, "2.5 KM");
     EXPECT_EQ(screen->highspeedPointsLabel->text, "4.2 " + engine::Localization::instance().get("seconds"));
@@ -165,6 +166,19 @@ TEST_F(ResultsScreenTest, TheRunControllerOpensTheScreenAtTheEnd) {
     EXPECT_FALSE(GameOverController::isOpen());
     EXPECT_FALSE(ads().bannerVisible());
     GC::setGameStatus(GameStatus::INGAME);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultsFormat, TheGainIsAWholePercentageWithoutLeadingZeros) {
+    struct Case {
+        float gain;
+        const char* text;
+    };
+    for (const Case c : {Case{1.04f, "+4%"}, Case{1.2f, "+20%"}, Case{0.949f, "-5%"}, Case{2.5f, "+150%"}})
+        EXPECT_EQ(results_format::gainPercent(c.gain), c.text) << c.gain;
 }
 
 }  // namespace

@@ -48,12 +48,15 @@ struct RunSceneTest : ::testing::Test {
         DataController::resetClassState();
     }
 
-    // Loads the scene, stores the run's choices on the first catalogue bike, runs the scene start.
-    void loadRun(const std::string& scene, GameType type, LaneType lane = LaneType::Oneway) {
+    // Loads the scene, stores the run's choices on a catalogue bike (the first one unless
+    // named), runs the scene start.
+    void loadRun(const std::string& scene, GameType type, LaneType lane = LaneType::Oneway,
+                 const std::string& model = {}) {
         world.loadSceneNow(scene);
         DataController::instance()->setSelectedGameType(type);
         DataController::instance()->setSelectedLaneType(lane);
-        DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
+        DataController::instance()->setLastSelectedCarModel(model.empty() ? BikeCatalogue::current().cars.front().model
+                                                                          : model);
         world.frame(kFrame);
     }
     // The shipped race catalogue, on the first map's first race.
