@@ -124,10 +124,8 @@ void DataController::setOfferAppStarted(const std::string& package, bool started
 // Whole entries of the ":"-joined list: completing "com.a.b" must not count "com.a" as done.
 bool DataController::isOfferAppCompleted(const std::string& package) const {
     if (package.empty() || package.find(':') != std::string::npos) return false;
-    const std::string list = offerAppCompleted();
-    for (const auto entry : std::views::split(std::string_view(list), ':'))
-        if (std::string_view(entry.begin(), entry.end()) == package) return true;
-    return false;
+    const std::string list = ":" + offerAppCompleted() + ":";
+    return list.find(":" + package + ":") != std::string::npos;
 }
 
 bool DataController::setOfferAppCompleted(const std::string& package) {

@@ -28,6 +28,9 @@ void guard(httplib::Server& http, const std::atomic<int>& port) {
     http.set_read_timeout(5);
     http.set_write_timeout(5);
     http.set_keep_alive_max_count(20);
+    // Headers and body go out as separate writes: without this, delayed acknowledgements hold
+    // every reply back by about 40 ms.
+    http.set_tcp_nodelay(true);
     http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         refuse(response, 500, "internal error");

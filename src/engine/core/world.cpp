@@ -24,8 +24,8 @@ World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
     // Tear down like a quit: every object gets its destroy hooks, tasks die first.
-    for (auto& t : std::views::reverse(tasks_))
-        if (t.handle) t.handle.destroy();
+    for (auto t = tasks_.rbegin(); t != tasks_.rend(); ++t)
+        if (t->handle) t->handle.destroy();
     tasks_.clear();
     invokes_.clear();
     while (!roots_.empty()) {
@@ -254,9 +254,9 @@ void World::sweepTasks() {
     for (auto it = dead; it != tasks_.end(); ++it) doomed.push_back(it->handle);
     tasks_.erase(dead, tasks_.end());
     // Children first: their frames may refer to their parents'.
-    for (auto h : std::views::reverse(doomed)) {
-        *h.promise().finished = true;
-        h.destroy();
+    for (auto h = doomed.rbegin(); h != doomed.rend(); ++h) {
+        *h->promise().finished = true;
+        h->destroy();
     }
 }
 

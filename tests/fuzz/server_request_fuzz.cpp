@@ -1,0 +1,70 @@
+// The local server's request parsing on any bytes: each input is sent as one request over
+// loopback to the server's own routes; it must answer or close, and stay up for the next.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include <httplib.h>
+
+#include "server/guards.h"
+#include "server/routes.h"
+#include "server/server_database.h"
+
+namespace {
+
+int g_port = 0;
+
+void startServer() {
+    static server::ServerDatabase database(":memory:");
+    static server::ServerState state;
+    state.db = database.get();
+    static httplib::Server http;
+    static std::atomic<int> boundPort = 0;
+    server::guard(http, boundPort);  // the same checks of hosts and sizes as the real server
+    server::install(http, server::routes(state, true));
+    http.set_read_timeout(0, 200'000);
+    http.set_keep_alive_max_count(1);
+    g_port = http.bind_to_any_port("127.0.0.1");
+    if (g_port <= 0) std::abort();
+    boundPort = g_port;
+    static std::thread listener([] { http.listen_after_bind(); });
+    listener.detach();
+    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    startServer();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(g_port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::abort();  // the server died
+    for (std::size_t sent = 0; sent < size;) {
+        const ssize_t n = ::send(fd, data + sent, size - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<std::size_t>(n);
+    }
+    ::shutdown(fd, SHUT_WR);
+    char reply[4096];
+    while (::recv(fd, reply, sizeof reply, 0) > 0) {
+    }
+    ::close(fd);
+    return 0;
+}
