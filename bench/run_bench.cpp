@@ -51,8 +51,8 @@ void busyRun(engine::World& world, bool wet) {
     }();
     (void)content;
     engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
+    DataController::resetClassState();
     auto& data = world.createObject("DataController")->addComponent<DataController>();
-    world.createObject("ApplicationController")->addComponent<ApplicationController>();
     data.setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
     data.setSelectedGameType(GameType::FreeRide);
     data.setSelectedLevel(LevelType::City);

@@ -14,6 +14,7 @@
 #include "app/screenshot.h"
 #include "engine/sdl/window_events.h"
 #include "engine/core/fixed_steps.h"
+#include "engine/core/display_settings.h"
 #include "engine/core/frame_timings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
+#include "menus/hub/menu_controller.h"
 #include "engine/ui/event_system.h"
 #include "riding/autopilot.h"
 
@@ -126,6 +128,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     engine::FixedSteps steps;
     Uint64 last = SDL_GetPerformanceCounter();
     int code = 0;
+    bool shotWritten = false;
     while (!framesDone(world, o)) {
         std::optional<engine::FrameTimings::Scope> timedInput(std::in_place, "input");
         window.size(width, height);
@@ -150,14 +153,22 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             engine::FrameTimings::current().endFrame();
         }
         if (due == 0) world.redraw();
+        // The screen saver stays off while a run is under way.
+        window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn && MenuController::menuState == MenuState::INGAME);
         audio.update(world);
-        if (!o.screenshot.empty() && framesDone(world, o) &&
-            !writeWindowScreenshot(window.renderer(), width, height, o.screenshot))
-            code = kScreenshotFailed;
+        if (!o.screenshot.empty() && framesDone(world, o)) {
+            shotWritten = true;
+            if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
+        }
         if (const auto shot = o.shots.find(world.time().frameCount); due > 0 && shot != o.shots.end() &&
             !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
+    }
+    // A quit between frames (a signal, the window closed) still leaves the last frame's picture.
+    if (!o.screenshot.empty() && !shotWritten) {
+        world.redraw();
+        if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
     }
     world.setDrawHook({});
     world.quit();

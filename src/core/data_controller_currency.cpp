@@ -7,7 +7,7 @@
 #include "core/data_controller.h"
 #include "core/data_controller_store.h"
 #include "core/game_clock.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 

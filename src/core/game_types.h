@@ -73,6 +73,14 @@ std::string enumName(E value) {
     return std::to_string(n);
 }
 
+// The value's name in lower case, as keys of terms and scene names use it ("notraffic").
+template <class E>
+std::string lowerName(E value) {
+    std::string s = enumName(value);
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 // A value name in any letter case, or a decimal number; nothing for anything else.
 template <class E>
 std::optional<E> parseEnum(std::string_view text) {

@@ -6,7 +6,7 @@
 
 #include "core/data_controller.h"
 #include "core/x_debug.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 

@@ -17,6 +17,7 @@
 #include "engine/scene/text_mesh.h"
 #include "riding/car_controller.h"
 #include "riding/dashboard.h"
+#include "riding/mirror_view.h"
 #include "riding/exhaust_controller.h"
 #include "riding/rider_controller.h"
 
@@ -234,9 +235,12 @@ engine::Object* buildBike(engine::World& world, engine::Object* parent, const Bi
         // Off until a run turns the mirrors on.
         auto& mirrorCam = cam->addComponent<engine::Camera>();
         mirrorCam.fieldOfView = 50;
+        mirrorCam.farClip = 80;  // the road just behind: a small picture need not see further
+        mirrorCam.nearClip = 1.5f;  // past the rider's own back
         mirrorCam.enabled = false;
         cam->addComponent<engine::CameraTarget>().texture = std::make_shared<engine::RenderTexture>(
             engine::RenderTexture{"__MirrorReflection" + model.model, 256, 256, false});
+        car.mirrors->addComponent<MirrorView>();
     }
     // Bike front-lift curves: up over a second, down faster.
     car.frontLiftCurve.keys = {{0, 0}, {1, 1}};

@@ -11,7 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/lookup.h"
 #include "runs/game_controller.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 void setTimeScale(float scale) {

@@ -13,7 +13,7 @@
 #include "runs/game_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/in_game_controller.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 void setTimeScale(float scale) {

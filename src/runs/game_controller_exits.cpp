@@ -17,8 +17,8 @@
 #include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
-#include "services/do_rovuroriz.h"
-#include "services/manager_ads.h"
+#include "services/facades/do_rovuroriz.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 using GC = GameController;

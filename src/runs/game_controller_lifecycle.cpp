@@ -38,7 +38,7 @@
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
 #include "services/ab_test_groups.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 constexpr float kWeatherFogDensity = 0.007f;

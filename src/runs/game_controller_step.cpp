@@ -15,7 +15,7 @@
 #include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 using GC = GameController;

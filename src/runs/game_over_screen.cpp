@@ -20,8 +20,8 @@
 #include "runs/game_over_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/results_format.h"
-#include "services/do_rovuroriz.h"
-#include "services/manager_ads.h"
+#include "services/facades/do_rovuroriz.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 using GC = GameController;

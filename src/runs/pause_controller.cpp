@@ -13,7 +13,7 @@
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
 #include "runs/run_controls.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 std::string groupedThousands(float value) {
     const long long n = std::llround(static_cast<double>(value));

@@ -44,10 +44,6 @@ constexpr float kRowAlpha = 0.85f;
 // Tickets of a won daily race by bonus day (day 1 first; day 6 and later pay the last).
 constexpr int kDailyRaceTickets[] = {1, 1, 1, 1, 2, 3};
 
-std::string lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 // The shortest decimal form of a number of seconds ("62", "62.5").
 std::string plainNumber(float v) { return fmt::format("{}", v); }
@@ -220,7 +216,7 @@ void RacingUIController::SetPlayers() {
         setText(rc.listPos, std::to_string(static_cast<int>(count) - i));
         if (rc.listRect) rc.listRect->anchoredPosition.y = kRowHeight * static_cast<float>(static_cast<int>(count) - 1 - i);
     }
-    setText(titleLabel, fmt::format("{}. {}", currentRace.id + 1, term("race_opt_" + lower(enumName(currentRace.raceMode)))));
+    setText(titleLabel, fmt::format("{}. {}", currentRace.id + 1, term("race_opt_" + lowerName(currentRace.raceMode))));
     show(listItem, false);
     show(racerCursor, false);
     show(progressPoint, false);
@@ -232,7 +228,7 @@ void RacingUIController::SetPlayers() {
 }
 
 void RacingUIController::writeBonusComment() {
-    std::string text = term("race_bonus_" + lower(enumName(currentRace.bonusType)));
+    std::string text = term("race_bonus_" + lowerName(currentRace.bonusType));
     if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, plainNumber(currentRace.bonusTime));
     setText(bonusCommentLabel, text);
 }

@@ -1,6 +1,10 @@
 #include "services/process_state.h"
 
 #include "services/ads/mn_events.h"
+#include "services/ads/mn_iron_source.h"
+#include "services/facades/manager_ads.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/data_permission_panel.h"
 #include "services/core/app.h"
 #include "services/core/ext_task.h"
 #include "services/core/orvantis_settings.h"
@@ -13,6 +17,10 @@ void resetProcessState() {
     App::resetProcessState();
     ExtTask::resetProcessState();
     MnEvents::resetProcessState();
+    MnIronSource::resetProcessState();
+    ManagerAds::resetProcessState();
+    Analytics::resetProcessState();
+    DataPermissionPanel::resetProcessState();
     Utilities::SetFrameRate::targetFrameRate = 0;
 }
 

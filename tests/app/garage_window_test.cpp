@@ -15,10 +15,9 @@
 #include "core/bike_catalogue.h"
 #include "engine/store/key_value_store.h"
 #include "support/temp_dir.h"
+#include "support/window_play.h"
 
 namespace {
-
-bool have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
 
 // A player who has a name and level 8 (free ride is open) and no bike yet. The coaching steps
 // of the garage and the free-ride screen are switched off; the race camera looks from behind.
@@ -34,7 +33,6 @@ void writeProfile(const std::filesystem::path& file) {
 // Window positions of the controls at 1280x720, as data/ui lays them out. The coach's back
 // button closes a coaching step where one is shown.
 constexpr const char* kClicks = R"(
-c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }
 coach() { c 104 124 "$@"; }
 sleep 3
 coach              # the first step of a player with no bike
@@ -51,7 +49,7 @@ c 640 400          # Village: the ride starts two seconds later
 )";
 
 TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
-    if (!have("xvfb-run") || !have("xdotool")) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     test::TempDir dir;
     writeProfile(dir / "profile.db");
     const char* keep = std::getenv("LANESPLIT_PICTURES");
@@ -59,16 +57,9 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     std::string shots;
     for (int f = 120; f <= 1200; f += 120)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
-    {
-        std::ofstream script(dir / "play.sh");
-        script << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}\n"
-               << LANESPLIT_BINARY_DIR "/lanesplit --profile " << (dir / "profile.db").string()
-               << " --frames 1500 --screenshot " << (pictures / "window_ride.png").string() << shots << " >"
-               << (dir / "game.log").string() << " 2>&1 &\ngame=$!\n"
-               << kClicks << "wait $game\n";
-    }
-    const int status = std::system(("xvfb-run -a -s '-screen 0 1280x720x24' bash " + (dir / "play.sh").string()).c_str());
-    ASSERT_EQ(status, 0);
+    const std::string args = "--profile " + (dir / "profile.db").string() + " --frames 1500 --screenshot " +
+                             (pictures / "window_ride.png").string() + shots;
+    ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
 
     // What the garage wrote: the first bike, its second paint, and both prices taken.
     auto store = engine::KeyValueStore::openFile(dir / "profile.db");

@@ -1,6 +1,6 @@
 #pragma once
 // A player data object on a real SQLite store in a temp folder, with the clocks pinned,
-// analytics recorded and every change event counted.
+// analytics recorded, the services layer started and every change event counted.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,13 +13,16 @@
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "services/achievements.h"
+#include "services/process_state.h"
 #include "engine/platform/platform.h"
+#include "support/services_start.h"
 #include "support/temp_dir.h"
 
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataController::resetClassState();
+        Orvantis::resetProcessState();
         DataController::setCredentialStore(engine::CredentialStore::openFile(dir / "credentials"));
         Achievements::pendingAchievements.clear();
         engine::Platform::reset();
@@ -40,6 +43,7 @@ protected:
         game_clock::pinDeviceUtc(std::nullopt);
         engine::Platform::reset();
         DataController::resetClassState();
+        Orvantis::resetProcessState();
     }
 
     engine::KeyValueStore& store() { return engine::KeyValueStore::current(); }
@@ -63,6 +67,7 @@ protected:
 
     void spawn() {
         world = std::make_unique<engine::World>();
+        test::startServices(*world);
         data = &world->createObject("data")->addComponent<DataController>();
         events.clear();
     }

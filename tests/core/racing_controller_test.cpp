@@ -4,7 +4,7 @@
 
 #include "core/racing_controller.h"
 #include "engine/log/log.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 #include "profile_fixture.h"
 #include "test_bikes.h"
 

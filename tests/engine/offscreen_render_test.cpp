@@ -20,6 +20,10 @@
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/test_scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/rect_transform.h"
+#include <tuple>
 
 namespace {
 
@@ -219,6 +223,30 @@ TEST_F(OffscreenRender, FallingParticlesWithAStretchAreStreaksAlongTheirMotion) 
     const auto tall = static_cast<int>(rows.size()), wide = static_cast<int>(columns.size());
     EXPECT_GE(tall, 8);
     EXPECT_GE(tall, 2 * wide);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OffscreenRender, AnImageWithTheDesaturatedMaterialIsDrawnGrey) {
+    engine::Object* canvas = world_.createObject("canvas");
+    canvas->addComponent<engine::ui::Canvas>().scaleWithScreen = false;
+    for (const auto& [name, material, x] : {std::tuple{"plain", "", 0.0f}, std::tuple{"grey", engine::ui::kDesaturatedMaterial, 160.0f}}) {
+        engine::Object* o = canvas->createChild(name);
+        o->addComponent<engine::ui::RectTransform>().setAnchored({0, 0}, {x, 0}, {160, 180}, {0, 0});
+        auto& image = o->addComponent<engine::ui::Image>();
+        image.color = {0.9f, 0.2f, 0.1f, 1.0f};
+        image.material = material;
+    }
+    Picture p = render(320, 180);
+    ASSERT_NE(p, nullptr);
+    const SDL_Color plain = pixel(p.get(), 40, 90), grey = pixel(p.get(), 240, 90);
+    EXPECT_GT(plain.r, 200);
+    EXPECT_LT(plain.g, 80);
+    EXPECT_NEAR(grey.r, grey.g, 1);
+    EXPECT_NEAR(grey.g, grey.b, 1);
+    EXPECT_NEAR(grey.r, (0.299 * 0.9 + 0.587 * 0.2 + 0.114 * 0.1) * 255, 3);
 }
 
 }  // namespace

@@ -8,55 +8,64 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// What a rewarded video reported, in order.
 struct AdResult {
-    std::vector<bool> closes, rewards;
+    std::vector<std::string> steps;
+    std::vector<engine::Subscription> subscriptions;
+    explicit AdResult(engine::Ads& ads) {
+        using Info = const engine::Ads::AdInfo&;
+        subscriptions.push_back(ads.rewarded.ready.subscribe([this](Info) { steps.push_back("ready"); }));
+        subscriptions.push_back(ads.rewarded.opened.subscribe([this](Info) { steps.push_back("opened"); }));
+        subscriptions.push_back(ads.rewarded.rewarded.subscribe([this](Info) { steps.push_back("rewarded"); }));
+        subscriptions.push_back(ads.rewarded.closed.subscribe([this](Info) { steps.push_back("closed"); }));
+        subscriptions.push_back(ads.rewarded.showFailed.subscribe([this](const std::string&) { steps.push_back("failed"); }));
+    }
 };
-
-bool showRewarded(engine::World& world, engine::Ads& ads, AdResult& r) {
-    return ads.showRewarded(
-        world, [&r](bool ok) { r.closes.push_back(ok); }, [&r](bool ok) { r.rewards.push_back(ok); });
-}
 
 TEST(Ads, RewardedAdvertCompletesAfterRealSecondsOnce) {
     engine::World world;
     engine::Ads ads;
+    AdResult r(ads);
     ads.advertSeconds = 2;
     world.time().timeScale = 0;  // a paused game still lets the advert run
-    AdResult r;
-    ASSERT_TRUE(showRewarded(world, ads, r));
+    ads.showRewardedVideo(world, "p");
+    EXPECT_EQ(r.steps, std::vector<std::string>{"failed"}) << "nothing loaded yet";
+    ads.loadRewardedVideo();
+    ASSERT_TRUE(ads.isRewardedAvailable());
+    ads.showRewardedVideo(world, "p");
     EXPECT_FALSE(ads.isRewardedAvailable());
     for (int i = 0; i < 60; ++i) world.frame(1.0f / 60);
-    EXPECT_TRUE(r.rewards.empty());
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"failed", "ready", "opened"}));
     EXPECT_NE(world.find("advert/countdown"), nullptr);
     for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);
     ads.completeNow();
-    EXPECT_EQ(r.rewards, std::vector<bool>{true});
-    EXPECT_EQ(r.closes, std::vector<bool>{true});
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"failed", "ready", "opened", "rewarded", "closed"}));
     EXPECT_EQ(world.find("advert"), nullptr);
-    EXPECT_TRUE(ads.isRewardedAvailable());
+    EXPECT_FALSE(ads.isRewardedAvailable()) << "the next one needs a load";
 }
 
 TEST(Ads, SkipForfeitsTheRewardAndCompleteNowFinishesAtOnce) {
     engine::World world;
     engine::Ads ads;
-    AdResult skipped, completed;
-    ASSERT_TRUE(showRewarded(world, ads, skipped));
-    EXPECT_FALSE(showRewarded(world, ads, completed));  // one at a time
+    AdResult r(ads);
+    ads.loadRewardedVideo();
+    ads.showRewardedVideo(world, "p");
+    ads.loadRewardedVideo();
+    ads.showRewardedVideo(world, "q");  // one at a time
     engine::ui::click(world, "advert/skip");
     ads.completeNow();
     world.frame(1.0f / 60);
-    EXPECT_EQ(skipped.rewards, std::vector<bool>{false});
-    EXPECT_EQ(skipped.closes, std::vector<bool>{false});
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"ready", "opened", "ready", "failed", "closed"}));
 
-    ASSERT_TRUE(showRewarded(world, ads, completed));
+    r.steps.clear();
+    ads.showRewardedVideo(world, "p");
     auto* skip = engine::ui::get<engine::ui::Button>(*world.find("advert"), "skip");
     ads.completeNow();
     skip->onClick.raise();  // the button lives until the frame ends: no second call
     ads.skipNow();
     EXPECT_THROW(engine::ui::click(world, "advert/skip"), std::runtime_error);
     world.frame(1.0f / 60);
-    EXPECT_EQ(completed.rewards, std::vector<bool>{true});
-    EXPECT_EQ(completed.closes, std::vector<bool>{true});
+    EXPECT_EQ(r.steps, (std::vector<std::string>{"opened", "rewarded", "closed"}));
 }
 
 TEST(TrustedClock, IgnoresChangesOfTheSystemClock) {

@@ -20,6 +20,7 @@
 #include "online/multiplayer_connection.h"
 #include "riding/bike_templates.h"
 #include "riding/car_controller.h"
+#include "support/services_start.h"
 #include "support/temp_dir.h"
 
 class GarageFixture : public ::testing::Test {
@@ -36,6 +37,7 @@ protected:
         engine::Platform::reset();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
         world.emplace();
+        test::startServices(*world);
         data = &world->createObject("DataController")->addComponent<DataController>();
         PopupController::create(*world);
         store = &StoreController::create(*world);
@@ -66,6 +68,7 @@ protected:
         DataController::resetClassState();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
         world.emplace();
+        test::startServices(*world);
         data = &world->createObject("DataController")->addComponent<DataController>();
     }
 

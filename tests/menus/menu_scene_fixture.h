@@ -24,7 +24,7 @@
 #include "online/multiplayer_connection.h"
 #include "riding/bike_templates.h"
 #include "runs/run_scenes.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 struct MenuSceneTest : ::testing::Test {
     static constexpr float kFrame = 1 / 60.0f;
@@ -54,7 +54,7 @@ struct MenuSceneTest : ::testing::Test {
         ApplicationController::resetClassState();
         MenuController::resetClassState();
         MultiplayerConnection::resetClassState();
-        ManagerAds::initialized = false;
+        ManagerAds::hasInit = false;
     }
 
     engine::KeyValueStore& prefs() { return engine::KeyValueStore::current(); }

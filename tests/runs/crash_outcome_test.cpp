@@ -22,7 +22,9 @@
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
+#include "services/process_state.h"
+#include "support/services_start.h"
 
 namespace {
 
@@ -48,12 +50,12 @@ struct CrashFixture : ::testing::Test {
     CrashFixture() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         engine::Platform::reset();
-        ManagerAds::inAdvert = false;
         DataController::resetClassState();
         MultiplayerConnection::resetClassState();
         loadRunContent();
         engine::Localization::instance().setLanguage("English");
         setWatchAndContinue(false);
+        test::startServices(world, true);
     }
     ~CrashFixture() override {
         SyncedData::setBuiltIn(SyncedData{});
@@ -64,6 +66,7 @@ struct CrashFixture : ::testing::Test {
         engine::Resources::clear();
         engine::Scenes::clear();
         DataController::resetClassState();
+        Orvantis::resetProcessState();
     }
     void start(GameType type, bool extraLife = false) {
         world.loadSceneNow("village_day");
@@ -215,8 +218,10 @@ TEST_F(CrashFixture, AnAdvertContinuesAndTheOfferComesAgain) {
     EXPECT_TRUE(ManagerAds::inAdvert);
     EXPECT_FALSE(ManagerAds::TryShowRewarded("other", nullptr, nullptr)) << "one advert at a time";
     engine::Platform::current().ads.completeNow();
+    EXPECT_TRUE(ManagerAds::inAdvert) << "the close reaches the game a second after the advert's";
+    run(1.3f);
     EXPECT_FALSE(ManagerAds::inAdvert);
-    EXPECT_NEAR(ManagerAds::lastAdvertTime, static_cast<float>(world.time().unscaledTime), 1e-3f);
+    EXPECT_NEAR(ManagerAds::lastAdvertTime, static_cast<float>(world.time().unscaledTime), 0.3f);
     EXPECT_FALSE(Popup::isOpen);
     EXPECT_EQ(bike->carStatus, CarStatus::BLINKING);
     EXPECT_EQ(data().tickets(), 1);
@@ -232,6 +237,7 @@ TEST_F(CrashFixture, ASkippedAdvertLeavesTheOfferRunning) {
     crash();
     click("ad");
     engine::Platform::current().ads.skipNow();
+    run(1.3f);
     EXPECT_TRUE(Popup::isOpen);
     run(6.1f);
     EXPECT_FALSE(Popup::isOpen);

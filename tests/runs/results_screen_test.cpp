@@ -52,12 +52,14 @@ TEST_F(ResultsScreenTest, TheDoublingPaysExactlyOnceMore) {
     screen->displayGameOverScreen(false);
     screen->watchRewardedVideo();
     ads().completeNow();
+    frames(1.3f, 1 / 60.0f);  // the reward reaches the game a second after the advert's end
     EXPECT_EQ(data->coins(), before + 2 * 1234);
     EXPECT_EQ(screen->totalCoinsLabel->text, "2,468C");
     EXPECT_FALSE(screen->watchAndMultiplyButton->activeSelf());
     // A second advert on the same screen brings no second payment.
     screen->watchRewardedVideo();
     ads().completeNow();
+    frames(1.3f, 1 / 60.0f);
     EXPECT_EQ(data->coins(), before + 2 * 1234);
     EXPECT_EQ(screen->totalCoins, 1234);
 }
@@ -69,6 +71,7 @@ TEST_F(ResultsScreenTest, ASkippedAdvertLeavesTheOffer) {
     const int paid = data->coins();
     screen->watchRewardedVideo();
     ads().skipNow();
+    frames(1.3f, 1 / 60.0f);
     EXPECT_EQ(data->coins(), paid);
     EXPECT_TRUE(screen->watchAndMultiplyButton->activeSelf());
 }
@@ -85,6 +88,7 @@ TEST_F(ResultsScreenTest, CountUpEndsOnTheFinalValuesAtFiveFramesASecond) {
     GC::finalFrontliftDuration = 1.5f;
     GC::finalWrongLaneDuration = 7.0f;
     GC::finalScore = 12345;
+    ads().interstitialReady = false;  // an interstitial would pause the count-up
     screen->displayGameOverScreen(false);
     EXPECT_EQ(screen->distanceCoinsLabel->text, "+0C");
     frames(2.4f, 0.2f);

@@ -19,6 +19,8 @@
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
 #include "services/ab_test_groups.h"
+#include "services/process_state.h"
+#include "support/services_start.h"
 
 struct RunSceneTest : ::testing::Test {
     static constexpr float kFrame = 1 / 60.0f;
@@ -46,12 +48,14 @@ struct RunSceneTest : ::testing::Test {
         engine::Resources::clear();
         engine::Scenes::clear();
         DataController::resetClassState();
+        Orvantis::resetProcessState();
     }
 
     // Loads the scene, stores the run's choices on a catalogue bike (the first one unless
     // named), runs the scene start.
     void loadRun(const std::string& scene, GameType type, LaneType lane = LaneType::Oneway,
                  const std::string& model = {}) {
+        if (world.sceneName().empty()) test::startServices(world, true);
         world.loadSceneNow(scene);
         DataController::instance()->setSelectedGameType(type);
         DataController::instance()->setSelectedLaneType(lane);

@@ -16,7 +16,8 @@
 #include "runs/game_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "services/achievements.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
+#include "support/services_start.h"
 #include "support/temp_dir.h"
 
 struct RunScreensTest : ::testing::Test {
@@ -32,11 +33,12 @@ struct RunScreensTest : ::testing::Test {
         engine::Platform::reset();
         engine::Platform::current().gameService.signIn({});
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
+        test::startServices(world, true);
         DataController::resetClassState();
         GameController::resetProperties();
         clearFinals();
         Achievements::pendingAchievements.clear();
-        ManagerAds::lastAdvertTime = -ManagerAds::interstitialInterval;  // an interstitial is due
+        ManagerAds::lastAdvertTime = -ManagerAds::intervalAdvert;  // an interstitial is due
         RacingUIController::isWin = RacingUIController::isBonusWin = false;
         MultiPlayerUIController::isWin = false;
         ApplicationController::setCurrentGameType(GameType::FreeRide);

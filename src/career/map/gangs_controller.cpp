@@ -23,16 +23,13 @@
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/shared_menus_controller.h"
 #include "menus/widgets/interface_sound.h"
+#include "runs/run_scenes.h"
 
 namespace {
 
 constexpr glm::vec4 kNormal{1.0f};
 constexpr glm::vec4 kDesaturated{0.4f, 0.4f, 0.4f, 1.0f};
 
-std::string lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -184,7 +181,7 @@ void GangsController::OnButtonStartRace(engine::ui::Button& mapButton) {
     ApplicationController::currentWeatherType = weather;
     ApplicationController::currentLaneType = LaneType::Oneway;
     stopTask(loadTask_);
-    loadTask_ = startTask(loadAfter(lower(enumName(*level)) + "_" + lower(enumName(weather)), 2.0f));
+    loadTask_ = startTask(loadAfter(runSceneName(*level, weather), 2.0f));
 }
 
 engine::Task GangsController::loadAfter(std::string scene, float seconds) {

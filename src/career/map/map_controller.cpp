@@ -30,10 +30,6 @@ namespace {
 constexpr const char* kLayout = "ui/career_map.json";
 constexpr float kPointSize = 56.0f;
 
-std::string lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
@@ -354,7 +350,7 @@ void MapController::showCurrentMap() {
             button->setGroup(group);
         }
     if (RacingController* racing = RacingController::instance()) racing->setCurrentMap(currentMapId);
-    if (mapTitle) mapTitle->text = term(lower(enumName(currentMap)));
+    if (mapTitle) mapTitle->text = term(lowerName(currentMap));
     refreshMapRaces();
     updateWeathers();
 }
@@ -434,8 +430,9 @@ void MapController::showModeInfo(const std::string& mode) {
     } else if (mode == "Missions" || mode == "Police" || customizableOpen) {
         show(weathersContainer, true);
         if (const auto type = gameTypeFromName(mode)) data->setSelectedGameType(*type);
-        if (weatherTitle) weatherTitle->text = term("mode" + lower(mode) + "title");
-        if (weatherComment) weatherComment->text = term("mode" + lower(mode) + "comment");
+        const std::string key = "mode" + lowerName(*gameTypeFromName(mode));
+        if (weatherTitle) weatherTitle->text = term(key + "title");
+        if (weatherComment) weatherComment->text = term(key + "comment");
         getLevelSelections(data->selectedLevel());
         updateWeathers();
     } else if (mode == "Customizable") {

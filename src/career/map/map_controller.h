@@ -156,6 +156,7 @@ private:
     void showModeInfo(const std::string& mode);
     void setCurrentRaceInfo();
     void hideMenu(bool isRace);
+    void launchRace(RacingType type);
     void loadSceneDelayed(std::string scene);
     void vipLevelChanged();
     void updateVipLockLabel();

@@ -22,6 +22,7 @@
 #include "menus/hub/shared_menus_controller.h"
 #include "menus/launch/customize_ui_controller.h"
 #include "menus/widgets/interface_sound.h"
+#include "runs/run_scenes.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ constexpr float kLaunchDelay = 2.0f;
 constexpr glm::vec4 kPlain{1.0f};
 constexpr glm::vec4 kDesaturated{0.45f, 0.45f, 0.45f, 1.0f};
 
-std::string lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
@@ -43,7 +40,6 @@ std::string thousands(int n) {
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
     return n < 0 ? "-" + digits : digits;
 }
-std::string sceneName(LevelType level, WeatherType weather) { return lower(enumName(level)) + "_" + lower(enumName(weather)); }
 
 }  // namespace
 
@@ -54,7 +50,7 @@ std::string MapController::raceSceneName(LevelType level, WeatherType weather) {
         case LevelType::Desert2: level = LevelType::Desert; break;
         default: break;
     }
-    return sceneName(level, weather);
+    return runSceneName(level, weather);
 }
 
 void MapController::updateWeathers() {
@@ -138,23 +134,13 @@ void MapController::hideMenu(bool isRace) {
     MenuSoundController::stopMenuMusic();
 }
 
-void MapController::gotoRace() {
-    RacingController* racing = RacingController::instance();
-    if (racing) racing->currentRacingType = RacingType::NormalRacing;
-    DataController* data = DataController::instance();
-    if (data) data->setSelectedGameType(GameType::Racing);
-    ApplicationController::setCurrentGameType(GameType::Racing);
-    ApplicationController::setCurrentLevelType(currentMap);
-    const RaceData* race = racing ? racing->currentRace() : nullptr;
-    ApplicationController::currentWeatherType = race ? race->weatherType : WeatherType::Day;
-    ApplicationController::currentLaneType = LaneType::Oneway;
-    hideMenu(true);
-    loadSceneDelayed(raceSceneName(currentMap, ApplicationController::currentWeatherType));
-}
+void MapController::gotoRace() { launchRace(RacingType::NormalRacing); }
 
-void MapController::gotoDailyRace() {
+void MapController::gotoDailyRace() { launchRace(RacingType::DailyRacing); }
+
+void MapController::launchRace(RacingType type) {
     RacingController* racing = RacingController::instance();
-    if (racing) racing->currentRacingType = RacingType::DailyRacing;
+    if (racing) racing->currentRacingType = type;
     DataController* data = DataController::instance();
     if (data) data->setSelectedGameType(GameType::Racing);
     ApplicationController::setCurrentGameType(GameType::Racing);
@@ -181,7 +167,7 @@ void MapController::gotoGame() {
     }
     hideMenu(false);
     ApplicationController::currentLaneType = LaneType::Oneway;
-    const std::string scene = sceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType);
+    const std::string scene = runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType);
     if (!engine::Scenes::has(scene)) {
         xDebug::LogError("MapController: no scene \"" + scene + "\"; the run does not start");
         LoadingController::hide();

@@ -21,10 +21,6 @@
 
 namespace {
 
-std::string lower(std::string s) {
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
@@ -132,7 +128,7 @@ void MapController::refreshMapRaces() {
             const auto panel = std::ranges::find(panels, level.type, [](const CareerMapPanel& p) { return p.level.type; });
             if (panel != panels.end()) racesBossBg->color = panel->bossBackground;
         }
-        if (racesTitle) racesTitle->text = term(lower(enumName(level.type)) + "CrewName");
+        if (racesTitle) racesTitle->text = term(lowerName(level.type) + "CrewName");
         const float progress = last <= 0 ? 0.0f : static_cast<float>(last) / static_cast<float>(count);
         if (mapRacesProgress) mapRacesProgress->fillAmount = progress;
         if (racesProgress) racesProgress->text = last <= 0 ? "%0" : "%" + std::to_string(static_cast<int>(progress * 100.0f));
@@ -179,8 +175,8 @@ void MapController::setCurrentRaceInfo() {
         if (distanceLabel) distanceLabel->text = term("time");
         if (distance) distance->text = fmt::format("{} {}", race->time, term("seconds"));
     }
-    if (raceMode) raceMode->text = fmt::format("{}. {}", race->id + 1, term("race_opt_" + lower(enumName(race->raceMode))));
-    if (raceComment) raceComment->text = term("race_comment_" + lower(enumName(race->raceMode)));
+    if (raceMode) raceMode->text = fmt::format("{}. {}", race->id + 1, term("race_opt_" + lowerName(race->raceMode)));
+    if (raceComment) raceComment->text = term("race_comment_" + lowerName(race->raceMode));
 
     show(iconDay, race->weatherType == WeatherType::Day);
     show(iconEvening, race->weatherType == WeatherType::Evening);
@@ -201,7 +197,7 @@ void MapController::setCurrentRaceInfo() {
     const bool completed = (data && data->getRaceBonusState(map->levelType, race->id)) || lastOfFinishedCity;
     if (bonusCoin) bonusCoin->text = completed ? "0©" : (won ? "" : "+") + std::to_string(race->bonusCoin) + "©";
     if (bonusComment) {
-        std::string text = term("race_bonus_" + lower(enumName(race->bonusType)));
+        std::string text = term("race_bonus_" + lowerName(race->bonusType));
         if (const auto p = text.find("%1"); p != std::string::npos) text.replace(p, 2, fmt::format("{}", race->bonusTime));
         bonusComment->text = text;
     }

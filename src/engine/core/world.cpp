@@ -108,6 +108,7 @@ void World::loadSceneNow(const std::string& name) {
     sceneName_ = name;
     (*builder)(*this);
     if (first) LoadHooks::run(LoadPhase::AfterFirstScene);
+    spdlog::info("scene {} loaded", sceneName_);
     sceneLoaded.raise(sceneName_);
 }
 

@@ -15,9 +15,9 @@ namespace engine {
 class AdvertOverlay;
 
 struct Ads::Showing {
+    Ads* ads = nullptr;  // cleared when the stand-in goes first
     bool rewarded = false;
-    std::function<void(bool)> onClose;
-    std::function<void(bool)> onReward;
+    Ads::AdInfo info;
     AdvertOverlay* overlay = nullptr;
 };
 
@@ -42,15 +42,17 @@ public:
     }
     void finish(bool watched) {
         if (!showing) return;
-        auto s = std::exchange(showing, nullptr);  // once only, whatever the callbacks do
+        auto s = std::exchange(showing, nullptr);  // once only, whatever the listeners do
         s->overlay = nullptr;
         object().destroy();
         spdlog::info("ads: {} advert {}", s->rewarded ? "rewarded" : "interstitial", watched ? "completed" : "skipped");
-        if (s->rewarded && s->onReward) s->onReward(watched);
-        if (s->onClose) s->onClose(watched);
+        if (!s->ads) return;
+        Ads::UnitEvents& events = s->rewarded ? s->ads->rewarded : s->ads->interstitial;
+        if (s->rewarded && watched) events.rewarded.raise(s->info);
+        if (s->ads) events.closed.raise(s->info);
     }
     void onDestroy() override {
-        // Torn down with the world: nobody is left to call back.
+        // Torn down with the world: nobody is left to hear it.
         if (showing) showing->overlay = nullptr;
     }
 };
@@ -71,20 +73,52 @@ ui::Text& addText(Object& o, const char* term, float fontSize) {
 }
 }  // namespace
 
+void Ads::init(const std::string& appKey) {
+    if (initialised_) return;
+    initialised_ = true;
+    spdlog::info("ads: mediation started{}", appKey.empty() ? " without an application key" : "");
+    initialisationCompleted.raise();
+}
+
+void Ads::loadBanner(const std::string& placement) {
+    spdlog::debug("ads: banner loaded for {}", placement);
+    bannerLoaded.raise();
+}
+
+void Ads::showBanner() {
+    if (!bannerVisible_) bannerPresented.raise();
+    bannerVisible_ = true;
+}
+
+void Ads::hideBanner() {
+    if (bannerVisible_) bannerDismissed.raise();
+    bannerVisible_ = false;
+}
+
+void Ads::load(bool isRewarded) {
+    const bool fills = isRewarded ? rewardedReady : interstitialReady;
+    (isRewarded ? rewardedLoaded_ : interstitialLoaded_) = fills;
+    UnitEvents& events = isRewarded ? rewarded : interstitial;
+    AdInfo info{isRewarded ? "rewarded_video" : "interstitial"};
+    if (fills)
+        events.ready.raise(info);
+    else if (isRewarded)
+        events.unavailable.raise();
+    else
+        events.loadFailed.raise("no fill");
+}
+
 bool Ads::isShowing() const { return !current_.expired(); }
 
-bool Ads::showInterstitial(World& world, std::function<void(bool)> onClose) {
-    if (!isInterstitialAvailable()) return false;
-    return show(world, false, std::move(onClose), {});
-}
-
-bool Ads::showRewarded(World& world, std::function<void(bool)> onClose, std::function<void(bool)> onReward) {
-    if (!isRewardedAvailable()) return false;
-    return show(world, true, std::move(onClose), std::move(onReward));
-}
-
-bool Ads::show(World& world, bool rewarded, std::function<void(bool)> onClose, std::function<void(bool)> onReward) {
-    auto s = std::make_shared<Showing>(Showing{rewarded, std::move(onClose), std::move(onReward), nullptr});
+void Ads::show(World& world, bool isRewarded, const std::string& placement) {
+    UnitEvents& events = isRewarded ? rewarded : interstitial;
+    if (!(isRewarded ? isRewardedAvailable() : isInterstitialAvailable())) {
+        events.showFailed.raise(isShowing() ? "another advert is showing" : "no advert loaded");
+        return;
+    }
+    (isRewarded ? rewardedLoaded_ : interstitialLoaded_) = false;
+    auto s = std::make_shared<Showing>(Showing{this, isRewarded, {isRewarded ? "rewarded_video" : "interstitial"}, nullptr});
+    s->info.revenue = 0.0;
     Object* root = world.createObject("advert", nullptr, false);
     root->keepAcrossLoads();
     auto& canvas = root->addComponent<ui::Canvas>();
@@ -93,11 +127,11 @@ bool Ads::show(World& world, bool rewarded, std::function<void(bool)> onClose, s
     bg->addComponent<ui::Image>().color = {0.05f, 0.05f, 0.08f, 0.92f};
     addText(*addChild(*root, "title", {0.5f, 0.35f}, {0, 0}, {800, 80}), "Advert", 48);
     auto& countdown = addText(*addChild(*root, "countdown", {0.5f, 0.5f}, {0, 0}, {800, 60}), nullptr, 32);
-    const char* buttonName = rewarded ? "skip" : "close";
+    const char* buttonName = isRewarded ? "skip" : "close";
     Object* button = addChild(*root, buttonName, {1, 0}, {-120, 60}, {180, 56});
     button->addComponent<ui::Image>().color = {0.3f, 0.3f, 0.35f, 1};
     auto& b = button->addComponent<ui::Button>();
-    addText(*button->createChild("label"), rewarded ? "Skip" : "Close", 28);
+    addText(*button->createChild("label"), isRewarded ? "Skip" : "Close", 28);
 
     auto& overlay = root->addComponent<AdvertOverlay>();
     overlay.showing = s;
@@ -108,8 +142,9 @@ bool Ads::show(World& world, bool rewarded, std::function<void(bool)> onClose, s
     b.onClick.add([&overlay] { overlay.finish(false); });
     root->setActive(true);
     current_ = s;
-    spdlog::info("ads: showing {} advert", rewarded ? "rewarded" : "interstitial");
-    return true;
+    spdlog::info("ads: showing {} advert for {}", isRewarded ? "rewarded" : "interstitial", placement);
+    events.opened.raise(s->info);
+    impression.raise(s->info);
 }
 
 void Ads::completeNow() {
@@ -118,6 +153,10 @@ void Ads::completeNow() {
 
 void Ads::skipNow() {
     if (auto s = current_.lock(); s && s->overlay) s->overlay->finish(false);
+}
+
+Ads::~Ads() {
+    if (auto s = current_.lock()) s->ads = nullptr;
 }
 
 }  // namespace engine

@@ -1,43 +1,93 @@
 #pragma once
-// Ads stand-in. A banner is only a shown/hidden state. An interstitial or rewarded advert is
-// an in-game overlay (root object "advert", above every other canvas) with a countdown text
-// and a "skip" (rewarded) or "close" (interstitial) button. After advertSeconds of real time it
-// completes: onReward(true) then onClose(true); skipping or closing early gives false to both.
-// Each callback runs exactly once per advert. completeNow()/skipNow() finish it at once.
-#include <functional>
+// Stand-in of the ads mediation SDK. It starts with an application key, loads and shows a
+// banner (a shown/hidden state), interstitials and rewarded videos, and reports each step as
+// an event, as a mediation SDK does. A full-screen advert is an in-game overlay (root object
+// "advert", above every other canvas) with a countdown and a "skip" (rewarded) or "close"
+// (interstitial) button: after advertSeconds of real time it completes (rewarded: the reward,
+// then the close); skipping or closing early reports only the close.
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
 class Ads {
 public:
-    // Settings.
+    Ads() = default;
+    Ads(const Ads&) = delete;
+    Ads& operator=(const Ads&) = delete;
+    ~Ads();
+
+    struct AdInfo {
+        std::string adUnit;
+        std::string adNetwork = "desktop";
+        std::optional<double> revenue;
+    };
+    struct UnitEvents {
+        Event<const AdInfo&> ready;  // a load filled (rewarded: "available")
+        Event<const std::string&> loadFailed;
+        Event<> unavailable;  // rewarded only
+        Event<const AdInfo&> opened;
+        Event<const std::string&> showFailed;
+        Event<const AdInfo&> closed;
+        Event<const AdInfo&> clicked;
+        Event<const AdInfo&> rewarded;  // rewarded only
+    };
+
+    // Settings: whether a load fills (and a loaded advert may show), how long one runs.
     bool interstitialReady = true;
     bool rewardedReady = true;
+    bool offerwallReady = false;
     float advertSeconds = 5.0f;
+    std::set<std::string> cappedPlacements;
 
-    void showBanner() { bannerVisible_ = true; }
-    void hideBanner() { bannerVisible_ = false; }
+    // Mediation.
+    void init(const std::string& appKey);
+    bool initialised() const { return initialised_; }
+    void setConsent(bool granted) { consent = granted; }
+    void setPaused(bool paused) { applicationPaused = paused; }
+    bool consent = false;
+    bool applicationPaused = false;
+    Event<> initialisationCompleted;
+    Event<const AdInfo&> impression;
+
+    // Banner.
+    void loadBanner(const std::string& placement);
+    bool isBannerPlacementCapped(const std::string& placement) const { return cappedPlacements.contains(placement); }
+    void showBanner();
+    void hideBanner();
     bool bannerVisible() const { return bannerVisible_; }
+    Event<> bannerLoaded, bannerPresented, bannerDismissed, bannerClicked;
 
-    bool isInterstitialAvailable() const { return interstitialReady && !isShowing(); }
-    bool isRewardedAvailable() const { return rewardedReady && !isShowing(); }
-    // False (and no callback) when none is available or one is already showing.
-    bool showInterstitial(World& world, std::function<void(bool)> onClose);
-    bool showRewarded(World& world, std::function<void(bool)> onClose, std::function<void(bool)> onReward);
+    // Interstitial and rewarded video.
+    UnitEvents interstitial, rewarded;
+    void loadInterstitial() { load(false); }
+    void loadRewardedVideo() { load(true); }
+    bool isInterstitialAvailable() const { return interstitialLoaded_ && interstitialReady && !isShowing(); }
+    bool isRewardedAvailable() const { return rewardedLoaded_ && rewardedReady && !isShowing(); }
+    // A show with nothing loaded reports showFailed.
+    void showInterstitial(World& world, const std::string& placement) { show(world, false, placement); }
+    void showRewardedVideo(World& world, const std::string& placement) { show(world, true, placement); }
     bool isShowing() const;
-
     void completeNow();
     void skipNow();
+
+    bool isOfferwallAvailable() const { return offerwallReady; }
+    void showOfferwall() {}
 
     struct Showing;
 
 private:
-    bool show(World& world, bool rewarded, std::function<void(bool)> onClose, std::function<void(bool)> onReward);
+    void load(bool rewarded);
+    void show(World& world, bool rewarded, const std::string& placement);
+    bool initialised_ = false;
     bool bannerVisible_ = false;
+    bool interstitialLoaded_ = false;
+    bool rewardedLoaded_ = false;
     std::weak_ptr<Showing> current_;
 };
 

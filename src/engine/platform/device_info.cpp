@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cerrno>
 #include <stdexcept>
 #include <thread>
@@ -46,5 +47,20 @@ int DeviceInfo::systemMemoryMB() const {
 int DeviceInfo::processorCount() const { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 int DeviceInfo::graphicsMemoryMB() const { return std::min(4096, systemMemoryMB() / 4); }
+
+int DeviceInfo::processorFrequencyMHz() const {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (!line.starts_with("cpu MHz")) continue;
+        const auto colon = line.find(':');
+        if (colon == std::string::npos) break;
+        try {
+            return static_cast<int>(std::stod(line.substr(colon + 1)));
+        } catch (const std::exception&) {
+            break;
+        }
+    }
+    return 0;
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     virtual KeyboardKind keyboardKind() const { return KeyboardKind::Physical; }
     virtual int systemMemoryMB() const;
     virtual int processorCount() const;
-    virtual int graphicsMemoryMB() const;       // estimate: a quarter of system memory, at most 4096
+    virtual int graphicsMemoryMB() const;
+    virtual int processorFrequencyMHz() const;  // from /proc/cpuinfo, 0 when unknown       // estimate: a quarter of system memory, at most 4096
 };
 
 }  // namespace engine

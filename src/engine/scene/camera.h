@@ -13,6 +13,7 @@ struct Camera : Component {
     float farClip = 1000.0f;
     int depth = 0;
     glm::vec4 backgroundColor{0.45f, 0.6f, 0.8f, 1.0f};
+    glm::ivec4 pixelRect{0, 0, 0, 0};  // x, y (from the top), width, height in pixels; no size = the screen
     static Camera* main();  // the active camera of the current world, or nullptr
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -6,6 +7,8 @@
 #include "engine/core/object.h"
 
 namespace engine {
+
+struct RenderTexture;
 
 enum class ShapeKind { Box, Quad };
 
@@ -20,6 +23,7 @@ struct MeshShape : Component {
     glm::vec4 color{1.0f};
     bool emissive = false;     // lights, halos: unaffected by scene lighting
     std::string material;      // material / shader name, for look switches
+    std::shared_ptr<const RenderTexture> picture;  // shown on its faces when it has pixels (mirrors)
 };
 
 }  // namespace engine

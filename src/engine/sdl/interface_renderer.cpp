@@ -19,6 +19,12 @@ SDL_Color colorOf(const glm::vec4& c, float alpha) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
+// Rec. 601 luma, as a grey-scale shader would give it.
+glm::vec4 desaturated(const glm::vec4& c) {
+    const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {grey, grey, grey, c.a};
+}
+
 SDL_FRect toSdl(const ui::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // The pie of a radial fill: clockwise from the top, as a triangle fan.
@@ -78,7 +84,7 @@ void InterfaceRenderer::draw(World& world) {
 }
 
 void InterfaceRenderer::drawImage(const ui::Image& image, const ui::Element& e) {
-    const SDL_Color c = colorOf(image.color, e.alpha);
+    const SDL_Color c = colorOf(image.material == ui::kDesaturatedMaterial ? desaturated(image.color) : image.color, e.alpha);
     if (c.a == 0) return;
     const float fill = image.clampedFill();
     if (fill <= 0) return;

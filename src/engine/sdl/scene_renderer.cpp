@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
+#include "engine/scene/render_texture.h"
 #include "engine/scene/text_mesh.h"
 
 namespace engine {
@@ -55,6 +57,7 @@ struct Face {
     int first;    // into the polygon point store
     int count;
     bool blend;
+    const RenderTexture* picture = nullptr;  // drawn with this texture's pixels
 };
 
 SDL_Color toColor(const glm::vec3& c, float a) {
@@ -207,8 +210,9 @@ public:
             const SDL_Color& c = clipped[static_cast<std::size_t>(i)].color;
             sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
         }
-        const SDL_Color flat{static_cast<Uint8>(sum[0] / m), static_cast<Uint8>(sum[1] / m),
-                             static_cast<Uint8>(sum[2] / m), static_cast<Uint8>(sum[3] / m)};
+        SDL_Color flat{static_cast<Uint8>(sum[0] / m), static_cast<Uint8>(sum[1] / m),
+                       static_cast<Uint8>(sum[2] / m), static_cast<Uint8>(sum[3] / m)};
+        if (picture_) flat = {255, 255, 255, flat.a};  // the picture as it is
         for (int i = 0; i < m; ++i) {
             const ViewPoint& p = clipped[static_cast<std::size_t>(i)];
             SDL_Vertex v{};
@@ -217,8 +221,25 @@ public:
             v.color = flat;
             points_.push_back(v);
         }
-        faces_.push_back({layer, key, key2, first, m, blend});
+        if (picture_) spreadPicture(first);
+        faces_.push_back({layer, key, key2, first, m, blend, picture_});
     }
+
+    // A picture lies upright over its polygon as the eye sees it, like a screen facing the
+    // viewer: what a mirror (whose picture is already turned) or a display shows.
+    void spreadPicture(int first) {
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (auto it = points_.begin() + first; it != points_.end(); ++it) {
+            lo = glm::min(lo, glm::vec2(it->position.x, it->position.y));
+            hi = glm::max(hi, glm::vec2(it->position.x, it->position.y));
+        }
+        const glm::vec2 size = glm::max(hi - lo, glm::vec2(1e-3f));
+        for (auto it = points_.begin() + first; it != points_.end(); ++it)
+            it->tex_coord = {(it->position.x - lo.x) / size.x, (it->position.y - lo.y) / size.y};
+    }
+
+    // Faces emitted until the next call show this picture (nullptr: plain colour).
+    void showPicture(const RenderTexture* picture) { picture_ = picture; }
 
     // All corners behind the near plane, beyond the far plane or past one side of the view.
     bool outsideView(const std::array<glm::vec3, 4>& corners) const {
@@ -254,6 +275,7 @@ private:
     std::vector<const LightInfo*> nearLights_;
     std::vector<Face> faces_;
     std::vector<SDL_Vertex> points_;
+    const RenderTexture* picture_ = nullptr;
 };
 
 Lighting gatherLighting(World& world, const glm::vec3& eye) {
@@ -277,7 +299,17 @@ constexpr std::array<std::array<int, 4>, 6> kBoxFaces{{
     {1, 5, 7, 3},  // +z
 }};
 
+void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s);
+
+// A shape that shows a picture (a mirror) maps its pixels over each face.
 void addShape(FaceBuilder& fb, const MeshShape& s) {
+    const RenderTexture* picture = s.picture && !s.picture->released && !s.picture->pixels.empty() ? s.picture.get() : nullptr;
+    fb.showPicture(picture);
+    addBoxOrQuad(fb, s);
+    fb.showPicture(nullptr);
+}
+
+void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s) {
     const glm::mat4 m = glm::scale(glm::translate(s.transform().localToWorld(), s.offset), s.size);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
     auto corner = [&](float x, float y, float z) { return glm::vec3(m * glm::vec4(x, y, z, 1)); };
@@ -425,10 +457,22 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     vertices_.clear();
     indices_.clear();
     bool blending = false;
+    const RenderTexture* picture = nullptr;
+    // Pictures go up as textures once per draw.
+    std::vector<std::pair<const RenderTexture*, std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>>> uploaded;
+    auto textureOf = [&](const RenderTexture* p) -> SDL_Texture* {
+        if (!p) return nullptr;
+        for (const auto& [from, tex] : uploaded)
+            if (from == p) return tex.get();
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p->width, p->height);
+        if (tex) SDL_UpdateTexture(tex, nullptr, p->pixels.data(), p->width * 4);
+        uploaded.emplace_back(p, std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>(tex, &SDL_DestroyTexture));
+        return tex;
+    };
     auto flush = [&] {
         if (indices_.empty()) return;
         SDL_SetRenderDrawBlendMode(renderer, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+        SDL_RenderGeometry(renderer, textureOf(picture), vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
         if (keepSubmitted_) submitted_.batches.push_back({vertices_, indices_, blending});
         lastTriangles_ += indices_.size() / 3;
@@ -436,9 +480,10 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
         indices_.clear();
     };
     for (const Face& f : faces) {
-        if (f.blend != blending) {
+        if (f.blend != blending || f.picture != picture) {
             flush();
             blending = f.blend;
+            picture = f.picture;
         }
         const int base = static_cast<int>(vertices_.size());
         vertices_.insert(vertices_.end(), pts.begin() + f.first, pts.begin() + f.first + f.count);

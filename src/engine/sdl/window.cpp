@@ -1,5 +1,6 @@
 #include "engine/sdl/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -9,11 +10,24 @@
 
 namespace engine {
 
+void fitWindowSize(int& width, int& height, int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 || width <= 0 || height <= 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
 Window::Window(const WindowOptions& o) {
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Lanesplit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                               flags);
+    int width = o.width, height = o.height;
+    if (SDL_Rect usable; !o.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        fitWindowSize(width, height, usable.w, usable.h);
+        if (width != o.width || height != o.height)
+            spdlog::info("window {}x{} does not fit the display's {}x{}: {}x{}", o.width, o.height, usable.w,
+                         usable.h, width, height);
+    }
+    window_ = SDL_CreateWindow("Lanesplit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());
     if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0)
         DisplaySettings::current().refreshRate = mode.refresh_rate;
@@ -29,7 +43,16 @@ Window::Window(const WindowOptions& o) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    spdlog::info("window {}x{} with the {} renderer", o.width, o.height, info.name);
+    spdlog::info("window {}x{} with the {} renderer", width, height, info.name);
+}
+
+void Window::keepScreenOn(bool on) {
+    if (on == screenKeptOn_) return;
+    screenKeptOn_ = on;
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 Window::~Window() {

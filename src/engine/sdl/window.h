@@ -11,6 +11,9 @@ struct WindowOptions {
     bool vsync = true;
 };
 
+// A window size that fits the usable area (w, h) of the display, keeping its aspect.
+void fitWindowSize(int& width, int& height, int usableWidth, int usableHeight);
+
 class Window {
 public:
     explicit Window(const WindowOptions& options);  // throws std::runtime_error
@@ -24,10 +27,13 @@ public:
     // Drawable size in pixels.
     void size(int& width, int& height) const;
     void present() const { SDL_RenderPresent(renderer_); }
+    // The desktop's screen saver stays off while on is set.
+    void keepScreenOn(bool on);
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool screenKeptOn_ = true;  // SDL starts with the screen saver off
 };
 
 }  // namespace engine

@@ -42,9 +42,14 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // Renderer needs: color, sprite (a name; empty = plain rect in color), fillAmount (clamped to
 // 0..1) with fillMethod: Horizontal draws the left part, Vertical the bottom part, Radial360
-// a pie clockwise from the top; preserveAspect keeps the sprite's aspect inside the rect.
+// a pie clockwise from the top; preserveAspect keeps the sprite's aspect inside the rect;
+// material kDesaturatedMaterial draws it in grey.
+// The grey-scale interface material: an image with it is drawn in the grey of its colour.
+inline constexpr const char* kDesaturatedMaterial = "Materials/desaturated";
+
 struct Image : Graphic {
     std::string sprite;
+    std::string material;  // empty = the default material
     float fillAmount = 1.0f;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;

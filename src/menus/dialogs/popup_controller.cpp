@@ -4,17 +4,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/application_controller.h"
 #include "core/audio_type.h"
 #include "core/game_colors.h"
-#include "core/menu_sound_controller.h"
 #include "engine/core/world.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/lookup.h"
+#include "menus/widgets/interface_sound.h"
 
 namespace {
-void playSound(AudioType type) {
-    if (MenuSoundController* sound = MenuSoundController::instance()) sound->playFromPool(type);
-}
+constexpr glm::vec4 kYellowBackground{0.95f, 0.76f, 0.0f, 1.0f};
+constexpr glm::vec4 kGrayBackground{0.42f, 0.42f, 0.42f, 1.0f};
 }  // namespace
 
 PopupController* PopupController::instance() {
@@ -24,6 +24,16 @@ PopupController* PopupController::instance() {
 }
 
 void PopupController::awake() { _instance = this; }
+
+void PopupController::onEnable() {
+    requests_ = ApplicationController::messageBoxRequested.subscribe([](const ApplicationController::MessageBoxRequest& r) {
+        display(r.title, r.text);
+        for (const auto& b : r.buttons)
+            addButton(b.label, b.onClick, b.color == "yellow" ? PopupButtonColor::YELLOW : PopupButtonColor::GRAY);
+    });
+}
+
+void PopupController::onDisable() { requests_ = {}; }
 
 void PopupController::onDestroy() {
     if (_instance == this) _instance = nullptr;
@@ -64,7 +74,8 @@ engine::Task PopupController::showAtEndOfFrame(std::string title, std::string me
     if (container) container->setActive(true);
     if (titleLabel) titleLabel->text = title;
     if (messageLabel) messageLabel->text = message;
-    playSound(AudioType::UI_POPUP);
+    spdlog::info("message box: {}", title);
+    playInterfaceSound(AudioType::UI_POPUP);
 }
 
 void PopupController::addButton(const std::string& text, std::function<void()> action, PopupButtonColor color) {
@@ -81,13 +92,16 @@ void PopupController::addButton(const std::string& text, std::function<void()> a
     b.gameObject->setActive(true);
     if (auto* button = b.gameObject->getComponent<engine::ui::Button>()) {
         button->onClick.add([action = std::move(action)] {
-            playSound(AudioType::UI_CLICK);
+            playInterfaceSound(AudioType::UI_CLICK);
             hide();
             if (action) action();
         });
     }
     const bool yellow = color == PopupButtonColor::YELLOW;
-    if (b.buttonSprite) b.buttonSprite->sprite = yellow ? self->yellowSprite : self->graySprite;
+    if (b.buttonSprite) {
+        b.buttonSprite->sprite = yellow ? self->yellowSprite : self->graySprite;
+        b.buttonSprite->color = yellow ? kYellowBackground : kGrayBackground;  // drawn in place of the sprite
+    }
     if (b.buttonLabel) b.buttonLabel->color = yellow ? GameColors::popupButtonYellow : GameColors::popupButtonGray;
 }
 
@@ -109,6 +123,6 @@ bool PopupController::isOpen() {
 }
 
 void PopupController::buttonCloseClicked() {
-    playSound(AudioType::UI_CLICK);
+    playInterfaceSound(AudioType::UI_CLICK);
     hide();
 }

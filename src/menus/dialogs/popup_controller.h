@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 
@@ -39,9 +40,13 @@ public:
     static PopupController& create(engine::World& world);
 
     void awake() override;
+    // While enabled the box takes the application object's questions.
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
     engine::Task showAtEndOfFrame(std::string title, std::string message);
     static inline PopupController* _instance = nullptr;
+    engine::Subscription requests_;
 };

@@ -20,7 +20,7 @@
 #include "online/multi_player_car_data.h"
 #include "online/multiplayer_connection.h"
 #include "riding/car_controller.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ void GarageController::buttonBackClicked() {
 
 void GarageController::hide() {
     const double seconds = world().time().unscaledTime - garageEnterTime;
-    if (seconds > 5) DORovuroriz::LogEvent("showroom_duration", {{"showroom_duration", std::to_string(static_cast<float>(seconds))}});
+    if (seconds > 5) DORovuroriz::LogEvent("showroom_duration", {{"showroom_duration", static_cast<float>(seconds)}});
     show(containerGO, false);
     show(showroomCamera, false);
     showMenuBackdrop(true);

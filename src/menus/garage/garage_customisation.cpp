@@ -15,7 +15,7 @@
 #include "menus/widgets/interface_sound.h"
 #include "riding/car_controller.h"
 #include "runs/results_format.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 

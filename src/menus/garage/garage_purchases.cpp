@@ -16,7 +16,7 @@
 #include "menus/widgets/interface_sound.h"
 #include "menus/dialogs/popup_controller.h"
 #include "runs/results_format.h"
-#include "services/do_rovuroriz.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "menus/hub/menu_controller.h"
 
+#include <spdlog/spdlog.h>
+
 #include "career/map/gangs_controller.h"
 #include "career/map/map_controller.h"
 #include "career/missions/missions_controller.h"
@@ -26,7 +28,7 @@
 #include "online/lobby/online_races_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/road_camera_controller.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 constexpr std::string_view kLoadingKey = "Loading";
@@ -115,6 +117,7 @@ void MenuController::hideActiveScreen() {
 void MenuController::displayActiveScreen() {
     MenuController* self = instance();
     if (!self) return;
+    spdlog::info("menu: {}", enumName(menuState));
     switch (menuState) {
         case MenuState::PLAYNOWSCREEN: return self->displayHomeScreen();
         case MenuState::CARSELECT:

@@ -33,7 +33,7 @@
 #include "online/lobby/online_races_controller.h"
 #include "online/multiplayer_connection.h"
 #include "services/facades/play_center_controller.h"
-#include "services/manager_ads.h"
+#include "services/facades/manager_ads.h"
 
 namespace {
 void click() { playInterfaceSound(AudioType::UI_CLICK); }

@@ -73,5 +73,6 @@ void FreeRideController::OnButtonStartRace(const engine::Object& buttonMap) {
     ApplicationController::currentWeatherType = weather;
     ApplicationController::currentLaneType = LaneType::Oneway;
     const std::string scene = runSceneName(*level, weather);
+    spdlog::info("starting a FreeRide run in {}", scene);
     invoke("loadRun", kLoadDelay, [this, scene] { world().loadScene(scene); });
 }

@@ -1,0 +1,94 @@
+#include "services/ads/mn_iron_source.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/load_hooks.h"
+#include "engine/platform/platform.h"
+#include "services/analytics/analytics.h"
+#include "services/analytics/data_permission_panel.h"
+#include "services/core/app.h"
+#include "services/core/ext_task.h"
+#include "services/core/orvantis_settings.h"
+
+namespace Orvantis {
+namespace {
+
+const bool registered = engine::LoadHooks::add(engine::LoadPhase::AfterFirstScene, &MnIronSource::InitAuto);
+
+engine::Ads& ads() { return engine::Platform::current().ads; }
+
+}  // namespace
+
+void MnIronSource::InitAuto() {
+    ExtTask::Forget(ExtTask::WaitSeconds(2, true, [] {
+        const OrvantisSettings* s = OrvantisSettings::ins();
+        if (s && s->AdManagerVersion == 2) Init();
+    }));
+}
+
+void MnIronSource::Init() {
+    if (initStep > 0) return;
+    initStep = 1;
+    spdlog::info("IronSource:initStep:{}", initStep);
+    subscriptions_.push_back(App::OnApplication_Pause.subscribe([](bool paused) { ads().setPaused(paused); }));
+    subscriptions_.push_back(
+        ads().initialisationCompleted.subscribe([] { spdlog::info("IronSource:SdkInitializationCompletedEvent"); }));
+    subscriptions_.push_back(ads().impression.subscribe([](const engine::Ads::AdInfo& info) {
+        const double revenue = info.revenue.value_or(0.0);
+        const std::string placement = rewarded && info.adUnit == rewarded->adType ? rewarded->source
+                                      : interstitial ? interstitial->source
+                                                     : std::string();
+        engine::Platform::current().analytics.attribution.adRevenues.push_back(
+            {"ironsource_sdk", "USD", info.adNetwork, info.adUnit, placement, revenue});
+        Analytics::LogAdRevenue(info.adUnit, placement, info.adNetwork, revenue);
+    }));
+    subscriptions_.push_back(DataPermissionPanel::OnConsentChanged_Advertising.subscribe(&ApplyAdvertisingConsent));
+    subscriptions_.push_back(DataPermissionPanel::OnConsentScreenVisibilityChanged.subscribe([](bool visible) {
+        if (visible) return;
+        ApplyAdvertisingConsent(DataPermissionPanel::Consent_Advertising());
+        InitSDK();
+    }));
+    DataPermissionPanel::TryShowConsentScreen(false);
+    if (DataPermissionPanel::Consent_Asked()) {
+        ApplyAdvertisingConsent(DataPermissionPanel::Consent_Advertising());
+        InitSDK();
+    }
+}
+
+void MnIronSource::ApplyAdvertisingConsent(bool granted) {
+    spdlog::info("IronSource:OnConsentChanged_Advertising:{}", granted ? "True" : "False");
+    Analytics::LogEvent("admanager_setuserconsent", {{"granted", granted}});
+    ads().setConsent(granted);
+    MnAudience::SetAdvertiserTracking(granted);
+}
+
+void MnIronSource::InitSDK() {
+    if (initStep > 1) return;
+    initStep = 2;
+    spdlog::info("IronSource:initStep:{}", initStep);
+    const OrvantisSettings* s = OrvantisSettings::ins();
+    ads().init(s && s->platform ? s->platform->IronSourceKey : std::string());  // the key is never logged
+    banner = std::make_unique<MedIronSource::Ad_Banner>();
+    interstitial = std::make_unique<MedIronSource::Ad_Interstitial>();
+    rewarded = std::make_unique<MedIronSource::Ad_Rewarded>();
+    offerwall = std::make_unique<MedIronSource::Ad_Offerwall>();
+}
+
+void MnIronSource::resetProcessState() {
+    initStep = -1;
+    subscriptions_.clear();
+    banner.reset();
+    interstitial.reset();
+    rewarded.reset();
+    offerwall.reset();
+}
+
+void MnAudience::SetAdvertiserTracking(bool isGranted) {
+    spdlog::info("SetAdvertiserTracking:Start");
+    Analytics::LogEvent("SetAdvertiserTracking:Start", {{"granted", isGranted}});
+    advertiserTracking = isGranted;
+    spdlog::info("SetAdvertiserTracking:Complete");
+    Analytics::LogEvent("SetAdvertiserTracking:Complete", {{"granted", isGranted}});
+}
+
+}  // namespace Orvantis

@@ -1,0 +1,170 @@
+#include "services/analytics/endpoint.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/paths.h"
+#include "engine/platform/platform.h"
+#include "services/analytics/analytics.h"
+#include "services/core/layer_log.h"
+#include "services/core/orvantis_settings.h"
+
+namespace Orvantis {
+namespace {
+
+// A log bigger than this is not ours: it is moved aside unread.
+constexpr std::uintmax_t kMaxLogBytes = 64u << 20;
+
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+// A float goes through its shortest text, so 0.1f is sent as 0.1, not 0.10000000149.
+double decimal(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double parsed = 0;
+    std::from_chars(text, end, parsed);
+    return parsed;
+}
+
+std::string address(const std::string& base) { return base.empty() ? base : base + "/event"; }
+
+}  // namespace
+
+std::optional<nlohmann::ordered_json> EndpointStandard::ObjToJSON(const std::string& key, const std::any& value) {
+    if (!value.has_value()) {
+        if (logs(LogLevel::ERROR)) spdlog::error("Analytics property : {} has invalid type of: null", key);
+        return std::nullopt;
+    }
+    if (const auto* v = std::any_cast<int>(&value)) return *v;
+    if (const auto* v = std::any_cast<long long>(&value)) return *v;
+    if (const auto* v = std::any_cast<long>(&value)) return *v;
+    if (const auto* v = std::any_cast<float>(&value)) return decimal(*v);
+    if (const auto* v = std::any_cast<double>(&value)) return *v;
+    if (const auto* v = std::any_cast<std::string>(&value)) return *v;
+    if (const auto* v = std::any_cast<const char*>(&value)) return std::string(*v);
+    if (const auto* v = std::any_cast<bool>(&value)) return *v;
+    if (const auto* v = std::any_cast<EnumName>(&value)) return v->name;
+    if (const auto* v = std::any_cast<nlohmann::ordered_json>(&value)) return *v;
+    if (logs(LogLevel::ERROR))
+        spdlog::error("Analytics property : {} has invalid type of: {}", key, typeName(value.type()));
+    return std::nullopt;
+}
+
+void EndpointStandard::Init() {
+    eventLog.clear();
+    const OrvantisSettings* settings = OrvantisSettings::ins();
+    initialPushInterval = pushInterval = settings ? settings->PushInterval : 3.0f;
+    LoadEventLog();
+}
+
+std::size_t EndpointStandard::cap() const {
+    const OrvantisSettings* settings = OrvantisSettings::ins();
+    return static_cast<std::size_t>(settings ? settings->EventLogCap : OrvantisSettings().EventLogCap);
+}
+
+void EndpointStandard::push(std::string json) {
+    eventLog.push_front(std::move(json));
+    while (eventLog.size() > cap()) eventLog.pop_back();  // the oldest go first
+}
+
+void EndpointStandard::LogEvent(const std::string& eventName, Parameters& parameters) {
+    parameters.set("api", API_VERSION());
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : Analytics::GetABTestParameters())
+        if (auto j = ObjToJSON(key, value)) json[key] = *j;
+    for (const auto& [key, value] : parameters)
+        if (auto j = ObjToJSON(key, value)) json[key] = *j;
+    json["type"] = eventName;
+    const std::string text = json.dump();
+    push(text);
+    LogAndroidEvent(json);
+    if (logs(LogLevel::DEBUG)) spdlog::debug("{}", text);  // whole events carry device and advertising ids
+}
+
+std::filesystem::path EndpointStandard::EventLogPath() const {
+    return engine::paths::cacheDir() / (EVENT_LOG_FILE() + std::to_string(API_VERSION()));
+}
+
+void EndpointStandard::LoadEventLog() {
+    const auto path = EventLogPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        if (logs(LogLevel::DEBUG)) spdlog::debug("LoadEventLog: no file {}", path.string());
+        return;
+    }
+    std::string problem;
+    nlohmann::json list;
+    if (std::filesystem::file_size(path, error) > kMaxLogBytes || error) {
+        problem = "too big";
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        list = nlohmann::json::parse(in, nullptr, false);
+        if (!list.is_array()) problem = "not a list of events";
+        for (const auto& entry : list)
+            if (problem.empty() && !entry.is_string()) problem = "an entry is not an event text";
+    }
+    if (!problem.empty()) {
+        // Kept for a look later; the next save starts a new log.
+        auto aside = path;
+        aside += ".bad";
+        std::filesystem::rename(path, aside, error);
+        spdlog::error("LoadEventLog: {}: {}; moved aside to {}", path.string(), problem, aside.string());
+        return;
+    }
+    if (logs(LogLevel::DEBUG)) spdlog::debug("LoadEventLog:{}", list.size());
+    // Newest first in the file and in the log: the order survives any number of loads and saves.
+    for (const auto& entry : list) {
+        if (eventLog.size() >= cap()) break;
+        eventLog.push_back(entry.get<std::string>());
+    }
+}
+
+void EndpointStandard::SaveEventLog() {
+    const auto path = EventLogPath();
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& entry : eventLog) list.push_back(entry);
+    if (logs(LogLevel::DEBUG)) spdlog::debug("SaveEventLog:{}", list.size());
+    auto temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << list.dump();
+        if (!out) {
+            spdlog::error("SaveEventLog: cannot write {}", temporary.string());
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);  // whole or not at all
+    if (error) spdlog::error("SaveEventLog: {}: {}", path.string(), error.message());
+}
+
+std::string BigqueryEndpoint::API_ENDPOINT() const {
+    const OrvantisSettings* s = OrvantisSettings::ins();
+    return s ? address(s->BigqueryAddress) : std::string();
+}
+
+std::string SnowflakeEndpoint::API_ENDPOINT() const {
+    const OrvantisSettings* s = OrvantisSettings::ins();
+    return s ? address(s->SnowflakeAddress) : std::string();
+}
+
+void BigqueryEndpoint::LogAndroidEvent(const nlohmann::ordered_json& jsonObject) {
+    engine::Platform::current().analytics.addEvent("AddEvent", jsonObject.dump());
+}
+
+void SnowflakeEndpoint::LogAndroidEvent(const nlohmann::ordered_json& jsonObject) {
+    engine::Platform::current().analytics.addEvent("addSnowflakeEvent", jsonObject.dump());
+}
+
+}  // namespace Orvantis

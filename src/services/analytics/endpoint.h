@@ -1,0 +1,73 @@
+#pragma once
+// An analytics endpoint: each event becomes one JSON object, handed to the analytics bridge
+// and kept in the endpoint's event log, which survives restarts (a file in the cache folder,
+// newest first, at most EventLogCap entries; the oldest go first). No upload runs.
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "services/analytics/parameters.h"
+
+namespace Orvantis {
+
+enum class EndpointType : int { Default = 0, Bigquery = 1, Snowflake = 2 };
+
+class Endpoint {
+public:
+    virtual ~Endpoint() = default;
+    virtual EndpointType LoggerType() const = 0;
+    virtual void Init() = 0;
+    virtual void SaveEventLog() = 0;
+    virtual void LogEvent(const std::string& eventName, Parameters& parameters) = 0;
+    virtual void Update(float deltaTime) = 0;
+};
+
+class EndpointStandard : public Endpoint {
+public:
+    std::deque<std::string> eventLog;  // JSON texts, newest at the front
+    bool isRequestRunning = false;
+    float initialPushInterval = 3;
+    float pushInterval = 3;
+    float lastPush = 0;
+
+    void Init() override;
+    void SaveEventLog() override;
+    void LogEvent(const std::string& eventName, Parameters& parameters) override;
+    void Update(float) override {}
+
+    virtual int API_VERSION() const = 0;
+    virtual std::string API_ENDPOINT() const = 0;
+    virtual std::string EVENT_LOG_FILE() const = 0;
+    virtual void LogAndroidEvent(const nlohmann::ordered_json& jsonObject) = 0;
+
+    std::filesystem::path EventLogPath() const;
+    // One value as JSON; none for a type an event cannot carry (logged).
+    static std::optional<nlohmann::ordered_json> ObjToJSON(const std::string& key, const std::any& value);
+
+protected:
+    void LoadEventLog();
+    void push(std::string json);
+    std::size_t cap() const;
+};
+
+class BigqueryEndpoint final : public EndpointStandard {
+public:
+    EndpointType LoggerType() const override { return EndpointType::Bigquery; }
+    int API_VERSION() const override { return 9; }
+    std::string API_ENDPOINT() const override;
+    std::string EVENT_LOG_FILE() const override { return "ov_an_el"; }
+    void LogAndroidEvent(const nlohmann::ordered_json& jsonObject) override;
+};
+
+class SnowflakeEndpoint final : public EndpointStandard {
+public:
+    EndpointType LoggerType() const override { return EndpointType::Snowflake; }
+    int API_VERSION() const override { return 11; }
+    std::string API_ENDPOINT() const override;
+    std::string EVENT_LOG_FILE() const override { return "ov_sf_el"; }
+    void LogAndroidEvent(const nlohmann::ordered_json& jsonObject) override;
+};
+
+}  // namespace Orvantis

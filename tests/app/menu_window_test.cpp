@@ -1,0 +1,178 @@
+// The built game in a real window under Xvfb, driven with the mouse (xdotool): a fresh profile
+// opens on the menu, and a player at level 7 rides a free ride from the menu and comes home.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "../menus/menu_scene_fixture.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/walk.h"
+#include "support/on_screen.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+bool haveTools() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0; }
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One start of the game in a window; steps are shell lines run against it (see the helpers).
+struct Session {
+    const test::TempDir& dir;
+    std::vector<std::string> steps;
+
+    // Waits (up to 60 s) until the game's log holds the text `count` times.
+    void waitFor(const std::string& text, int count = 1) {
+        steps.push_back("wait_for '" + text + "' " + std::to_string(count));
+    }
+    void click(glm::vec2 at) {
+        steps.push_back("xdotool mousemove --window $win " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) +
+                        " click 1; sleep 0.5");
+    }
+    void key(const std::string& name) { steps.push_back("xdotool key --window $win " + name + "; sleep 0.5"); }
+    void pause(double seconds) { steps.push_back("sleep " + std::to_string(seconds)); }
+
+    // Runs the steps, then ends the game (SIGTERM), which writes the screenshot of its last frame.
+    int run(const std::string& shot) {
+        const auto script = dir / "drive.sh";
+        std::ofstream out(script);
+        out << "set -u\nlog='" << (dir / "game.log").string() << "'\n"
+            << "wait_for() { for i in $(seq 600); do [ \"$(grep -cF -- \"$1\" \"$log\")\" -ge \"$2\" ] && return 0; sleep 0.1; done; "
+               "echo \"timed out waiting for $1\" >&2; kill -TERM $game; exit 3; }\n"
+            << "XDG_STATE_HOME='" << (dir / "state").string() << "' SDL_AUDIODRIVER=dummy '" LANESPLIT_BINARY_DIR
+            << "/lanesplit' --profile '" << (dir / "profile.db").string() << "' --screenshot '" << shot
+            << "' > \"$log\" 2>&1 &\ngame=$!\n"
+            << "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\n"
+            << "sleep 1\n";
+        for (const std::string& s : steps) out << s << "\n";
+        out << "kill -TERM $game\nwait $game\n";
+        out.close();
+        const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                    "x24' bash '" + script.string() + "' 2>'" + (dir / "drive.err").string() + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string log() const { return readFile(dir / "game.log") + readFile(dir / "drive.err"); }
+};
+
+// Where an element of the menu scene lies in a 1280 × 720 window, from the scene as the game builds it.
+struct MenuWindowTest : MenuSceneTest {
+    glm::vec2 at(const std::string& path) {
+        engine::Object* o = world.find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? engine::ui::screenRect(*o).center() : glm::vec2(0);
+    }
+    void layOut() {
+        engine::Screen::current() = {kWidth, kHeight, 0, 0, kWidth, kHeight};
+        knownPlayer();
+        openMenu();
+        test::openEveryContainer(world, {"ProfileEditorScreen", "TrainerScreen", "FreeRide", "Popup"});
+        engine::ui::loadLayout(world, "ui/pause_screen.json");
+    }
+};
+
+struct Shot {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, &SDL_FreeSurface};
+    explicit Shot(const std::filesystem::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
+            surface.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+            SDL_FreeSurface(loaded);
+        }
+    }
+    std::array<int, 3> px(glm::vec2 p) const {
+        const auto* c = static_cast<const Uint8*>(surface->pixels) + int(p.y) * surface->pitch + int(p.x) * 4;
+        return {c[0], c[1], c[2]};
+    }
+    // Pixels close to the colour in a box around a point.
+    int near(glm::vec2 p, std::array<int, 3> colour, int half = 30) const {
+        int n = 0;
+        for (int y = int(p.y) - half; y < int(p.y) + half; ++y)
+            for (int x = int(p.x) - half; x < int(p.x) + half; ++x) {
+                const auto c = px({x, y});
+                n += std::abs(c[0] - colour[0]) + std::abs(c[1] - colour[1]) + std::abs(c[2] - colour[2]) < 40;
+            }
+        return n;
+    }
+};
+
+TEST_F(MenuWindowTest, AFreshProfileOpensOnTheMenuAndALockedModeSaysItsLevel) {
+    if (!haveTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    layOut();
+    test::TempDir dir;
+    Session s{dir, {}};
+    s.pause(1.5);
+    s.click(at("ProfileEditorScreen/container/back"));
+    s.waitFor("display_tutorial:Scenario");
+    s.click(at("TrainerScreen/container/back"));
+    s.click(at("MainMenu/container/modes/BtnFreeRide/Lock"));
+    s.waitFor("message box: Warning");
+    s.pause(0.5);
+    const auto shot = dir / "home.png";
+    ASSERT_EQ(s.run(shot.string()), 0) << s.log();
+
+    auto profile = engine::KeyValueStore::openFile(dir / "profile.db");
+    EXPECT_EQ(profile->getInt("Landing_CharacterShown"), 1);
+    EXPECT_FALSE(profile->getBool("trainingScenario", true)) << "the coach's first step was seen";
+
+    const Shot home(shot);
+    ASSERT_TRUE(home.surface) << IMG_GetError();
+    EXPECT_EQ(home.surface->w, kWidth);
+    EXPECT_GT(home.near(at("Popup/container/panel"), {0x20, 0x28, 0x33}), 1000) << "the message box";
+    // The top bar's coin icon, dimmed under the message box's shade (#000000c0).
+    EXPECT_GT(home.near(at("TopBar/container/stats/coins/icon"), {63, 48, 0}, 12), 200) << "the coin icon";
+    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / "fresh-home.png", std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
+    if (!haveTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    layOut();
+    test::TempDir dir;
+    {
+        auto profile = engine::KeyValueStore::openFile(dir / "profile.db");
+        profile->setString("name", "Rider");
+        profile->setString("lastSelectedCarModel", BikeCatalogue::current().cars.front().model);
+        profile->setFloat("playerLevel", 7.2f);
+        for (const char* seen : {"trainingScenario", "trainingFreeMode", "trainingPoliceMode"}) profile->setBool(seen, false);
+    }
+    Session s{dir, {}};
+    s.waitFor("menu: PLAYNOWSCREEN");
+    s.pause(1.0);
+    s.click(at("MainMenu/container/modes/BtnFreeRide"));
+    s.waitFor("menu: FREERIDE_MENU");
+    s.click(at("FreeRide/container/maps/Village"));
+    s.waitFor("starting a FreeRide run in village_");
+    s.waitFor("scene village_");
+    s.pause(4.0);  // the countdown
+    s.key("Escape");
+    s.pause(1.0);
+    s.click(at("PauseScreen/container/buttons/home"));
+    s.waitFor("menu: PLAYNOWSCREEN", 2);
+    s.pause(1.0);
+    const auto shot = dir / "back-home.png";
+    ASSERT_EQ(s.run(shot.string()), 0) << s.log();
+    const std::string log = s.log();
+    EXPECT_NE(log.find("menu: FREERIDE_MENU"), std::string::npos) << log;
+
+    const Shot home(shot);
+    ASSERT_TRUE(home.surface) << IMG_GetError();
+    EXPECT_GT(home.near(at("MainMenu/container/play"), {0xf2, 0xc2, 0x00}), 1000) << "the home screen's play button";
+    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / "back-home.png", std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
