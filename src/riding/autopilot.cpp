@@ -22,6 +22,7 @@ float secondsToReach(const TrafficController::LaneAhead& lane, float speed) {
 
 constexpr float kChangeLaneBelow = 2.5f;  // seconds to the car ahead
 constexpr float kNitroAbove = 4.0f;
+constexpr float kBetterBy = 0.3f;  // seconds a lane must gain to be worth the move
 constexpr float kKeepBehind = 6.0f;  // road units left to the car ahead after braking
 
 // Brake when the road left ahead is not more than the bike needs to come down to the car's speed.
@@ -56,15 +57,22 @@ int Autopilot::chooseLane(int lane, float speed) {
     const TrafficController* traffic = TrafficController::instance();
     if (!traffic) return lane;
     const auto ahead = [&](int l) { return secondsToReach(traffic->getLaneAheadOfBike(l), speed); };
+    const auto open = [&](int l) {
+        return l >= 0 && l <= 3 && !TrafficController::isOncomingLane(l) && !traffic->getLaneAheadOfBike(l).besideBike;
+    };
     if (ahead(lane) > kChangeLaneBelow) return lane;
-    // The neighbour with the most time ahead, never into oncoming traffic or beside a car.
+    // The lane with the most time ahead that the bike can reach, never into oncoming traffic
+    // or beside a car; a lane two away is reached through a clear neighbour.
     int best = lane;
     float bestTime = ahead(lane);
-    for (const int l : {lane - 1, lane + 1}) {
-        if (l < 0 || l > 3 || TrafficController::isOncomingLane(l) || traffic->getLaneAheadOfBike(l).besideBike) continue;
-        if (const float t = ahead(l); t > bestTime) {
-            best = l;
-            bestTime = t;
+    for (const int step : {-1, 1}) {
+        if (!open(lane + step)) continue;
+        for (const int l : {lane + step, lane + 2 * step}) {
+            if (l != lane + step && !open(l)) break;
+            if (const float t = ahead(l); t > bestTime + kBetterBy) {
+                best = lane + step;
+                bestTime = t;
+            }
         }
     }
     return best;
@@ -89,9 +97,10 @@ engine::InputState Autopilot::next() {
     const float speed = bike->currentSpeed;
     const float x = bike->transform().localPosition.x;
     const int lane = road::laneOf(x).value_or(bike->currentLaneIndex);
-    // A lane change is seen through before the next choice.
+    // A lane change is seen through before the next choice. Lanes are weighed at the speed the
+    // bike would ride, so a car it has slowed behind still counts as in the way.
     if (targetLane_ < 0 || std::abs(road::laneX[static_cast<std::size_t>(targetLane_)] - x) < 0.3f)
-        targetLane_ = chooseLane(lane, speed);
+        targetLane_ = chooseLane(lane, std::max(speed, bike->stats.upgradedMaxSpeed));
 
     const TrafficController* traffic = TrafficController::instance();
     const TrafficController::LaneAhead here = traffic ? traffic->getLaneAheadOfBike(targetLane_) : TrafficController::LaneAhead{};

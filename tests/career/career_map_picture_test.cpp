@@ -17,10 +17,13 @@ struct CareerMapPicture : CareerMapTest {
     void draw(const std::string& name) {
         const char* keep = std::getenv("LANESPLIT_PICTURES");
         const auto folder = keep ? std::filesystem::path(keep) : dir.path();
+        for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+            engine::Screen::current() = {w, h, 0, 0, w, h};
+            engine::OffscreenSurface surface(w, h);
+            engine::InterfaceRenderer(surface.renderer()).draw(world);
+            EXPECT_TRUE(surface.savePng(folder / (name + "_" + std::to_string(w) + ".png")));
+        }
         engine::Screen::current() = {1280, 720, 0, 0, 1280, 720};
-        engine::OffscreenSurface surface(1280, 720);
-        engine::InterfaceRenderer(surface.renderer()).draw(world);
-        EXPECT_TRUE(surface.savePng(folder / (name + ".png")));
     }
 };
 

@@ -53,6 +53,26 @@ TEST(UiLayout, TogglesJoinTheirGroupByPath) {
     EXPECT_EQ(aChanges, std::vector<bool>{false});
 }
 
+// An expanding canvas keeps the whole reference area on screen at any aspect; the blended one
+// lets a wide or square screen cut into it.
+TEST(UiLayout, ExpandingCanvasKeepsTheReferenceAreaOnScreen) {
+    TempDataDir data;
+    data.write("ui/wide.json", R"({"name": "wide", "components": [{"type": "Canvas", "screenMatch": "expand"}],
+        "children": [{"name": "corner", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [1280, 720]}}]})");
+    engine::World world;
+    loadLayout(world, "data/ui/wide.json");
+    const struct {
+        int w, h;
+        Rect corner;
+    } cases[] = {{800, 600, {0, 0, 800, 450}}, {1280, 720, {0, 0, 1280, 720}}, {2560, 1080, {0, 0, 1920, 1080}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine::Screen::current() = {c.w, c.h, 0, 0, c.w, c.h};
+        EXPECT_EQ(screenRect(*world.find("wide/corner")), c.corner);
+    }
+    engine::Screen::current() = {};
+}
+
 TEST(UiLayout, BadLayoutNamesFileAndElement) {
     TempDataDir data;
     const std::string head = R"({"name": "menu", "components": [{"type": "Canvas"}], "children": [{"name": "panel", )";

@@ -16,6 +16,7 @@
 #include "core/x_debug.h"
 #include "engine/l10n/localization.h"
 #include "engine/ui/lookup.h"
+#include "engine/ui/walk.h"
 #include "menus/widgets/interface_sound.h"
 #include "online/multiplayer_connection.h"
 
@@ -266,8 +267,9 @@ void MapController::scrollToRacePoint(engine::Object& point) {
     const auto* rect = point.getComponent<engine::ui::RectTransform>();
     const float x = rect ? rect->anchoredPosition.x : 0.0f;
     const float w = mapImage ? mapImage->object().getComponent<engine::ui::RectTransform>()->sizeDelta.x : 0.0f;
-    // Our map view is a panel beside the race information, not the whole screen wide.
-    const auto* view = mapScroll ? mapScroll->object().getComponent<engine::ui::RectTransform>() : nullptr;
-    const float visible = view ? view->sizeDelta.x : 720.0f;
+    // Our map view is a panel beside the race information, not the whole screen wide; it
+    // widens with the screen.
+    const float visible =
+        mapScroll ? engine::ui::screenRect(mapScroll->object()).w / engine::ui::canvasScale(mapScroll->object()) : 720.0f;
     mapScrollPos = x < visible * 0.5f || w <= visible ? 0.0f : std::clamp(w / (w - visible) * (x / w - 0.5f) + 0.5f, 0.0f, 1.0f);
 }

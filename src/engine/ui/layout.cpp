@@ -32,6 +32,8 @@ const std::map<std::string, TextAlignment, std::less<>> kAlignments{
     {"center", TextAlignment::Center},         {"right", TextAlignment::Right},
     {"bottomLeft", TextAlignment::BottomLeft}, {"bottom", TextAlignment::Bottom},
     {"bottomRight", TextAlignment::BottomRight}};
+const std::map<std::string, ScreenMatch, std::less<>> kScreenMatches{
+    {"widthOrHeight", ScreenMatch::WidthOrHeight}, {"expand", ScreenMatch::Expand}};
 const std::map<std::string, FillMethod, std::less<>> kFillMethods{
     {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial360", FillMethod::Radial360}};
 
@@ -41,6 +43,7 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
          [](Object& o, data::Record& r, LayoutContext&) {
              auto& c = o.addComponent<Canvas>();
              c.referenceResolution = r.opt<glm::vec2>("referenceResolution", c.referenceResolution);
+             c.screenMatch = enumField(r, "screenMatch", c.screenMatch, kScreenMatches);
              c.matchWidthOrHeight = r.opt<float>("matchWidthOrHeight", c.matchWidthOrHeight, 0.0f, 1.0f);
              c.scaleWithScreen = r.opt<bool>("scaleWithScreen", c.scaleWithScreen);
              c.applySafeArea = r.opt<bool>("applySafeArea", c.applySafeArea);
