@@ -64,6 +64,9 @@ TEST_F(CareerMapTest, AWeatherIsBoughtOnlyWithEnoughCoins) {
     ASSERT_NE(evening, nullptr);
     ASSERT_GT(evening->price, 0);
     ApplicationController::currentWeatherType = WeatherType::Evening;
+    const auto eveningImage = [this] { return map().weathers[1].image; };
+    ASSERT_EQ(map().weathers[1].type, WeatherType::Evening);
+    EXPECT_EQ(eveningImage()->material, engine::ui::kDesaturatedMaterial) << "drawn in grey while locked";
     for (const int extra : {-1, 0}) {
         data().AddCoins(evening->price + extra - data().coins(), "test");
         map().buttonBuyWeather();
@@ -75,6 +78,7 @@ TEST_F(CareerMapTest, AWeatherIsBoughtOnlyWithEnoughCoins) {
         if (!enough) PopupController::instance()->hide();
     }
     EXPECT_EQ(data().getSelectedWeatherForLevel(LevelType::Village), WeatherType::Evening);
+    EXPECT_EQ(eveningImage()->material, "");
 }
 
 // After the last race of a map the map screen moves on to the next map, when the player's
@@ -106,7 +110,7 @@ TEST_F(CareerMapTest, LockedMapsAnswerWithTheirLevelButDesert2IsOpen) {
     openMenu(7.9f);
     map().display(false);
     auto button = [this](const char* name) {
-        return find(std::string("MapScreen/container/maps/") + name)->getComponent<engine::ui::Toggle>();
+        return find(std::string("MapScreen/container/maps/content/") + name)->getComponent<engine::ui::Toggle>();
     };
     button("Desert")->setIsOn(true);
     run(0.05f);
@@ -161,9 +165,17 @@ TEST_F(CareerMapTest, GangsShowLocksAndCompletion) {
     auto* desert = find("GangsScreen/container/maps/Desert")->getComponent<engine::ui::Button>();
     EXPECT_FALSE(desert->isInteractable);
     EXPECT_EQ(text("Desert/bottomBar/lockTitle"), "Level 8");
+    // A locked map is drawn in grey, its leader too, but for the City's.
+    const auto material = [this](const std::string& path) {
+        return find("GangsScreen/container/maps/" + path)->getComponent<engine::ui::Image>()->material;
+    };
+    for (const char* part : {"Desert", "Desert/titleBack", "Desert/bottomBar", "Desert/leader", "City/bottomBar"})
+        EXPECT_EQ(material(part), engine::ui::kDesaturatedMaterial) << part;
+    EXPECT_EQ(material("City/leader"), "");
     data().setLevel(8.0f);
     gangs.display();
     EXPECT_TRUE(desert->isInteractable);
+    for (const char* part : {"Desert", "Desert/titleBack", "Desert/bottomBar", "Desert/leader"}) EXPECT_EQ(material(part), "") << part;
     EXPECT_TRUE(find("GangsScreen/container/maps/Village")->getComponent<engine::ui::Button>()->isInteractable);
     // Choosing a map opens the map screen on its race list.
     click("GangsScreen/container/maps/Desert");

@@ -250,3 +250,48 @@ TEST_F(OffscreenRender, AnImageWithTheDesaturatedMaterialIsDrawnGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each line of a wrapped, centred text sits in the middle of its rect, the short last one too.
+TEST_F(OffscreenRender, WrappedLinesOfACentredTextAreEachCentred) {
+    engine::Object* canvas = world_.createObject("canvas");
+    canvas->addComponent<engine::ui::Canvas>().scaleWithScreen = false;
+    engine::Object* o = canvas->createChild("label");
+    o->addComponent<engine::ui::RectTransform>().setAnchored({0, 0}, {60, 20}, {200, 140}, {0, 0});
+    auto& text = o->addComponent<engine::ui::Text>();
+    text.text = "Reach level seven to unlock this mode";
+    text.fontSize = 20;
+    text.alignment = engine::ui::TextAlignment::Center;
+    Picture p = render(320, 180);
+    ASSERT_NE(p, nullptr);
+    // The lines: bands of rows with lit pixels, each with its leftmost and rightmost one.
+    struct Line {
+        int left = 1 << 20, right = -1;
+    };
+    std::vector<Line> lines;
+    bool inLine = false;
+    for (int y = 0; y < p->h; ++y) {
+        Line row;
+        for (int x = 0; x < p->w; ++x)
+            if (pixel(p.get(), x, y).r > 128) {
+                row.left = std::min(row.left, x);
+                row.right = std::max(row.right, x);
+            }
+        if (row.right < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lines.push_back(row);
+        inLine = true;
+        lines.back().left = std::min(lines.back().left, row.left);
+        lines.back().right = std::max(lines.back().right, row.right);
+    }
+    ASSERT_GE(lines.size(), 2u) << "the text wraps";
+    for (const Line& l : lines) {
+        SCOPED_TRACE(std::to_string(l.left) + ".." + std::to_string(l.right));
+        EXPECT_NEAR((l.left + l.right) / 2.0, 60 + 100, 4);
+    }
+}
+
+}  // namespace

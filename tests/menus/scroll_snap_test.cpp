@@ -3,6 +3,7 @@
 #include "core/data_controller.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/lookup.h"
 #include "menus/widgets/scroll_snap.h"
 #include "../engine/ui_fixture.h"
 
@@ -93,6 +94,23 @@ TEST_F(ScrollSnapTest, ADragThatEndsOnAnotherCardSnapsThereWithoutTheFlick) {
     snap->GotoTarget(4);
     flick(point(4), {-400, 0});  // the last card stays the last
     EXPECT_EQ(snap->currentElement, 4);
+}
+
+// The wheel over a card reaches the carousel through the card: a notch towards the user goes
+// on a card, away goes back, and the ends hold.
+TEST_F(ScrollSnapTest, EachNotchOfTheMouseWheelMovesOneCard) {
+    const struct {
+        float notches;
+        int card;
+    } steps[] = {{-1, 3}, {-1, 4}, {-1, 4}, {1, 3}, {2, 1}};
+    snap->GotoTarget(2);
+    for (const auto& step : steps) {
+        engine::ui::scroll(world, "menu/levels", {0, step.notches});
+        run(2.0f);
+        EXPECT_EQ(snap->currentElement, step.card) << step.notches;
+        EXPECT_NEAR(view->normalizedPosition().x, std::clamp(point(step.card), 0.0f, 1.0f), 0.002f);
+        EXPECT_TRUE(dots[static_cast<std::size_t>(step.card)]->isOn());
+    }
 }
 
 TEST_F(ScrollSnapTest, GoesToALevelsCard) {

@@ -5,6 +5,8 @@
 
 #include "core/game_clock.h"
 #include "engine/ui/lookup.h"
+#include "engine/ui/particle_burst.h"
+#include "engine/ui/rect_transform.h"
 #include "runs/career_race_fixture.h"
 
 namespace {
@@ -58,9 +60,26 @@ TEST_F(CareerRaceTest, PassingTheFinishWinsAndAdvancesTheMap) {
     EXPECT_TRUE(HUD::isOpen());
     EXPECT_EQ(racing->getMapFromLevelType(LevelType::Village)->lastRaceId, 1);
     EXPECT_EQ(DataController::instance()->getCurrentRaceIdForLevel(LevelType::Village), 1);
+    // The win is celebrated: pieces thrown up that fall back and fade.
+    auto* burst = world.find("RacingHUD/raceEnd/particles")->getComponent<engine::ui::ParticleBurst>();
+    ASSERT_NE(burst, nullptr);
+    ASSERT_GT(burst->alive(), 0u);
+    const auto heights = [&] {
+        std::vector<float> y;
+        for (const auto& piece : burst->object().children())
+            y.push_back(piece->getComponent<engine::ui::RectTransform>()->anchoredPosition.y);
+        return y;
+    };
+    const std::vector<float> thrown = heights();
+    run(0.3f);
+    const std::vector<float> flying = heights();
+    ASSERT_EQ(flying.size(), thrown.size());
+    EXPECT_TRUE(std::ranges::any_of(flying, [](float y) { return y < -20.0f; })) << "thrown upwards";
     run(1.6f);  // the menus: continue opens the results screen
     engine::ui::click(world, "RacingHUD/raceEnd/clickArea");
     EXPECT_FALSE(HUD::isOpen());
+    run(burst->lifetime);
+    EXPECT_EQ(burst->alive(), 0u) << "every piece fades out and goes";
 }
 
 TEST_F(CareerRaceTest, ARivalFirstOverTheLineLosesTheRace) {

@@ -7,6 +7,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "career/map/map_controller.h"
+#include "career/map/map_unlock_level.h"
 #include "career/rewards/daily_races_controller.h"
 #include "career/tutorial/trainer_controller.h"
 #include "core/application_controller.h"
@@ -23,19 +24,13 @@
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/shared_menus_controller.h"
 #include "menus/widgets/interface_sound.h"
+#include "menus/widgets/ui_desaturate.h"
 #include "runs/run_scenes.h"
 
 namespace {
 
-constexpr glm::vec4 kNormal{1.0f};
-constexpr glm::vec4 kDesaturated{0.4f, 0.4f, 0.4f, 1.0f};
-
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
-}
-void tint(engine::Object* o, glm::vec4 t, glm::vec4 base) {
-    if (!o) return;
-    if (auto* image = o->getComponent<engine::ui::Image>()) image->color = base * t;
 }
 
 }  // namespace
@@ -56,16 +51,8 @@ GangsController& GangsController::create(engine::World& world) {
 }
 
 int GangsController::unlockLevelOf(LevelType level) const {
-    switch (level) {
-        case LevelType::Desert: return desertUnlockLevel;
-        case LevelType::Winter: return winterUnlockLevel;
-        case LevelType::City: return cityUnlockLevel;
-        case LevelType::Winter2: return winter2UnlockLevel;
-        case LevelType::City2: return city2UnlockLevel;
-        case LevelType::Desert2: return desert2UnlockLevel;
-        case LevelType::Village: break;
-    }
-    return 1;
+    return mapUnlockLevel(level, {desertUnlockLevel, winterUnlockLevel, cityUnlockLevel, winter2UnlockLevel,
+                                  city2UnlockLevel, desert2UnlockLevel});
 }
 
 std::string GangsController::completionText(const Maps* map, LevelType level) {
@@ -124,12 +111,15 @@ void GangsController::SetMenuButtonState(engine::ui::Button& button, bool state,
     show(o.find("bottomBar/lock"), !state);
     show(o.find("bottomBar/lockTitle"), !state);
     button.isInteractable = state;
-    const glm::vec4 t = state ? kNormal : kDesaturated;
-    tint(&o, t, glm::vec4(0.17f, 0.22f, 0.27f, 1));
-    tint(o.find("titleBack"), t, glm::vec4(0.1f, 0.13f, 0.16f, 1));
-    tint(o.find("bottomBar"), t, glm::vec4(0.1f, 0.13f, 0.16f, 1));
-    if (saturateLeader && !state)
-        if (auto* leader = engine::ui::get<engine::ui::Image>(o, "leader")) leader->color *= kDesaturated;
+    std::vector<std::string> greyed{"titleBack", "bottomBar"};
+    if (saturateLeader) greyed.push_back("leader");
+    if (state) {
+        UIDesaturate::Saturate(o);
+        UIDesaturate::SaturateChilds(o, greyed);
+    } else {
+        UIDesaturate::Desaturate(o);
+        UIDesaturate::DesaturateChilds(o, greyed);
+    }
     show(o.find("half_transparent"), state);
     show(o.find("half_transparent_bw"), !state);
     if (!state)

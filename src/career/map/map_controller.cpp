@@ -8,6 +8,7 @@
 
 #include "career/map/career_map_data.h"
 #include "career/map/gangs_controller.h"
+#include "career/map/map_unlock_level.h"
 #include "career/tutorial/trainer_controller.h"
 #include "core/application_controller.h"
 #include "core/audio_type.h"
@@ -23,6 +24,7 @@
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/shared_menus_controller.h"
 #include "menus/widgets/interface_sound.h"
+#include "menus/widgets/scroll_snap.h"
 #include "online/multiplayer_connection.h"
 
 namespace {
@@ -123,13 +125,16 @@ MapController& MapController::create(engine::World& world) {
                 });
             }
         map.levels.push_back(level);
-        if (auto* button = at<engine::ui::Toggle>(c, "maps/" + enumName(type))) {
+        if (auto* button = at<engine::ui::Toggle>(c, "maps/content/" + enumName(type))) {
             map.mapButtons.push_back(button);
+            button->object().addComponent<ScrollElement>().levelType = type;
             button->onValueChanged.add([&map, button](bool on) {
                 if (on) map.buttonMapClicked(*button);
             });
         }
     }
+    // The map cards snap in a carousel that opens on the selected map.
+    if (engine::Object* cards = engine::ui::find(c, "maps")) map.mapCarousel = &cards->addComponent<ScrollSnap>();
     map.dessertUnlockLevel = data.unlockLevel(LevelType::Desert);
     map.winterUnlockLevel = data.unlockLevel(LevelType::Winter);
     map.cityUnlockLevel = data.unlockLevel(LevelType::City);
@@ -257,16 +262,8 @@ void MapController::updateVipLockLabel() {
 }
 
 int MapController::unlockLevelOf(LevelType level) const {
-    switch (level) {
-        case LevelType::Desert: return dessertUnlockLevel;
-        case LevelType::Winter: return winterUnlockLevel;
-        case LevelType::City: return cityUnlockLevel;
-        case LevelType::Winter2: return winter2UnlockLevel;
-        case LevelType::City2: return city2UnlockLevel;
-        case LevelType::Desert2: return desert2UnlockLevel;
-        case LevelType::Village: break;
-    }
-    return 0;
+    return mapUnlockLevel(level, {dessertUnlockLevel, winterUnlockLevel, cityUnlockLevel, winter2UnlockLevel,
+                                  city2UnlockLevel, desert2UnlockLevel});
 }
 
 void MapController::display(bool gotoRaces) {
@@ -349,6 +346,7 @@ void MapController::showCurrentMap() {
             button->setIsOn(true);
             button->setGroup(group);
         }
+    if (mapCarousel) mapCarousel->GotoLevel(currentMap);
     if (RacingController* racing = RacingController::instance()) racing->setCurrentMap(currentMapId);
     if (mapTitle) mapTitle->text = term(lowerName(currentMap));
     refreshMapRaces();

@@ -50,6 +50,7 @@ public:
     engine::Object* mapGarageButton = nullptr;
     engine::Object* mapGarageUpgrade = nullptr;
     std::vector<engine::ui::Toggle*> mapButtons;
+    class ScrollSnap* mapCarousel = nullptr;  // the map cards
     engine::ui::Toggle* racesToggle = nullptr;
     engine::ui::Toggle* dailyToggle = nullptr;
     engine::ui::Toggle* missionsToggle = nullptr;
@@ -90,6 +91,7 @@ public:
     engine::Object* weatherNextButton = nullptr;
     engine::ui::Text* weatherTitle = nullptr;
     engine::ui::Text* weatherComment = nullptr;
+    std::string desaturatedLevelMaterial = engine::ui::kDesaturatedMaterial;
     std::string raceNormalSprite = "race_normal", raceNoNitroSprite = "race_nonitro", raceNoTrafficSprite = "race_notraffic",
                 raceNoCrashSprite = "race_nocrash", raceTimedSprite = "race_timed", raceEliminationSprite = "race_elimination",
                 raceBossSprite = "race_boss", buttonRedSprite = "button_red", buttonYellowSprite = "button_yellow";

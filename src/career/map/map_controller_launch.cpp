@@ -27,8 +27,6 @@
 namespace {
 
 constexpr float kLaunchDelay = 2.0f;
-constexpr glm::vec4 kPlain{1.0f};
-constexpr glm::vec4 kDesaturated{0.45f, 0.45f, 0.45f, 1.0f};
 
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 void show(engine::Object* o, bool on) {
@@ -65,9 +63,10 @@ void MapController::updateWeathers() {
         w.isUnlocked = data->isWeatherUnlockedForLevel(currentMap, w.type);
         if (ui.image) {
             ui.image->sprite = w.sprite;
-            // Our drawn panels: the time of day's sky, greyed while locked.
+            // Our drawn panels: the time of day's sky, in grey while locked.
             static constexpr glm::vec4 skies[] = {{0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.55f, 0.3f, 1}, {0.12f, 0.15f, 0.35f, 1}};
-            ui.image->color = skies[static_cast<std::size_t>(w.type)] * (w.isUnlocked ? kPlain : kDesaturated);
+            ui.image->color = skies[static_cast<std::size_t>(w.type)];
+            ui.image->material = w.isUnlocked ? "" : desaturatedLevelMaterial;
         }
         show(ui.lockGO, !w.isUnlocked);
         if (ui.icon) ui.icon->sprite = w.isUnlocked ? "weather_score" : "weather_coin";

@@ -136,12 +136,14 @@ void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
     int px = static_cast<int>(std::lround(text.fontSize * e.scale));
     if (text.bestFit)
         px = texts_.fitPixelSize(text.text, px, static_cast<int>(std::lround(text.minFontSize * e.scale)), e.rect.w, e.rect.h);
-    const TextCache::Entry* t = texts_.get(text.text, px, text.bestFit ? 0 : static_cast<int>(e.rect.w));
-    if (!t) return;
-    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     static_assert(static_cast<int>(ui::TextAlignment::Right) == 5, "alignments run row by row, three a row");
     const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
     const int row = static_cast<int>(text.alignment) / 3;     // top, middle, bottom
+    // The lines of a wrapped text line up as the text does in its rect.
+    const TextCache::Entry* t = texts_.get(text.text, px, text.bestFit ? 0 : static_cast<int>(e.rect.w),
+                                           static_cast<TextCache::LineAlign>(column));
+    if (!t) return;
+    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     const float x = e.rect.x + (e.rect.w - w) * 0.5f * static_cast<float>(column);
     const float y = e.rect.y + (e.rect.h - h) * 0.5f * static_cast<float>(row);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);

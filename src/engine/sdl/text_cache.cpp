@@ -36,11 +36,12 @@ TTF_Font* TextCache::font(int pixelSize) {
     return f;
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth) {
+const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, int wrapWidth, LineAlign lines) {
     if (text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     wrapWidth = std::max(wrapWidth, 0);
-    const auto key = std::make_tuple(text, pixelSize, wrapWidth);
+    if (wrapWidth == 0) lines = LineAlign::Left;  // one line: nothing to line up
+    const auto key = std::make_tuple(text, pixelSize, wrapWidth, lines);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -48,6 +49,8 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     TTF_Font* f = font(pixelSize);
     if (!f) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
+    static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(f, kWrappedAlign[static_cast<int>(lines)]);
     SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
                                    : TTF_RenderUTF8_Blended(f, text.c_str(), white);
     if (!s) return nullptr;

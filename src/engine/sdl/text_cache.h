@@ -23,8 +23,10 @@ public:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
+    // How the lines of a wrapped text line up with each other.
+    enum class LineAlign { Left, Centre, Right };
     // nullptr when the text is empty or the font is missing (logged once).
-    const Entry* get(const std::string& text, int pixelSize, int wrapWidth);
+    const Entry* get(const std::string& text, int pixelSize, int wrapWidth, LineAlign lines = LineAlign::Left);
     // The largest size from pixelSize down to minSize at which the text fits on one line
     // in width x height (minSize when none does).
     int fitPixelSize(const std::string& text, int pixelSize, int minSize, float width, float height);
@@ -39,7 +41,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, int, int>, Entry> entries_;
+    std::map<std::tuple<std::string, int, int, LineAlign>, Entry> entries_;
     long frame_ = 0;
     bool fontMissing_ = false;
 };

@@ -60,7 +60,13 @@ void WindowEvents::pointer(const SDL_Event& e) {
         pointers_.pointerDown(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
     else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT)
         pointers_.pointerUp(0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-    else if (e.type == SDL_MOUSEMOTION && pointers_.isPressed(0))
+    else if (e.type == SDL_MOUSEWHEEL) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        pointers_.scroll({static_cast<float>(x), static_cast<float>(y)},
+                         glm::vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip);
+    } else if (e.type == SDL_MOUSEMOTION && pointers_.isPressed(0))
         pointers_.pointerMove(0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -99,6 +100,11 @@ glm::vec2 ScrollView::contentSize() const {
     return glm::vec2(area.w, area.h) / canvasScale(object());
 }
 
+glm::vec2 ScrollView::viewSize() const {
+    const Rect view = screenRect(object());
+    return glm::vec2(view.w, view.h) / canvasScale(object());
+}
+
 glm::vec2 ScrollView::normalizedPosition() const {
     const glm::vec2 o = overhang();
     return {o.x > 0 ? contentOffset.x / o.x : 0.0f, o.y > 0 ? contentOffset.y / o.y : 0.0f};
@@ -109,6 +115,18 @@ void ScrollView::setNormalizedPosition(glm::vec2 position) { setContentOffset(po
 namespace {
 double realNow() { return World::exists() ? World::current().time().unscaledTime : 0.0; }
 }  // namespace
+
+void ScrollView::onScroll(const PointerEvent& e) {
+    const glm::vec2 n = e.delta;
+    const float along = horizontal && !vertical ? (n.x != 0 ? n.x : -n.y) : -n.y;
+    if (along == 0) return;
+    const int step = std::abs(along) < 1 ? (along > 0 ? 1 : -1) : static_cast<int>(along);
+    glm::vec2 move{0.0f};
+    (horizontal && !vertical ? move.x : move.y) = along * wheelStep;
+    setContentOffset(contentOffset + move);
+    velocity = glm::vec2(0.0f);
+    wheeled.raise(step);
+}
 
 void ScrollView::onBeginDrag(const PointerEvent&) {
     velocity = glm::vec2(0.0f);

@@ -75,16 +75,23 @@ struct ScrollView : Component, PointerHandler {
     Event<> dragStarted;   // a finger began to drag the content
     Event<> dragged;       // the content has followed it
     Event<> dragFinished;  // and lifted
+    Event<int> wheeled;    // the mouse wheel turned: notches on towards the end (+), back (-)
+    float wheelStep = 120;  // reference units the content moves a notch
 
     void setContentOffset(glm::vec2 offset);  // clamps and moves the content
     // The offset as a fraction of the overhang on each axis: 0 at the start, 1 at the end.
     glm::vec2 normalizedPosition() const;
     void setNormalizedPosition(glm::vec2 position);
     glm::vec2 contentSize() const;  // reference units
+    glm::vec2 viewSize() const;     // reference units
     bool handlesDrag() const override { return true; }
     void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;
+    bool handlesScroll() const override { return true; }
+    // A notch away from the user goes back towards the start, as a page scrolls up; a
+    // horizontal view takes the vertical wheel too.
+    void onScroll(const PointerEvent& e) override;
 
 private:
     glm::vec2 overhang() const;

@@ -43,6 +43,12 @@ bool EventSystem::alive(PointerHandler* h) const {
     return false;
 }
 
+void EventSystem::scroll(glm::vec2 p, glm::vec2 notches) {
+    Object* hit = raycast(p);
+    PointerHandler* h = hit ? scrollHandlerFor(*hit) : nullptr;
+    if (h && accepts(*h)) h->onScroll({0, p, p, notches});
+}
+
 void EventSystem::pointerDown(int id, glm::vec2 p) {
     presses_.erase(id);
     Object* hit = raycast(p);

@@ -23,6 +23,8 @@ public:
     void pointerMove(int pointerId, glm::vec2 position);
     void pointerUp(int pointerId, glm::vec2 position);
     void cancelAll();  // e.g. on scene load: drops presses without events
+    // The mouse wheel turned by `notches` with the pointer at `position`.
+    void scroll(glm::vec2 position, glm::vec2 notches);
 
     // The top-most element taking hits at a point, or nullptr.
     Object* raycast(glm::vec2 position) const;

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/particle_burst.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -104,6 +105,14 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
                  }
                  t.setIsOn(on);
              });
+         }},
+        {"ParticleBurst",
+         [](Object& o, data::Record& r, LayoutContext&) {
+             auto& b = o.addComponent<ParticleBurst>();
+             b.count = r.opt<int>("count", b.count, 0, 1000);
+             b.lifetime = r.opt<float>("lifetime", b.lifetime, 0.1f, 60.0f);
+             b.gravity = r.opt<float>("gravity", b.gravity, -10000.0f, 10000.0f);
+             b.origin = r.opt<glm::vec2>("origin", b.origin);
          }},
         {"ScrollView",
          [](Object& o, data::Record& r, LayoutContext&) {

@@ -63,4 +63,11 @@ void click(World& world, std::string_view path) {
     h->onPointerClick(e);
 }
 
+void scroll(World& world, std::string_view path, glm::vec2 notches) {
+    Object* o = world.find(path);
+    if (!o) fail(path, missingPart(world, path));
+    if (!o->activeInHierarchy()) fail(path, "is inactive");
+    EventSystem(world).scroll(screenRect(*o).center(), notches);
+}
+
 }  // namespace engine::ui

@@ -2,6 +2,8 @@
 // Finding interface elements by name path, and clicking them from tests.
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/world.h"
 
 namespace engine::ui {
@@ -20,5 +22,8 @@ T* get(Object& root, std::string_view path) {
 // reason when it is missing, inactive, not clickable, not interactable or not hit by pointers.
 void click(World& world, std::string_view path);
 inline void click(std::string_view path) { click(World::current(), path); }
+// Turns the mouse wheel by `notches` over the element at the path, through the event system's
+// own routing (the hit element and the handler above it that takes the wheel).
+void scroll(World& world, std::string_view path, glm::vec2 notches);
 
 }  // namespace engine::ui

@@ -24,6 +24,10 @@ public:
     // A drag goes to the nearest handler (from the hit element up) that takes drags;
     // once it begins, the press no longer ends in a click.
     virtual bool handlesDrag() const { return false; }
+    // The mouse wheel over the element: delta holds the notches turned (x to the right, y away
+    // from the user). It goes to the nearest handler from the hit element up that takes it.
+    virtual void onScroll(const PointerEvent&) {}
+    virtual bool handlesScroll() const { return false; }
     // Controls switched off by their own flag (a Button's interactable) say so here.
     virtual bool interactable() const { return true; }
 };

@@ -130,4 +130,8 @@ PointerHandler* dragHandlerFor(Object& element) {
     return bubble(element, [](const PointerHandler& h) { return h.handlesDrag(); });
 }
 
+PointerHandler* scrollHandlerFor(Object& element) {
+    return bubble(element, [](const PointerHandler& h) { return h.handlesScroll(); });
+}
+
 }  // namespace engine::ui

@@ -42,5 +42,6 @@ bool groupsBlockRaycasts(const Object& element);
 // ancestor (within its canvas). nullptr when none.
 PointerHandler* pointerHandlerFor(Object& element);
 PointerHandler* dragHandlerFor(Object& element);
+PointerHandler* scrollHandlerFor(Object& element);
 
 }  // namespace engine::ui

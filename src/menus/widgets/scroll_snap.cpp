@@ -10,7 +10,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace {
-constexpr float kReferenceHeight = 720.0f;
 constexpr float kDone = 0.001f;
 }  // namespace
 
@@ -27,6 +26,7 @@ void ScrollSnap::start() {
     subscriptions_.clear();
     subscriptions_.push_back(scroll->dragged.subscribe([this] { OnDrag(); }));
     subscriptions_.push_back(scroll->dragFinished.subscribe([this] { OnEndDrag(); }));
+    subscriptions_.push_back(scroll->wheeled.subscribe([this](int step) { OnWheel(step); }));
     invoke("setPositions", 0.1f, [this] { setPositions(); }, true);
 }
 
@@ -35,7 +35,8 @@ void ScrollSnap::onDisable() { subscriptions_.clear(); }
 void ScrollSnap::setPositions() {
     if (!scroll) return;
     totalWidth = scroll->contentSize().x;
-    const float visible = kReferenceHeight * screenRate;
+    // The cards' view is a panel, not always the screen's width.
+    const float visible = scroll->viewSize().x;
     points.clear();
     for (ScrollElement* e : elements) {
         const auto* rt = e->object().getComponent<engine::ui::RectTransform>();
@@ -119,6 +120,10 @@ void ScrollSnap::OnEndDrag() {
     }
     startLerp(target);
     dragInit = true;
+}
+
+void ScrollSnap::OnWheel(int step) {
+    startLerp(currentElement + step);
 }
 
 void ScrollSnap::update() {

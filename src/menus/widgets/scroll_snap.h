@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view of level cards that snaps to the nearest card: a flick within one card moves
-// on by one, an optional toggle per card shows which one is in front.
+// on by one, so does a notch of the mouse wheel; an optional toggle per card shows which one
+// is in front.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,6 +53,8 @@ public:
     int FindNearest(float position) const;
     void OnDrag();
     void OnEndDrag();
+    // The mouse wheel stands in for a flick: a card on or back a notch.
+    void OnWheel(int step);
 
 private:
     void startLerp(int index);
