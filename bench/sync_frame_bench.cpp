@@ -4,9 +4,6 @@
 // sync's request and reply must not cost the frames their time (goal: within 10% of idle).
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <random>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +12,6 @@
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
 #include "core/store_data.h"
-#include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/l10n/localization.h"
@@ -28,21 +24,13 @@
 #include "menus/hub/menu_scene.h"
 #include "riding/bike_templates.h"
 #include "runs/run_scenes.h"
-#include "support/local_server.h"
+#include "server_profile.h"
 
 namespace {
 
 void menuFrames(benchmark::State& state, bool syncing) {
-    test::LocalServer server;
-    const auto saved = engine::Settings::current();
-    engine::Settings::current().serverUrl = server.baseUrl();
-    std::random_device seed;
-    const auto dir = std::filesystem::temp_directory_path() / ("lanesplit-bench-" + std::to_string(seed()));
-    std::filesystem::create_directories(dir);
-    engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
+    const bench::ServerProfile profile;
     engine::KeyValueStore::current().setString("name", "Rider");
-    DataController::resetClassState();
-    ApplicationController::resetClassState();
     MenuController::resetClassState();
     loadRunContent();
     BikeCatalogue::setCurrent(BikeCatalogue::load());
@@ -81,12 +69,7 @@ void menuFrames(benchmark::State& state, bool syncing) {
     }
     state.counters["syncs"] = static_cast<double>(syncs);
     state.counters["worst_ms"] = worst;
-    engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
-    DataController::resetClassState();
-    ApplicationController::resetClassState();
     MenuController::resetClassState();
-    engine::Settings::current() = saved;
-    std::filesystem::remove_all(dir);
 }
 
 void BM_MenuFrameIdle(benchmark::State& state) { menuFrames(state, false); }
