@@ -3,7 +3,10 @@
 // the fades and the graphics warm-up before the cinematic.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -22,6 +25,9 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/render_settings.h"
 #include "engine/scene/shader_globals.h"
+#include "engine/sdl/interface_renderer.h"
+#include "engine/sdl/offscreen_surface.h"
+#include "engine/sdl/scene_renderer.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/lookup.h"
 #include "riding/traffic_content.h"
@@ -250,6 +256,35 @@ TEST_F(IntroScenesTest, ABrokenIntroFileIsRefusedNamingTheEntry) {
         }
         engine::data::setDataDir({});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the player sees three seconds into the intro, drawn off screen (kept with
+// LANESPLIT_PICTURES): the road between the letterbox bars, the black screen faded away.
+TEST_F(IntroScenesTest, TheIntroShowsTheRoadBetweenTheLetterboxBars) {
+    openIntro();
+    step(180);
+    engine::Screen::current() = {1280, 720, 0, 0, 1280, 720};
+    engine::OffscreenSurface surface(1280, 720);
+    engine::SceneRenderer().draw(surface.renderer(), 1280, 720, *game, 0.0f);
+    engine::InterfaceRenderer(surface.renderer()).draw(*game);
+    const char* keep = std::getenv("LANESPLIT_PICTURES");
+    const auto file = (keep ? std::filesystem::path(keep) : dir.path()) / "intro.png";
+    ASSERT_TRUE(surface.savePng(file));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+    ASSERT_NE(picture, nullptr);
+    const auto brightness = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * picture->format->BytesPerPixel;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), picture->format, &r, &g, &b);
+        return r + g + b;
+    };
+    EXPECT_EQ(brightness(640, 10), 0) << "the top bar";
+    EXPECT_EQ(brightness(640, 710), 0) << "the bottom bar";
+    EXPECT_GT(brightness(640, 200), 150) << "the evening sky, not the black screen";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct OnlineLoadingPicture : MenuSceneTest {};
 
 TEST_F(OnlineLoadingPicture, ThePlayerFacesTheOpponentWithFlagLevelRatingAndBike) {
     knownPlayer();
+    prefs().setBool("carPurchased_" + BikeCatalogue::current().cars.front().model, true);
     openMenu();
     GameData game;
     game.Opponent.Name = "Kaya";
@@ -38,6 +39,7 @@ TEST_F(OnlineLoadingPicture, ThePlayerFacesTheOpponentWithFlagLevelRatingAndBike
     EXPECT_EQ(loading.opponent.name->text, "Kaya");
     EXPECT_EQ(loading.opponent.level->text, "Level 12");
     EXPECT_EQ(loading.opponent.pr->text, "412");
+    EXPECT_NE(loading.player.pr->text, "0") << "the rating of the player's own bike";
     EXPECT_TRUE(loading.opponent.flag->object().activeSelf()) << "Türkiye is a listed country";
     ASSERT_NE(MultiplayerConnection::OpponentCarPicture, nullptr) << "the opponent's bike was rendered";
     ASSERT_NE(ApplicationController::playerCarPhoto, nullptr) << "and the player's";
