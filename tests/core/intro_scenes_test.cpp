@@ -3,10 +3,7 @@
 // the fades and the graphics warm-up before the cinematic.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -31,6 +28,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/lookup.h"
 #include "riding/traffic_content.h"
+#include "support/picture_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -271,20 +269,13 @@ TEST_F(IntroScenesTest, TheIntroShowsTheRoadBetweenTheLetterboxBars) {
     engine::OffscreenSurface surface(1280, 720);
     engine::SceneRenderer().draw(surface.renderer(), 1280, 720, *game, 0.0f);
     engine::InterfaceRenderer(surface.renderer()).draw(*game);
-    const char* keep = std::getenv("LANESPLIT_PICTURES");
-    const auto file = (keep ? std::filesystem::path(keep) : dir.path()) / "intro.png";
+    const auto file = test::pictureFolder(dir.path()) / "intro.png";
     ASSERT_TRUE(surface.savePng(file));
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
-    ASSERT_NE(picture, nullptr);
-    const auto brightness = [&](int x, int y) {
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * picture->format->BytesPerPixel;
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(*reinterpret_cast<const Uint32*>(p), picture->format, &r, &g, &b);
-        return r + g + b;
-    };
-    EXPECT_EQ(brightness(640, 10), 0) << "the top bar";
-    EXPECT_EQ(brightness(640, 710), 0) << "the bottom bar";
-    EXPECT_GT(brightness(640, 200), 150) << "the evening sky, not the black screen";
+    const test::Picture picture(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.brightness(640, 10), 0) << "the top bar";
+    EXPECT_EQ(picture.brightness(640, 710), 0) << "the bottom bar";
+    EXPECT_GT(picture.brightness(640, 200), 150) << "the evening sky, not the black screen";
 }
 
 }  // namespace
