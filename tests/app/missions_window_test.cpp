@@ -41,7 +41,7 @@ struct MissionsWindow : MenuSceneTest {
     }
 };
 
-// A returning player at level 3 with the first bike and no coaching steps left.
+// A returning player at level 3 who has seen the intro, with the first bike and no coaching steps left.
 void writeProfile(const std::filesystem::path& file) {
     auto store = engine::KeyValueStore::openFile(file);
     store->setString("name", "Rider");
@@ -49,7 +49,7 @@ void writeProfile(const std::filesystem::path& file) {
     store->setBool("carPurchased_Wasp125", true);
     store->setFloat("playerLevel", 3.0f);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"trainingScenario", "trainingMap", "firstRaceFromMap", "trainingFreeMode"}) store->setBool(flag, false);
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "trainingFreeMode"}) store->setBool(flag, false);
 }
 
 std::string readFile(const std::filesystem::path& p) {
