@@ -21,6 +21,7 @@
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/render_settings.h"
+#include "menus/widgets/safe_area.h"
 #include "riding/camera_controller.h"
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
@@ -182,6 +183,7 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     cam->transform.localPosition = {0.0f, 3.0f, -6.0f};
     cam->transform.localEulerAngles = {10.0f, 0.0f, 0.0f};
     cam->addComponent<engine::Camera>().backgroundColor = w.data.fogColor;
+    cam->addComponent<CameraSafeArea>();
     cam->addComponent<AnzuCamera>();
     // The race camera starts when the run switches it on with the bike in place.
     auto& raceCamera = cam->addComponent<CameraController>();

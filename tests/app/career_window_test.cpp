@@ -32,7 +32,8 @@ w 'scene mainmenu loaded'; sleep 2.5
 c 640 655 2.5      # home: Play, after the logo's animation the career map
 c 913 180          # the Races tab
 c 1110 357         # its race list: the first race
-c 1053 597 90      # RACE: the race loads two seconds later; the autopilot rides it to the results
+c 1053 597         # RACE: the race loads two seconds later; the autopilot rides it to the results
+w 'run ended: Racing' 2400; sleep 2
 c 430 556 4        # results: Home
 c 640 655 3        # Play: the career map again
 )";

@@ -295,3 +295,24 @@ TEST_F(OffscreenRender, WrappedLinesOfACentredTextAreEachCentred) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera with a pixel rect (the screen's safe area) draws there; the rest of the screen stays black.
+TEST_F(OffscreenRender, TheScreensCameraDrawsOnlyIntoItsPixelRect) {
+    engine::Camera& cam = camera({0, 1, -5});
+    cam.backgroundColor = {0, 0, 1, 1};
+    cam.pixelRect = {0, 0, 160, 180};
+    box({0, 1, 0}, {1, 0, 0, 1}, true);  // straight ahead: in the middle of the rect
+    Picture p = render(320, 180);
+    ASSERT_NE(p, nullptr);
+    const SDL_Color outside = pixel(p.get(), 240, 20), sky = pixel(p.get(), 20, 20), middle = pixel(p.get(), 80, 90),
+                    screenMiddle = pixel(p.get(), 160, 90);
+    EXPECT_EQ(outside.r + outside.g + outside.b, 0);
+    EXPECT_EQ(screenMiddle.r + screenMiddle.g + screenMiddle.b, 0);
+    EXPECT_GT(sky.b, 200);
+    EXPECT_GT(middle.r, 200) << "the box is drawn in the middle of the rect, not of the screen";
+    EXPECT_LT(middle.b, 60);
+}
+
+}  // namespace

@@ -80,13 +80,20 @@ TEST(CanvasSafeArea, RefitsOnTheFrameAfterTheSafeAreaChangesAndOnlyThen) {
 }
 
 TEST(CameraSafeArea, TheCameraDrawsIntoTheSafeArea) {
-    engine::World world;
-    engine::Screen::current() = {2000, 1000, 80, 0, 1840, 1000};
-    engine::Object* o = world.createObject("camera");
-    auto& cam = o->addComponent<engine::Camera>();
-    o->addComponent<CameraSafeArea>();
-    world.frame(1 / 60.0f);
-    EXPECT_EQ(cam.pixelRect, glm::ivec4(80, 0, 1840, 1000));
+    const struct {
+        engine::Screen screen;
+        glm::ivec4 rect;
+    } cases[] = {{{2000, 1000, 80, 0, 1840, 1000}, {80, 0, 1840, 1000}},
+                 {{1280, 720, 0, 0, 1280, 720}, {0, 0, 0, 0}}};  // the whole screen, whatever its size
+    for (const auto& c : cases) {
+        engine::World world;
+        engine::Screen::current() = c.screen;
+        engine::Object* o = world.createObject("camera");
+        auto& cam = o->addComponent<engine::Camera>();
+        o->addComponent<CameraSafeArea>();
+        world.frame(1 / 60.0f);
+        EXPECT_EQ(cam.pixelRect, c.rect) << c.screen.safeX;
+    }
     engine::Screen::current() = {};
 }
 

@@ -432,10 +432,33 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     const Camera* cam = camera ? camera : Camera::main();
     const glm::vec4 sky = cam ? cam->backgroundColor : glm::vec4(0, 0, 0, 1);
     const SDL_Color skyColor = toColor(glm::vec3(sky), sky.a);
+    // The screen's camera draws into its pixel rect (the safe area); the rest stays black.
+    const SDL_Rect full{0, 0, width, height};
+    SDL_Rect view = full;
+    if (!camera && cam && cam->pixelRect.z > 0 && cam->pixelRect.w > 0) {
+        const SDL_Rect wanted{cam->pixelRect.x, cam->pixelRect.y, cam->pixelRect.z, cam->pixelRect.w};
+        if (!SDL_IntersectRect(&wanted, &full, &view)) view = {0, 0, 0, 0};
+        if (!SDL_RectEquals(&view, &full)) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderSetViewport(renderer, &view);
+        }
+    }
+    const bool inset = !SDL_RectEquals(&view, &full);
     SDL_SetRenderDrawColor(renderer, skyColor.r, skyColor.g, skyColor.b, skyColor.a);
-    SDL_RenderClear(renderer);
+    if (inset) {
+        const SDL_Rect local{0, 0, view.w, view.h};
+        SDL_RenderFillRect(renderer, &local);
+    } else {
+        SDL_RenderClear(renderer);
+    }
     submitted_ = {skyColor, {}};
-    if (!cam || width <= 0 || height <= 0) return;
+    if (!cam || view.w <= 0 || view.h <= 0) {
+        if (inset) SDL_RenderSetViewport(renderer, nullptr);
+        return;
+    }
+    width = view.w;
+    height = view.h;
 
     const Lighting lighting = gatherLighting(world, cam->transform().position());
     FaceBuilder fb(*cam, width, height, lighting);
@@ -495,6 +518,7 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     }
     flush();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (inset) SDL_RenderSetViewport(renderer, nullptr);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/ui/lookup.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/garage/garage_controller.h"
+#include "menus/widgets/safe_area.h"
 #include "riding/garage_camera_controller.h"
 
 namespace {
@@ -61,6 +62,7 @@ void buildSet(engine::World& world, GarageController& garage) {
     camera.fieldOfView = 40;
     camera.farClip = 60;
     camera.backgroundColor = {0.08f, 0.1f, 0.13f, 1};
+    cam->addComponent<CameraSafeArea>();
     auto& orbit = cam->addComponent<GarageCameraController>();
     orbit.target = &lookAt->transform;
     orbit.distance = orbit.targetDistance = 4.8f;

@@ -35,6 +35,7 @@
 #include "menus/launch/free_ride_controller.h"
 #include "menus/launch/police_controller.h"
 #include "menus/widgets/highlight_controller.h"
+#include "menus/widgets/safe_area.h"
 #include "online/lobby/online_races_controller.h"
 #include "online/multiplayer_connection.h"
 #include "services/facades/play_center_controller.h"
@@ -55,6 +56,7 @@ void buildMenuScene(engine::World& world, const RaceCatalogue& catalogue) {
     addMenuSoundController(world);
     engine::Object* cam = world.createObject("Main Camera");
     cam->addComponent<engine::Camera>().backgroundColor = {0.09f, 0.2f, 0.3f, 1.0f};
+    cam->addComponent<CameraSafeArea>();
 
     MenuController& menu = MenuController::create(world);
     if (menu.containerGO) MainMenuController::attach(*menu.containerGO);

@@ -19,7 +19,10 @@ void CameraSafeArea::start() {
     if (!cam) cam = object().getComponent<engine::Camera>();
     if (!cam) return;
     const engine::Screen& s = engine::Screen::current();
-    cam->pixelRect = {s.safeX, s.safeY, s.safeW, s.safeH};
+    // A safe area that is the whole screen leaves the rect unset, so the camera keeps filling a
+    // window that is resized or made fullscreen later.
+    const bool whole = s.safeX == 0 && s.safeY == 0 && s.safeW == s.width && s.safeH == s.height;
+    cam->pixelRect = whole ? glm::ivec4(0) : glm::ivec4(s.safeX, s.safeY, s.safeW, s.safeH);
 }
 
 void CanvasSafeArea::start() {

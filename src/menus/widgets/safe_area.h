@@ -12,7 +12,8 @@ struct Canvas;
 }
 }  // namespace engine
 
-// Once, when the scene starts: the camera draws into the safe area.
+// Once, when the scene starts: the camera draws into the safe area (the whole screen, however
+// it is resized, when nothing cuts into it).
 class CameraSafeArea : public engine::Behaviour {
 public:
     engine::Camera* cam = nullptr;  // defaults to the camera on this object
