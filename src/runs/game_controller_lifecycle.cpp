@@ -37,7 +37,7 @@
 #include "runs/police_ui_controller.h"
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
-#include "services/ab_test_groups.h"
+#include "services/analytics/analytics.h"
 #include "services/facades/do_rovuroriz.h"
 
 namespace {
@@ -104,7 +104,7 @@ const char* effectPath(WeatherEffect effect) {
 }
 }  // namespace
 
-bool GameController::IsAnzuActive() { return ABTestGroups::GetGroupForABTest("anzu_v0") == 1; }
+bool GameController::IsAnzuActive() { return Orvantis::Analytics::GetGroupForABTest("anzu_v0") == 1; }
 
 void GameController::onEnable() {
     lifecycleSubscriptions_.clear();
