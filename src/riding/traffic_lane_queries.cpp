@@ -159,12 +159,17 @@ TrafficController::LaneAhead TrafficController::getLaneAheadOfBike(int laneIndex
     if (!carController) return lane;
     const float z = carController->transform().localPosition.z;
     const float front = z + carController->halfLength, rear = z - carController->halfLength;
+    const float bikeSpeed = 0.5f * carController->currentSpeed;  // road units a second
     for (const AIController* x : activeAI) {
-        if (x->currentLaneIndex != laneIndex) continue;
+        // A car on its way into the lane is in it already.
+        if (x->currentLaneIndex != laneIndex && !(x->isSwitchingLane && x->targetLaneIndex == laneIndex)) continue;
         const float xz = x->transform().localPosition.z;
         const float xFront = xz + x->halfLength, xRear = xz - x->halfLength;
-        // A car just behind is beside the bike too: it would take the bike's rear on a move.
-        if (xFront > rear - 2.0f && xRear < front + 1.0f) lane.besideBike = true;
+        // A car just behind is beside the bike too, when it is not falling back: it would take
+        // the bike's rear on a move.
+        const float xSpeed = 0.4f * (x->isSameDirection ? x->speed : -x->speed);
+        const float behind = xSpeed < bikeSpeed ? 0.0f : 2.0f;
+        if (xFront > rear - behind && xRear < front + 1.0f) lane.besideBike = true;
         if (xRear >= front && xRear - front < lane.freeDistance) {
             lane.freeDistance = xRear - front;
             lane.speedAhead = x->isSameDirection ? x->speed : -x->speed;

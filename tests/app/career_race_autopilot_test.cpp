@@ -25,8 +25,8 @@ TEST(CareerRaceAutopilot, TheFirstRaceRunsToItsResults) {
     const std::string result = line(game.output, "run ended: ");
     ASSERT_FALSE(result.empty()) << game.output;
     EXPECT_NE(result.find("run ended: Racing"), std::string::npos) << result;
-    EXPECT_TRUE(result.find("race won position 1") != std::string::npos || result.find("race lost position 2") != std::string::npos)
-        << result;
+    // The starter bike can beat the first rival, riding as a player would.
+    EXPECT_NE(result.find("race won position 1"), std::string::npos) << result;
     EXPECT_EQ(result.find("distance 0.00"), std::string::npos) << result;
     // The outcome is in the profile.
     auto store = engine::KeyValueStore::openFile(profile);

@@ -36,6 +36,7 @@ c 1053 597         # RACE: the race loads two seconds later; the autopilot rides
 w 'run ended: Racing' 2400; sleep 2
 c 430 556 4        # results: Home
 c 640 655 3        # Play: the career map again
+kill $game         # and leave, as closing the window does
 )";
 
 int count(const std::string& text, const std::string& what) {
@@ -53,7 +54,7 @@ TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
     std::string shots;
     for (int f = 300; f <= 6600; f += 300)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
-    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --frames 6660 --screenshot " +
+    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --frames 12000 --screenshot " +
                              (pictures / "career_window_map.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
     std::ifstream logFile(dir / "game.log");
