@@ -15,19 +15,20 @@
 
 namespace {
 
-// A returning player with the first bike; no coaching steps; the race camera looks from behind.
+// A returning player who has seen the intro, with the first bike; no coaching steps; the race
+// camera looks from behind.
 void writeProfile(const std::filesystem::path& file) {
     auto store = engine::KeyValueStore::openFile(file);
     store->setString("name", "Rider");
     store->setString("lastSelectedCarModel", "Wasp125");
     store->setBool("carPurchased_Wasp125", true);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"}) store->setBool(flag, false);
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"}) store->setBool(flag, false);
 }
 
 // Window positions of the controls at 1280x720, as data/ui lays them out.
 constexpr const char* kClicks = R"(
-sleep 3
+w 'scene mainmenu loaded'; sleep 2.5
 c 640 655 2.5      # home: Play, after the logo's animation the career map
 c 913 180          # the Races tab
 c 1110 357         # its race list: the first race
@@ -51,7 +52,7 @@ TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
     std::string shots;
     for (int f = 300; f <= 6600; f += 300)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
-    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --frames 6600 --screenshot " +
+    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --frames 6660 --screenshot " +
                              (pictures / "career_window_map.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
     std::ifstream logFile(dir / "game.log");

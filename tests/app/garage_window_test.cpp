@@ -19,14 +19,14 @@
 
 namespace {
 
-// A player who has a name and level 8 (free ride is open) and no bike yet. The coaching steps
+// A player who has seen the intro, has a name and level 8 (free ride is open) and no bike yet. The coaching steps
 // of the garage and the free-ride screen are switched off; the race camera looks from behind.
 void writeProfile(const std::filesystem::path& file) {
     auto store = engine::KeyValueStore::openFile(file);
     store->setString("name", "Rider");
     store->setFloat("playerLevel", 8.0f);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade"})
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade"})
         store->setBool(flag, false);
 }
 
@@ -34,7 +34,7 @@ void writeProfile(const std::filesystem::path& file) {
 // button closes a coaching step where one is shown.
 constexpr const char* kClicks = R"(
 coach() { c 104 124 "$@"; }
-sleep 3
+w 'scene mainmenu loaded'; sleep 2.5
 coach              # the first step of a player with no bike
 c 124 660 1.5      # home: Garage
 c 1126 660         # garage: Buy the first bike
@@ -57,7 +57,7 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     std::string shots;
     for (int f = 120; f <= 1200; f += 120)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
-    const std::string args = "--profile " + (dir / "profile.db").string() + " --frames 1500 --screenshot " +
+    const std::string args = "--profile " + (dir / "profile.db").string() + " --frames 1560 --screenshot " +
                              (pictures / "window_ride.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
 

@@ -9,7 +9,8 @@ namespace test {
 // xvfb-run and xdotool are on this machine.
 bool haveWindowTools();
 // Starts the game with `gameArgs` (its output to `log`), runs `clicks` (bash, with
-// `c X Y [SECONDS]` to click and wait) and waits for the game; returns the shell's status.
+// `c X Y [SECONDS]` to click and wait, `w TEXT` to wait (up to 60 s) until the game's log
+// holds the text) and waits for the game; returns the shell's status.
 int playInWindow(const std::string& gameArgs, const std::string& clicks, const std::filesystem::path& dir,
                  const std::filesystem::path& log);
 
