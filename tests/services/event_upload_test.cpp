@@ -71,8 +71,11 @@ TEST_F(EventUploadTest, AFailedUploadKeepsTheEventsAndASuccessfulOneSendsThemAll
     ASSERT_TRUE(posted);
     const auto bodies = nlohmann::json::parse(posted->body);
     ASSERT_EQ(bodies.size(), 1u);
-    const std::string body = bodies[0];
-    EXPECT_NE(body.find("name=\"datas\""), std::string::npos);
+    httplib::Params fields;
+    httplib::detail::parse_query_text(bodies[0].get<std::string>(), fields);
+    ASSERT_EQ(fields.count("datas"), 1u);
+    const std::string body = fields.find("datas")->second;
+    ASSERT_TRUE(nlohmann::json::parse(body, nullptr, false).is_array()) << body;
     const auto at = [&](const std::string& type) { return body.find("\"type\":\"" + type + "\""); };
     ASSERT_NE(at("later"), std::string::npos);
     EXPECT_LT(at("later"), at("session_start")) << "newest first";

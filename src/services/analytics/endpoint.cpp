@@ -161,7 +161,8 @@ engine::Task EndpointStandard::APIRequest() {
     std::string datas = "[";
     for (const auto& text : sent) datas += (datas.size() > 1 ? "," : "") + text;
     datas += "]";
-    auto request = engine::Http::instance().postForm(url, {{"datas", datas}}, engine::Settings::current().requestTimeout);
+    auto request = engine::Http::instance().postForm(url, {{"datas", datas}}, engine::Settings::current().requestTimeout,
+                                                     false);
     request = co_await engine::untilDone(std::move(request));
     lastPush = static_cast<float>(engine::World::current().time().unscaledTime);
     if (request->reply().ok()) {
