@@ -195,6 +195,9 @@ TEST_F(AdsTest, MediationStartsOncePerProcessAndOnlyWhenAsked) {
     EXPECT_TRUE(engine::Platform::current().ads.initialised());
     EXPECT_TRUE(engine::Platform::current().ads.networkStateTracked);
     EXPECT_TRUE(engine::Platform::current().ads.integrationValidated);
+    run(1.0f);  // the banner loads a second after the start
+    EXPECT_EQ(engine::Platform::current().ads.bannerSize, "BANNER");
+    EXPECT_EQ(engine::Platform::current().ads.bannerPosition, "bottom");
 }
 
 TEST_F(AdsTest, WithoutTheSettingsRecordAdvertsStillWork) {
