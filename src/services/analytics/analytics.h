@@ -113,7 +113,7 @@ public:
     // A/B tests: the groups handed out so far, by name ("ab_" + name -> group).
     static int GetGroupForABTest(const std::string& abTestName);
     static Parameters GetABTestParameters();
-    static std::string GetMaxVariable(const std::string& key, const std::string& defaultValue) { return defaultValue; }
+    static std::string GetMaxVariable(const std::string& /*key*/, const std::string& defaultValue) { return defaultValue; }
 
     static bool isReservedKey(const std::string& key);
     static Parameters RemoveReservedKeys(const Parameters& parameters);
