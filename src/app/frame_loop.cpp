@@ -15,6 +15,7 @@
 #include "engine/sdl/window_events.h"
 #include "engine/core/fixed_steps.h"
 #include "engine/core/display_settings.h"
+#include "engine/core/frame_pacing.h"
 #include "engine/core/frame_timings.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -164,6 +165,10 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
+        // The display settings' target rate caps the drawn frames (the steps stay fixed).
+        const double taken = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (const double wait = engine::frameWait(taken, engine::DisplaySettings::current().targetFrameRate); wait > 0)
+            SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     // A quit between frames (a signal, the window closed) still leaves the last frame's picture.
     if (!o.screenshot.empty() && !shotWritten) {

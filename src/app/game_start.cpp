@@ -4,6 +4,8 @@
 #include "core/bike_catalogue.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/loader_controller.h"
+#include "core/scenario_scene.h"
 #include "core/racing_controller.h"
 #include "core/store_data.h"
 #include "core/synced_data.h"
@@ -35,7 +37,7 @@ void openCredentials(const engine::Settings& settings) {
 
 }  // namespace
 
-void startGame(engine::World& world) {
+void startGame(engine::World& world, const std::string& firstScene) {
     openCredentials(engine::Settings::current());
     BikeCatalogue::setCurrent(BikeCatalogue::load());
     StoreData::setCurrent(StoreData::load());
@@ -48,7 +50,9 @@ void startGame(engine::World& world) {
     registerCrashParticle();
     logRunResults();
     registerMenuScene(raceCatalogue());
-    world.loadSceneNow(kMenuSceneName);
+    registerLoaderScene();
+    registerScenarioScene();
+    world.loadSceneNow(firstScene);
 }
 
 }  // namespace app

@@ -1,13 +1,16 @@
 #pragma once
 // What the game needs before its first scene, once the profile is open: the credential store,
-// the shipped catalogues, templates and run scenes, and the menu scene with the application object.
+// the shipped catalogues, templates and scenes, then the first scene.
+#include <string>
+
 namespace engine {
 class World;
 }
 
 namespace app {
 
+// Opens `firstScene`: the loader for a player, the menu when a run is started at once.
 // Throws (a content error naming file and entry) when a shipped data file is broken.
-void startGame(engine::World& world);
+void startGame(engine::World& world, const std::string& firstScene);
 
 }  // namespace app

@@ -14,6 +14,8 @@
 #include "app/options.h"
 #include "app/quit_signal.h"
 #include "app/run_start.h"
+#include "core/loader_controller.h"
+#include "menus/hub/menu_scene.h"
 #include "engine/core/frame_timings.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
@@ -83,9 +85,11 @@ int main(int argc, char** argv) {
             throw engine::data::ContentError(engine::data::displayName("l10n/English.json") + ": missing");
         engine::World world;
         world.addPoller([] { engine::Http::instance().poll(); });
-        app::startGame(world);
-        if (const auto choice = parseRunChoice(options.run); choice && !app::startRun(world, *choice))
-            return EXIT_FAILURE;
+        // A player's start goes through the loader; a run named on the command line starts
+        // from the menu scene at once.
+        const auto choice = parseRunChoice(options.run);
+        app::startGame(world, choice ? kMenuSceneName : kLoaderSceneName);
+        if (choice && !app::startRun(world, *choice)) return EXIT_FAILURE;
         const int code = options.headless ? app::runHeadless(world, options, std::move(script))
                                           : app::runWindow(world, options, std::move(script));
         engine::FrameTimings::current().logTotal();

@@ -29,6 +29,7 @@
 #include "runs/level_data.h"
 #include "runs/level_tile.h"
 #include "runs/weather_effects.h"
+#include "services/facades/anzu_activator.h"
 
 namespace {
 
@@ -89,6 +90,15 @@ void addDetail(engine::Object& tile, const LevelRecord& level, const TileRecord&
     }
 }
 
+// An in-game advertising board beside the road: the advertising A/B test switches it.
+void addAdvertisingBoard(engine::Object& tile, const TileRecord& t) {
+    engine::Object* board = tile.createChild("anzu_placement");
+    board->transform.localPosition = {-(kRoadHalfWidth + 3.0f), 0.0f, t.length * 0.5f};
+    shape(*board, "post", engine::ShapeKind::Box, {0.2f, 3.0f, 0.2f}, {0, 1.5f, 0}, {0.3f, 0.3f, 0.32f, 1});
+    shape(*board, "board", engine::ShapeKind::Box, {0.2f, 2.0f, 4.0f}, {0, 4.0f, 0}, {0.92f, 0.92f, 0.88f, 1});
+    tile.addComponent<AnzuActivator>().target.push_back(board);
+}
+
 engine::Object* buildTile(engine::World& world, engine::Object* parent, const LevelRecord& level,
                           const TileRecord& t, const std::string& path) {
     engine::Object* tile = world.createObject(t.name, parent, false);
@@ -120,6 +130,7 @@ engine::Object* buildTile(engine::World& world, engine::Object* parent, const Le
             addLamp(*tile, z, n % 2 == 0 ? 1.0f : -1.0f);
     }
     if (t.detail > 0) addDetail(*tile, level, t);
+    addAdvertisingBoard(*tile, t);
     return tile;
 }
 
@@ -171,6 +182,7 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     cam->transform.localPosition = {0.0f, 3.0f, -6.0f};
     cam->transform.localEulerAngles = {10.0f, 0.0f, 0.0f};
     cam->addComponent<engine::Camera>().backgroundColor = w.data.fogColor;
+    cam->addComponent<AnzuCamera>();
     // The race camera starts when the run switches it on with the bike in place.
     auto& raceCamera = cam->addComponent<CameraController>();
     raceCamera.setEnabled(false);

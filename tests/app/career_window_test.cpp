@@ -15,14 +15,15 @@
 
 namespace {
 
-// A returning player with the first bike; no coaching steps; the race camera looks from behind.
+// A returning player who has seen the intro, with the first bike; no coaching steps; the race
+// camera looks from behind.
 void writeProfile(const std::filesystem::path& file) {
     auto store = engine::KeyValueStore::openFile(file);
     store->setString("name", "Rider");
     store->setString("lastSelectedCarModel", "Wasp125");
     store->setBool("carPurchased_Wasp125", true);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"}) store->setBool(flag, false);
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"}) store->setBool(flag, false);
 }
 
 // Window positions of the controls at 1280x720, as data/ui lays them out.

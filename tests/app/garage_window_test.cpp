@@ -19,14 +19,14 @@
 
 namespace {
 
-// A player who has a name and level 8 (free ride is open) and no bike yet. The coaching steps
+// A player who has seen the intro, has a name and level 8 (free ride is open) and no bike yet. The coaching steps
 // of the garage and the free-ride screen are switched off; the race camera looks from behind.
 void writeProfile(const std::filesystem::path& file) {
     auto store = engine::KeyValueStore::openFile(file);
     store->setString("name", "Rider");
     store->setFloat("playerLevel", 8.0f);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade"})
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade"})
         store->setBool(flag, false);
 }
 

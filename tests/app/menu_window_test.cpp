@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+// The intro's skip button (data/ui/scenario.json) at the top right.
+constexpr glm::vec2 kIntroSkip{1168, 42};
 
 bool haveTools() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0; }
 
@@ -111,11 +113,15 @@ struct Shot {
     }
 };
 
-TEST_F(MenuWindowTest, AFreshProfileOpensOnTheMenuAndALockedModeSaysItsLevel) {
+TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroToTheMenuAndALockedModeSaysItsLevel) {
     if (!haveTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     layOut();
     test::TempDir dir;
     Session s{dir, {}};
+    s.waitFor("scene scenario loaded");
+    s.pause(1.0);
+    s.click(kIntroSkip);
+    s.waitFor("scene mainmenu loaded");
     s.pause(1.5);
     s.click(at("ProfileEditorScreen/container/back"));
     s.waitFor("display_tutorial:Scenario");
@@ -148,7 +154,7 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
         profile->setString("name", "Rider");
         profile->setString("lastSelectedCarModel", BikeCatalogue::current().cars.front().model);
         profile->setFloat("playerLevel", 7.2f);
-        for (const char* seen : {"trainingScenario", "trainingFreeMode", "trainingPoliceMode"}) profile->setBool(seen, false);
+        for (const char* seen : {"scenarioVideo", "trainingScenario", "trainingFreeMode", "trainingPoliceMode"}) profile->setBool(seen, false);
     }
     Session s{dir, {}};
     s.waitFor("menu: PLAYNOWSCREEN");

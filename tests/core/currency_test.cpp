@@ -50,13 +50,14 @@ TEST_P(CurrencyChange, WritesRaisesAndReportsTogether) {
     ASSERT_EQ(analytics().events().size(), 1u);
     const auto& e = analytics().events()[0];
     EXPECT_EQ(e.name, "currency");
-    // The facade's values lead, in its order; the pipeline's own fields follow.
+    // The A/B groups lead, then the facade's values in its order; the pipeline's own fields follow.
     const engine::Analytics::Parameters expected{{"level_id", "1001"},
                                                  {type + "_total", std::to_string(c.expected)},
                                                  {type + "_diff", std::to_string(c.amount)},
                                                  {"source", c.source}};
-    ASSERT_GE(e.parameters.size(), expected.size());
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), e.parameters.begin()))
+    const auto values = std::ranges::find_if(e.parameters, [](const auto& p) { return !p.first.starts_with("ab_"); });
+    ASSERT_GE(std::distance(values, e.parameters.end()), std::ssize(expected));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), values))
         << "the requested amount as the diff, also when clamped";
     reopen();
     EXPECT_EQ(c.tickets ? data->tickets() : data->coins(), c.expected);

@@ -27,7 +27,7 @@
 #include "runs/in_game_controller.h"
 #include "runs/pause_controller.h"
 #include "runs/run_scenes.h"
-#include "services/ab_test_groups.h"
+#include "services/core/device_prefs.h"
 
 namespace {
 
@@ -240,7 +240,7 @@ TEST_F(RunFixture, ALostConnectionAtTheStartEndsAnOnlineRaceAfterItsLabel) {
 }
 
 TEST_F(RunFixture, TheStartCountdownWaitsFirstOnlyInTheAdvertisingExperiment) {
-    ABTestGroups::assign("anzu_v0", 1);
+    Orvantis::DevicePrefs::SetInt("abcustom_anzu_v0", 1);  // a tester pinned the group
     startRun(GameType::FreeRide);
     run(3.2f);
     EXPECT_EQ(GC::gameStatus(), GameStatus::STARTING);

@@ -18,7 +18,6 @@
 #include "riding/traffic_content.h"
 #include "runs/game_controller.h"
 #include "runs/run_scenes.h"
-#include "services/ab_test_groups.h"
 #include "services/process_state.h"
 #include "support/services_start.h"
 
@@ -44,7 +43,6 @@ struct RunSceneTest : ::testing::Test {
         ApplicationController::setCurrentGameType(GameType::Racing);
         ApplicationController::currentLaneType = LaneType::Oneway;
         MultiplayerConnection::resetClassState();
-        ABTestGroups::clear();
         engine::Resources::clear();
         engine::Scenes::clear();
         DataController::resetClassState();

@@ -4,7 +4,13 @@
 
 #include "core/data_controller.h"
 #include "engine/l10n/localization.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/sdl/interface_renderer.h"
+#include "engine/sdl/offscreen_surface.h"
+#include "engine/ui/lookup.h"
+#include "services/analytics/data_permission_panel.h"
+#include "services/core/device_prefs.h"
 #include "menus/dialogs/popup_controller.h"
 #include "services/ads/mn_events.h"
 #include "services/ads/mn_iron_source.h"
@@ -187,6 +193,8 @@ TEST_F(AdsTest, MediationStartsOncePerProcessAndOnlyWhenAsked) {
     run(0.5f);
     EXPECT_EQ(MnIronSource::rewarded.get(), unit) << "no second start";
     EXPECT_TRUE(engine::Platform::current().ads.initialised());
+    EXPECT_TRUE(engine::Platform::current().ads.networkStateTracked);
+    EXPECT_TRUE(engine::Platform::current().ads.integrationValidated);
 }
 
 TEST_F(AdsTest, WithoutTheSettingsRecordAdvertsStillWork) {
@@ -208,4 +216,41 @@ TEST_F(AdsTest, TheMediationKeyIsNeverLogged) {
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(log.contains(s->platform->IronSourceKey));
     EXPECT_FALSE(log.contains(s->platform->AdjustToken));
+}
+
+TEST_F(AdsTest, TheMediationsConsentViewShowsForAGrantedConsentUntilAccepted) {
+    for (const char* key : {"ConsentAsked", "AnalyticConsent", "AdvertisingConsent"}) Orvantis::DevicePrefs::SetInt(key, 1);
+    engine::LogCapture log;
+    startAdverts();
+    ASSERT_TRUE(ads().consentViewShowing()) << log.text();
+    EXPECT_FALSE(Orvantis::DataPermissionPanel::Consent_Advertising()) << "off while the view asks";
+    EXPECT_FALSE(ads().consent);
+
+    constexpr int w = 1280, h = 720;
+    engine::Screen::current() = {w, h, 0, 0, w, h};
+    engine::OffscreenSurface surface(w, h);
+    engine::InterfaceRenderer(surface.renderer()).draw(*world);
+    EXPECT_TRUE(surface.savePng(dir / "consent_view.png"));
+    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS"))
+        std::filesystem::copy_file(dir / "consent_view.png", std::filesystem::path(keep) / "consent_view.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    engine::ui::click(*world, "consentview/accept");
+    frames(1);
+    EXPECT_FALSE(ads().consentViewShowing());
+    EXPECT_EQ(world->find("consentview"), nullptr);
+    EXPECT_TRUE(Orvantis::DataPermissionPanel::Consent_Advertising());
+    EXPECT_TRUE(ads().consent) << "the accepted consent reaches the mediation";
+    EXPECT_TRUE(log.contains("IronSource:onConsentViewDidAcceptEvent:pre"));
+    EXPECT_TRUE(log.contains("IronSource:onConsentViewDidFailToLoadWithErrorEvent:pre:already accepted"))
+        << "the granted consent asks again; an accepted view is not shown twice";
+}
+
+TEST_F(AdsTest, AnOfferwallThatCannotShowSaysSo) {
+    startAdverts();
+    engine::LogCapture log;
+    MnIronSource::offerwall->Show();
+    EXPECT_TRUE(log.contains("IronSource:isOfferwallAvailable:false"));
+    ads().showOfferwall();  // the mediation's own refusal
+    EXPECT_TRUE(log.contains("IronSource:onOfferwallShowFailedEvent:no offerwall available"));
 }

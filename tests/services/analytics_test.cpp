@@ -60,8 +60,9 @@ protected:
 
 TEST_F(AnalyticsTest, AFirstLaunchLogsTheInstallOnceThenTheSession) {
     start();
-    EXPECT_EQ(names(), (std::vector<std::string>{"install", "session_start"}));
-    const auto install = json(events()[0]);
+    EXPECT_EQ(names(), (std::vector<std::string>{"ab_start", "install", "session_start"}))
+        << "the settings' one A/B test is announced first";
+    const auto install = json(events()[1]);
     for (const char* key : {"installer", "device_model", "operating_system", "graphics_memory", "cpu_frequency", "battery_level"})
         EXPECT_TRUE(install.contains(key)) << key;
     EXPECT_TRUE(Analytics::IsNewInstallSession);
@@ -130,7 +131,7 @@ TEST_F(AnalyticsTest, EveryEventCarriesTheDefaultAndUniqueFieldsOnBothEndpoints)
     Analytics::LogEvent("custom", {{"score", 5}, {"name", std::string("x")}});
     const auto& bridge = engine::Platform::current().analytics;
     ASSERT_EQ(bridge.events("AddEvent").size(), bridge.events("addSnowflakeEvent").size());
-    const std::vector<std::string> expected{"score", "name", "api", "event_id", "time", "sid", "last_interaction",
+    const std::vector<std::string> expected{"ab_anzu_v0", "score", "name", "api", "event_id", "time", "sid", "last_interaction",
                                             "app_id", "version", "udid", "iid", "os", "os_version", "type"};
     const auto first = json(bridge.events("AddEvent").back());
     const auto second = json(bridge.events("addSnowflakeEvent").back());
@@ -144,7 +145,7 @@ TEST_F(AnalyticsTest, EveryEventCarriesTheDefaultAndUniqueFieldsOnBothEndpoints)
     std::set<std::string> ids;
     for (const auto& e : bridge.events("AddEvent")) {
         const auto j = json(e);
-        for (auto key = expected.begin() + 2; key != expected.end(); ++key)
+        for (auto key = expected.begin() + 3; key != expected.end(); ++key)
             EXPECT_TRUE(j.contains(*key)) << e.name << " lacks " << *key;
         ids.insert(j["event_id"].get<std::string>());
     }
@@ -170,7 +171,7 @@ TEST_F(AnalyticsTest, LevelEventsKeepReservedKeysOutAndKnowAReplay) {
     Analytics::LogLevelStarted(12001, {{"level_id", 9}, {"ab_group", 2}, {"speed", 3}});
     auto j = json(events().back());
     EXPECT_EQ(j["type"], "level_start");
-    EXPECT_EQ(keys(j).front(), "speed") << "only the ordinary key of the caller's";
+    EXPECT_EQ(keys(j).at(1), "speed") << "after the A/B group, only the ordinary key of the caller's";
     EXPECT_EQ(j["level_id"], 12001);
     EXPECT_EQ(j["replay"], false);
     EXPECT_FALSE(j.contains("ab_group"));
@@ -247,7 +248,7 @@ TEST_F(EventLogTest, ALogThatFailsToLoadIsMovedAsideNotOverwritten) {
     std::ifstream in(aside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\x01\x02 not ours");
     world->applicationPause(true);
-    EXPECT_EQ(logFile(), (std::vector<std::string>{"session_start", "install"}));
+    EXPECT_EQ(logFile(), (std::vector<std::string>{"session_start", "install", "ab_start"}));
 }
 
 TEST_F(AnalyticsTest, WithoutTheSettingsRecordEventsStillFlow) {

@@ -77,7 +77,29 @@ public:
     void skipNow();
 
     bool isOfferwallAvailable() const { return offerwallReady; }
-    void showOfferwall() {}
+    // With nothing available the show fails.
+    void showOfferwall() {
+        if (!offerwallReady) offerwallShowFailed.raise("no offerwall available");
+    }
+    Event<const std::string&> offerwallShowFailed, offerwallCreditsFailed;
+
+    // Options set before the start.
+    bool adaptersDebug = false;
+    bool networkStateTracked = false;
+    bool integrationValidated = false;
+    void setAdaptersDebug(bool on) { adaptersDebug = on; }
+    void shouldTrackNetworkState(bool on) { networkStateTracked = on; }
+    void validateIntegration() { integrationValidated = true; }
+
+    // The mediation's own consent view of a type ("pre"): an overlay (root object
+    // "consentview") with an "accept" button. A type is shown until it is accepted; a load of
+    // an accepted type fails.
+    void loadConsentView(const std::string& type);
+    void showConsentView(World& world, const std::string& type);
+    void acceptConsentView();  // what the accept button does
+    bool consentViewShowing() const;
+    Event<const std::string&> consentViewLoaded, consentViewShown, consentViewAccepted;
+    Event<const std::string&, const std::string&> consentViewLoadFailed, consentViewShowFailed;  // type, error
 
     struct Showing;
 
@@ -89,6 +111,10 @@ private:
     bool interstitialLoaded_ = false;
     bool rewardedLoaded_ = false;
     std::weak_ptr<Showing> current_;
+    std::set<std::string> consentLoaded_, consentAccepted_;
+    Object* consentView_ = nullptr;
+    std::string consentViewType_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the view's button checks it
 };
 
 }  // namespace engine

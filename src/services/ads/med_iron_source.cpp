@@ -181,6 +181,13 @@ void Ad_Rewarded::OnReward(bool result, float delay) {
 
 // ---- Offerwall
 
+Ad_Offerwall::Ad_Offerwall() {
+    subscriptions_.push_back(ads().offerwallShowFailed.subscribe(
+        [](const std::string& error) { spdlog::warn("IronSource:onOfferwallShowFailedEvent:{}", error); }));
+    subscriptions_.push_back(ads().offerwallCreditsFailed.subscribe(
+        [](const std::string& error) { spdlog::warn("IronSource:onGetOfferwallCreditsFailedEvent:{}", error); }));
+}
+
 bool Ad_Offerwall::IsAvailable() {
     isAvaible = ads().isOfferwallAvailable();
     return isAvaible;

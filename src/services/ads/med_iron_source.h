@@ -59,8 +59,12 @@ public:
 
 class Ad_Offerwall : public AdvertBase {
 public:
+    Ad_Offerwall();
     void Show();
     bool IsAvailable();
+
+private:
+    std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace Orvantis::MedIronSource

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/load_hooks.h"
+#include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/data_permission_panel.h"
@@ -42,6 +43,7 @@ void MnIronSource::Init() {
             {"ironsource_sdk", "USD", info.adNetwork, info.adUnit, placement, revenue});
         Analytics::LogAdRevenue(info.adUnit, placement, info.adNetwork, revenue);
     }));
+    SubscribeConsentView();
     subscriptions_.push_back(DataPermissionPanel::OnConsentChanged_Advertising.subscribe(&ApplyAdvertisingConsent));
     subscriptions_.push_back(DataPermissionPanel::OnConsentScreenVisibilityChanged.subscribe([](bool visible) {
         if (visible) return;
@@ -59,7 +61,30 @@ void MnIronSource::ApplyAdvertisingConsent(bool granted) {
     spdlog::info("IronSource:OnConsentChanged_Advertising:{}", granted ? "True" : "False");
     Analytics::LogEvent("admanager_setuserconsent", {{"granted", granted}});
     ads().setConsent(granted);
+    if (granted) ads().loadConsentView("pre");
     MnAudience::SetAdvertiserTracking(granted);
+}
+
+// The mediation's own consent view: shown once loaded; while the "pre" view shows, the
+// advertising consent is off, and its accept turns it on.
+void MnIronSource::SubscribeConsentView() {
+    engine::Ads& sdk = ads();
+    subscriptions_.push_back(sdk.consentViewLoaded.subscribe([](const std::string& type) {
+        if (engine::World::exists()) ads().showConsentView(engine::World::current(), type);
+    }));
+    subscriptions_.push_back(sdk.consentViewShown.subscribe([](const std::string& type) {
+        if (type == "pre") DataPermissionPanel::setConsent_Advertising(false);
+    }));
+    subscriptions_.push_back(sdk.consentViewAccepted.subscribe([](const std::string& type) {
+        spdlog::info("IronSource:onConsentViewDidAcceptEvent:{}", type);
+        if (type == "pre") DataPermissionPanel::setConsent_Advertising(true);
+    }));
+    subscriptions_.push_back(sdk.consentViewLoadFailed.subscribe([](const std::string& type, const std::string& error) {
+        spdlog::warn("IronSource:onConsentViewDidFailToLoadWithErrorEvent:{}:{}", type, error);
+    }));
+    subscriptions_.push_back(sdk.consentViewShowFailed.subscribe([](const std::string& type, const std::string& error) {
+        spdlog::warn("IronSource:onConsentViewDidFailToShowWithErrorEvent:{}:{}", type, error);
+    }));
 }
 
 void MnIronSource::InitSDK() {
@@ -67,6 +92,11 @@ void MnIronSource::InitSDK() {
     initStep = 2;
     spdlog::info("IronSource:initStep:{}", initStep);
     const OrvantisSettings* s = OrvantisSettings::ins();
+#ifndef NDEBUG
+    ads().setAdaptersDebug(true);
+#endif
+    ads().shouldTrackNetworkState(true);
+    ads().validateIntegration();
     ads().init(s && s->platform ? s->platform->IronSourceKey : std::string());  // the key is never logged
     banner = std::make_unique<MedIronSource::Ad_Banner>();
     interstitial = std::make_unique<MedIronSource::Ad_Interstitial>();

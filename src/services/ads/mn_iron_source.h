@@ -25,6 +25,7 @@ struct MnIronSource {
 private:
     static void InitSDK();
     static void ApplyAdvertisingConsent(bool granted);
+    static void SubscribeConsentView();
     static inline std::vector<engine::Subscription> subscriptions_;
 };
 

@@ -12,7 +12,6 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "services/ab_test_groups.h"
 #include "services/analytics/data_permission_panel.h"
 #include "services/core/device_prefs.h"
 #include "services/core/layer_log.h"
@@ -166,7 +165,10 @@ void Analytics::Init() {
     if (DevicePrefs::GetInt("INSTALL_LOGGED", 0) != 1) {
         DevicePrefs::SetInt("INSTALL_LOGGED", 1);
         IsNewInstallSession = true;
+        CreateABTests();
         LogInstall();
+    } else {
+        CreateABTests();
     }
     LogEvent("session_start");
     LogStandardEvent(StandardEventType::HardwareInfo);  // has no name: dropped
@@ -393,10 +395,6 @@ int Analytics::LastInteraction() {
     return static_cast<int>(std::nearbyint(std::max(0.0, since.count())));
 }
 
-int Analytics::GetGroupForABTest(const std::string& abTestName) { return ABTestGroups::GetGroupForABTest(abTestName); }
-
-Parameters Analytics::GetABTestParameters() { return {}; }
-
 // ---- Every frame
 
 void Analytics::SessionTest() {
@@ -437,6 +435,8 @@ void Analytics::onDestroy() {
 void Analytics::resetProcessState() {
     instance = nullptr;
     loggers.clear();
+    ABTests.clear();
+    _abTestPanel = nullptr;
     reservedKeywords.clear();
     settings = nullptr;
     SESSION_ID.clear();

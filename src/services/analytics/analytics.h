@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "services/analytics/ab_test.h"
 #include "services/analytics/endpoint.h"
 #include "services/analytics/parameters.h"
 
@@ -71,6 +72,8 @@ public:
 
     static inline Analytics* instance = nullptr;
     static inline std::vector<std::unique_ptr<Endpoint>> loggers;
+    static inline std::vector<ABTest> ABTests;  // empty until Init
+    static inline engine::Object* _abTestPanel = nullptr;
     static inline std::vector<std::string> reservedKeywords;
     static inline OrvantisSettings* settings = nullptr;
     static inline std::string SESSION_ID;
@@ -110,9 +113,17 @@ public:
     static std::string InstallID();
     static int LastInteraction();
 
-    // A/B tests: the groups handed out so far, by name ("ab_" + name -> group).
+    // A/B tests. An unknown name logs "AB Test not found" (a group of -1).
+    static std::vector<std::string> StartedAbTests();  // the tests already announced
+    static void setStartedAbTests(const std::vector<std::string>& names);
     static int GetGroupForABTest(const std::string& abTestName);
-    static Parameters GetABTestParameters();
+    static void OverrideGroupForABTest(const std::string& abTestName, int groupID);
+    static void ClearOverrideGroupForABTest(const std::string& abTestName);
+    static std::vector<ABTest>& GetABTests() { return ABTests; }
+    static Parameters GetABTestParameters();  // "ab_" + name -> group, in test order
+    // The debug panel of the tests and their groups, kept across scene loads while shown.
+    static void ShowABTestPanel();
+    static void HideABTestPanel();
     static std::string GetMaxVariable(const std::string& /*key*/, const std::string& defaultValue) { return defaultValue; }
 
     static bool isReservedKey(const std::string& key);
@@ -132,6 +143,8 @@ public:
 
 private:
     static void InitAdjust();
+    static void CreateABTests();
+    static ABTest* findABTest(const std::string& abTestName);
     static void LogInstall();
     static void LogRetention();
     static void CollectAdvertisingId();

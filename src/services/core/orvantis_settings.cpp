@@ -83,6 +83,7 @@ std::unique_ptr<OrvantisSettings> load() {
     s.ManualAdManagerInit = r.opt<bool>("ManualAdManagerInit", false);
     s.CrossPromoEnabled = r.opt<bool>("CrossPromoEnabled", false);
     s.InterstitialReloadAttemptInterval = r.opt<float>("InterstitialReloadAttemptInterval", 5.0f);
+    s.GameLogo = r.opt<std::string>("GameLogo", "");
     s.GDPRBannerPosY = r.opt<float>("GDPRBannerPosY", 0.0f);
     s.GDPRBannerAnchorY = r.opt<float>("GDPRBannerAnchorY", 0.8f);
     s.PushInterval = r.opt<float>("PushInterval", 3.0f, 0.0f, 3600.0f);
@@ -105,6 +106,7 @@ std::unique_ptr<OrvantisSettings> load() {
     s.platform_IOS = platformConfig(r, "platform_IOS");
     s.BigqueryAddress = r.opt<std::string>("BigqueryAddress", "");
     s.SnowflakeAddress = r.opt<std::string>("SnowflakeAddress", "");
+    s.StoreLink = r.opt<std::string>("StoreLink", "");
     s.UnexistingString = r.opt<std::string>("UnexistingString", s.UnexistingString);
     if (s.UnexistingString.empty()) r.fail("UnexistingString", "expected a marker text");
     s.EventLogCap = r.opt<int>("EventLogCap", s.EventLogCap, 1, 1000000);

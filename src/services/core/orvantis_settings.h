@@ -52,6 +52,7 @@ public:
     bool ManualAdManagerInit = false;
     bool CrossPromoEnabled = false;
     float InterstitialReloadAttemptInterval = 5;
+    std::string GameLogo;  // a picture name; nothing reads it
     float GDPRBannerPosY = 0;
     float GDPRBannerAnchorY = 0.8f;
     float PushInterval = 3;
@@ -68,6 +69,7 @@ public:
     // Our own: what the phone build kept in code.
     std::string BigqueryAddress;   // first analytics server (the events go to its "/event"); no upload runs
     std::string SnowflakeAddress;  // second analytics server
+    std::string StoreLink;         // the app store's page link; the application id follows it
     std::string UnexistingString = "__orvantis_no_value__";  // "no value" in string preferences
     int EventLogCap = 2000;        // events kept per endpoint log, newest first
     float AdvertCloseTimeout = 180;  // real seconds after which an advert that never closed is ended
