@@ -54,12 +54,16 @@ TEST_F(MissionsMap, PointsAreDoneCurrentOrLockedAndTheRingSitsOnTheCurrentOne) {
             SCOPED_TRACE(id);
             if (id < c.current) {
                 EXPECT_EQ(plate(id), GameColors::racePointDone);
-                if (id < 100) EXPECT_EQ(line(id), GameColors::racePointDone);
+                if (id < 100) {
+                    EXPECT_EQ(line(id), GameColors::racePointDone);
+                }
             } else if (id == c.current) {
                 EXPECT_EQ(plate(id), GameColors::racePointCurrent);
             } else {
                 EXPECT_EQ(plate(id), GameColors::racePointLocked);
-                if (id < 100) EXPECT_EQ(line(id), GameColors::racePointLine);
+                if (id < 100) {
+                    EXPECT_EQ(line(id), GameColors::racePointLine);
+                }
             }
         }
         EXPECT_EQ(shown(&map.mapRing->object()), c.ring);
