@@ -67,8 +67,9 @@ TEST_F(MissionsMap, PointsAreDoneCurrentOrLockedAndTheRingSitsOnTheCurrentOne) {
             }
         }
         EXPECT_EQ(shown(&map.mapRing->object()), c.ring);
-        if (c.ring)
+        if (c.ring) {
             EXPECT_EQ(map.mapRing->anchoredPosition, point(c.current).getComponent<engine::ui::RectTransform>()->anchoredPosition);
+        }
         EXPECT_TRUE(point(c.selected).getComponent<engine::ui::Toggle>()->isOn());
         EXPECT_EQ(map.infoMissionTitle->text, "Mission " + std::to_string(c.selected));
         EXPECT_EQ(shown(map.buttonRace), c.ring) << "after the last mission nothing is offered to start";
