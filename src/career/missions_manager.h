@@ -94,6 +94,7 @@ public:
         static std::string finishedKey(int id) { return "missFinish" + std::to_string(id); }
     };
 
+    static constexpr int missionCount = 100;  // the length of the ladder
     std::vector<Mission> missions;
 
     // The first manager created; else the one in the scene.

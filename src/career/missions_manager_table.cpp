@@ -12,7 +12,7 @@ struct MissionRow {
     int prize;
 };
 
-constexpr std::array<MissionRow, 100> kMissions{{
+constexpr std::array<MissionRow, MissionsManager::missionCount> kMissions{{
     {MissionType::Mission2, "5:1", 1000},
     {MissionType::Mission3, "8:1", 1100},
     {MissionType::Mission1, "7:4", 1175},

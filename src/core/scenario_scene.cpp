@@ -21,6 +21,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
+#include "riding/car_controller.h"
 #include "runs/level_tile.h"
 
 namespace {
@@ -50,6 +51,8 @@ void placeProp(engine::Object& cinematic, const ScenarioProp& prop) {
     std::vector<engine::Behaviour*> behaviours;
     o->getComponentsInChildren(behaviours, true);
     for (engine::Behaviour* b : behaviours) b->setEnabled(false);
+    // A bike carries its rider, who sits it as on the road.
+    if (auto* bike = o->getComponent<CarController>()) bike->SetRider();
     o->name = prop.name;
     o->transform.localPosition = prop.at;
     o->transform.localEulerAngles = prop.eulerAngles;

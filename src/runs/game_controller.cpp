@@ -4,6 +4,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "career/missions/missions_ui_controller.h"
 #include "core/application_controller.h"
 #include "core/sound_controller.h"
 #include "engine/core/world.h"
@@ -69,7 +70,7 @@ void GameController::resetProperties() {
     InputController::isHardBrake = false;
     InputController::isGasPressed = false;
     InputController::isBrakePressed = false;
-    if (parts.missionsUIController.ShowMissionStats) parts.missionsUIController.ShowMissionStats(false);
+    if (MissionsUIController* bar = MissionsUIController::instance()) bar->ShowMissionStats(false);
     if (self) self->isMissionFinished = false;
     if (carController) carController->carStatus = CarStatus::NORMAL;
 

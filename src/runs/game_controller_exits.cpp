@@ -2,6 +2,7 @@
 // rematch against the same opponent.
 #include <array>
 
+#include "career/missions/missions_ui_controller.h"
 #include "career/missions_manager.h"
 #include "core/loading_controller.h"
 #include "core/application_controller.h"
@@ -99,7 +100,7 @@ void GameController::continueNextMission() {
     showLoading();
     if (carController) carController->resetCar();
     if (TrafficController* traffic = TrafficController::instance()) traffic->resetTraffic();
-    if (parts.missionsUIController.UpdateMissionBar) parts.missionsUIController.UpdateMissionBar();
+    if (MissionsUIController* bar = MissionsUIController::instance()) bar->UpdateMissionBar();
 
     MissionsManager* missions = MissionsManager::instance();
     const MissionsManager::Mission* mission = missions ? missions->GetCurrentMission() : nullptr;

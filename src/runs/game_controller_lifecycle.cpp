@@ -22,6 +22,7 @@
 #include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
+#include "career/missions/missions_ui_controller.h"
 #include "career/missions_manager.h"
 #include "career/store_controller.h"
 #include "menus/dialogs/settings_controller.h"
@@ -155,6 +156,7 @@ void GameController::setUpScene() {
     if (!SettingsController::instance()) SettingsController::create(w);
     if (!RacingUIController::instance()) RacingUIController::create(w);
     if (!PoliceUIController::instance()) PoliceUIController::create(w);
+    if (!MissionsUIController::instance()) MissionsUIController::create(w);
     if (!connectionLostLabel) connectionLostLabel = w.find("InGameHUD/connectionlost");
     if (!flagCamera) {
         // The chequered-flag overlay: a camera drawn under the race camera, with its animation.
@@ -235,7 +237,7 @@ void GameController::carReady() {
         case GameType::Police: switchOn(PoliceUIController::instance(), true); break;
         case GameType::Racing: switchOn(RacingUIController::instance(), true); break;
         case GameType::Missions:
-            enable(parts.missionsUIController.enable);
+            switchOn(MissionsUIController::instance(), true);
             if (const MissionsManager* missions = MissionsManager::instance())
                 if (const MissionsManager::Mission* mission = missions->GetCurrentMission())
                     levelId = std::to_string(mission->id);
@@ -348,8 +350,8 @@ void GameController::playAgain() {
     const GameType type = ApplicationController::currentGameType();
     if (type == GameType::Racing)
         if (RacingUIController* race = RacingUIController::instance()) race->resetRace();
-    if (type == GameType::Missions && parts.missionsUIController.UpdateMissionBar)
-        parts.missionsUIController.UpdateMissionBar();
+    if (type == GameType::Missions)
+        if (MissionsUIController* bar = MissionsUIController::instance()) bar->UpdateMissionBar();
     resetProperties();
     connectionLostEnumerator = {};
     carReady();

@@ -2,6 +2,7 @@
 // in-run hints, the high-speed stretch, the mission's counters and verdict, the online finish.
 #include <algorithm>
 
+#include "career/missions/missions_ui_controller.h"
 #include "career/missions_manager.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
@@ -127,14 +128,14 @@ void GameController::stepMission(float dt) {
     rules.SetNearPassBusCount(nearPassBusCount);
     rules.SetNearPassTruckCount(nearPassTruckCount);
 
-    const RunParts::MissionsUIController& bar = parts.missionsUIController;
-    if (bar.SetMissionStats)
+    MissionsUIController* bar = MissionsUIController::instance();
+    if (bar)
         for (const auto& [rule, target] : rules.GetRulesArray())
             for (const MissionStat& s : kMissionStats)
-                if (s.rule == rule) bar.SetMissionStats(s.stat, s.value(rules));
+                if (s.rule == rule) bar->SetMissionStats(s.stat, s.value(rules));
 
-    const auto icon = [&bar](const char* name) {
-        if (bar.SetCurrentMissionsIcon) bar.SetCurrentMissionsIcon(name);
+    const auto icon = [bar](const char* name) {
+        if (bar) bar->SetCurrentMissionsIcon(name);
     };
     switch (rules.GetMissionsStatus()) {
         case MissionsManager::MissionStatus::Finished:

@@ -16,15 +16,6 @@ struct OpponentBike {
 
 struct RunParts {
 
-    // MissionsUIController: the in-race mission bar.
-    struct MissionsUIController {
-        std::function<void(bool)> enable;
-        std::function<void()> UpdateMissionBar;
-        std::function<void(bool)> ShowMissionStats;
-        std::function<void(const std::string& type, int value)> SetMissionStats;
-        std::function<void(const std::string& iconName)> SetCurrentMissionsIcon;
-    } missionsUIController;
-
     // MultiPlayerUIController: the online race HUD.
     struct MultiPlayerUIController {
         std::function<void(bool)> enable;

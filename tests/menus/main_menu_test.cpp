@@ -162,9 +162,10 @@ TEST_F(MenuSceneTest, EveryMenuControlStaysOnScreenAtFourThreeSixteenNineAndTwen
     knownPlayer();
     openMenu();
     std::vector<std::string> roots;
-    // The career map and the gangs screen lay out their own map pictures; they are checked on their own.
+    // The career map, the gangs screen and the mission map lay out their own map pictures; they are checked on their own.
     for (const auto& o : world.roots())
-        if (o->findChild("container") && o->name != "MapScreen" && o->name != "GangsScreen") roots.push_back(o->name);
+        if (o->findChild("container") && o->name != "MapScreen" && o->name != "GangsScreen" && o->name != "MissionsScreen")
+            roots.push_back(o->name);
     test::openEveryContainer(world, roots);
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));

@@ -21,6 +21,7 @@
 #include "engine/l10n/localization.h"
 #include "engine/ui/lookup.h"
 #include "menus/hub/menu_controller.h"
+#include "menus/launch/run_launch.h"
 #include "menus/hub/shared_menus_controller.h"
 #include "menus/widgets/interface_sound.h"
 #include "runs/run_scenes.h"
@@ -163,23 +164,10 @@ void GangsController::OnButtonStartRace(engine::ui::Button& mapButton) {
     playInterfaceSound(AudioType::UI_CLICK);
     const auto level = parseEnum<LevelType>(mapButton.object().name);
     if (!level) return;
-    if (SharedMenusController* shared = SharedMenusController::instance()) shared->hide();
-    if (DailyRacesController* daily = DailyRacesController::instance()) daily->hide();
-    MenuController::hideActiveScreen();
-    if (MenuController* menu = MenuController::instance(); menu && menu->containerGO) menu->containerGO->setActive(false);
+    hideMenusForRun();
     hide();
-    LoadingController::display(false, false);
-    MenuSoundController::stopMenuMusic();
     const auto weather = static_cast<WeatherType>(engine::Random::range(0, 3));
-    if (DataController* data = DataController::instance()) {
-        data->setSelectedGameType(GameType::Police);
-        data->setSelectedLevel(*level);
-        data->setSelectedWeatherForLevel(*level, weather);
-    }
-    ApplicationController::setCurrentGameType(GameType::Police);
-    ApplicationController::setCurrentLevelType(*level);
-    ApplicationController::currentWeatherType = weather;
-    ApplicationController::currentLaneType = LaneType::Oneway;
+    chooseRun(GameType::Police, *level, weather, LaneType::Oneway);
     stopTask(loadTask_);
     loadTask_ = startTask(loadAfter(runSceneName(*level, weather), 2.0f));
 }

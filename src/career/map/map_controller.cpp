@@ -8,6 +8,7 @@
 
 #include "career/map/career_map_data.h"
 #include "career/map/gangs_controller.h"
+#include "career/map/race_point.h"
 #include "career/tutorial/trainer_controller.h"
 #include "core/application_controller.h"
 #include "core/audio_type.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* kLayout = "ui/career_map.json";
-constexpr float kPointSize = 56.0f;
 
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 void show(engine::Object* o, bool on) {
@@ -37,39 +37,6 @@ void show(engine::Object* o, bool on) {
 template <class T>
 T* at(engine::Object& root, const std::string& path) {
     return engine::ui::get<T>(root, path);
-}
-
-// A race point of the map picture: its toggle, its plate, its number and the line on to the next.
-engine::Object* buildRacePoint(engine::Object& holder, int id, glm::vec2 place, std::optional<glm::vec2> next) {
-    engine::Object* p = holder.createChild(std::to_string(id));
-    p->addComponent<engine::ui::RectTransform>().setAnchored({0, 0}, place, {kPointSize, kPointSize});
-    p->addComponent<engine::ui::Image>().color = glm::vec4(0.0f);
-    auto& toggle = p->addComponent<engine::ui::Toggle>();
-    if (auto* group = holder.getComponent<engine::ui::ToggleGroup>()) toggle.setGroup(group);
-    if (next) {
-        // Drawn as two bars, along and then across, since our panels do not turn.
-        const glm::vec2 d = *next - place;
-        engine::Object* line = p->createChild("line");
-        line->addComponent<engine::ui::RectTransform>().setAnchored({0.5f, 0.5f}, {d.x * 0.5f, 0}, {std::abs(d.x), 6}, {0.5f, 0.5f});
-        line->addComponent<engine::ui::Image>().raycastTarget = false;
-        engine::Object* rise = line->createChild("rise");
-        rise->addComponent<engine::ui::RectTransform>().setAnchored({d.x >= 0 ? 1.0f : 0.0f, 0.5f}, {0, d.y * 0.5f},
-                                                                     {6, std::abs(d.y) + 6}, {0.5f, 0.5f});
-        rise->addComponent<engine::ui::Image>().raycastTarget = false;
-    }
-    for (auto [name, size] : {std::pair{"selected", kPointSize + 8}, std::pair{"bg", kPointSize - 6}}) {
-        engine::Object* o = p->createChild(name);
-        o->addComponent<engine::ui::RectTransform>().setAnchored({0.5f, 0.5f}, {0, 0}, {size, size});
-        o->addComponent<engine::ui::Image>().raycastTarget = false;
-    }
-    engine::Object* icon = p->createChild("icon");
-    icon->addComponent<engine::ui::RectTransform>().setAnchored({0.5f, 0.5f}, {0, 0}, {kPointSize - 10, kPointSize - 10});
-    auto& label = icon->addComponent<engine::ui::Text>();
-    label.text = std::to_string(id + 1);
-    label.fontSize = 24;
-    label.bestFit = true;
-    label.raycastTarget = false;
-    return p;
 }
 
 // Every toggle below shows its "selection" child exactly while it is on.
@@ -116,7 +83,7 @@ MapController& MapController::create(engine::World& world) {
             for (std::size_t i = 0; i < panel->racePoints.size(); ++i) {
                 std::optional<glm::vec2> next;
                 if (i + 1 < panel->racePoints.size()) next = panel->racePoints[i + 1];
-                engine::Object* point = buildRacePoint(*level.racePoints, static_cast<int>(i), panel->racePoints[i], next);
+                engine::Object* point = buildRacePoint(*level.racePoints, std::to_string(i), std::to_string(i + 1), panel->racePoints[i], next);
                 auto* toggle = point->getComponent<engine::ui::Toggle>();
                 toggle->onValueChanged.add([&map, toggle](bool on) {
                     if (on) map.buttonRaceClicked(*toggle);

@@ -7,6 +7,7 @@
 
 #include "career/map/career_map_data.h"
 #include "career/map/map_controller.h"
+#include "career/map/race_point.h"
 #include "career/tutorial/trainer_controller.h"
 #include "core/application_controller.h"
 #include "core/audio_type.h"
@@ -24,14 +25,6 @@ namespace {
 std::string term(const std::string& key) { return engine::Localization::instance().get(key); }
 void show(engine::Object* o, bool on) {
     if (o) o->setActive(on);
-}
-void paint(engine::Object& point, const char* part, glm::vec4 colour) {
-    if (engine::Object* o = point.find(part))
-        if (auto* image = o->getComponent<engine::ui::Image>()) image->color = colour;
-}
-void paintLine(engine::Object& point, glm::vec4 colour) {
-    paint(point, "line", colour);
-    paint(point, "line/rise", colour);
 }
 // The picture of an avatar; we ship no pictures, so the avatar's colour stands for it.
 void showAvatar(engine::ui::Image* image, const AvatarData& avatar, bool black) {
@@ -100,20 +93,14 @@ void MapController::refreshMapRaces() {
         const RaceData* race = id >= 0 && id < count ? &map->races[static_cast<std::size_t>(id)] : nullptr;
         if (!race) continue;
         if (id > last) {
-            paint(point, "bg", GameColors::racePointLocked);
-            paint(point, "selected", GameColors::racePointLocked);
-            paintLine(point, GameColors::racePointLine);
+            paintRacePoint(point, GameColors::racePointLocked, GameColors::racePointLine);
         } else if (id == last) {
-            paint(point, "bg", GameColors::racePointCurrent);
-            paint(point, "selected", GameColors::racePointCurrent);
-            paintLine(point, GameColors::racePointLine);
+            paintRacePoint(point, GameColors::racePointCurrent, GameColors::racePointLine);
             if (mapRing)
                 if (auto* rect = point.getComponent<engine::ui::RectTransform>()) mapRing->anchoredPosition = rect->anchoredPosition;
         } else {
             const bool bonus = data && data->getRaceBonusState(level.type, id);
-            paint(point, "bg", bonus ? GameColors::racePointDone : GameColors::racePointActive);
-            paint(point, "selected", bonus ? GameColors::racePointDone : GameColors::racePointActive);
-            paintLine(point, GameColors::racePointDone);
+            paintRacePoint(point, bonus ? GameColors::racePointDone : GameColors::racePointActive, GameColors::racePointDone);
         }
         if (engine::Object* icon = point.find("icon"))
             if (auto* image = icon->getComponent<engine::ui::Image>()) image->sprite = modeSprite(*this, race->raceMode);

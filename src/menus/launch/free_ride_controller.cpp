@@ -12,6 +12,7 @@
 #include "engine/ui/graphics.h"
 #include "menus/hub/menu_controller.h"
 #include "menus/hub/shared_menus_controller.h"
+#include "menus/launch/run_launch.h"
 #include "menus/widgets/interface_sound.h"
 #include "runs/run_scenes.h"
 
@@ -56,22 +57,9 @@ void FreeRideController::OnButtonStartRace(const engine::Object& buttonMap) {
         return;
     }
     playInterfaceSound(AudioType::UI_CLICK);
-    if (SharedMenusController* bar = SharedMenusController::instance()) bar->hide();
-    if (DailyRacesController* daily = DailyRacesController::instance()) daily->hide();
-    MenuController::hideActiveScreen();
-    if (MenuController* menu = MenuController::instance(); menu && menu->containerGO) menu->containerGO->setActive(false);
-    LoadingController::display(false, false);
-    MenuSoundController::stopMenuMusic();
+    hideMenusForRun();
     const auto weather = static_cast<WeatherType>(engine::Random::range(0, 3));
-    ApplicationController::setCurrentGameType(GameType::FreeRide);
-    if (DataController* data = DataController::instance()) {
-        data->setSelectedGameType(GameType::FreeRide);
-        data->setSelectedLevel(*level);
-        data->setSelectedWeatherForLevel(*level, weather);
-    }
-    ApplicationController::setCurrentLevelType(*level);
-    ApplicationController::currentWeatherType = weather;
-    ApplicationController::currentLaneType = LaneType::Oneway;
+    chooseRun(GameType::FreeRide, *level, weather, LaneType::Oneway);
     const std::string scene = runSceneName(*level, weather);
     spdlog::info("starting a FreeRide run in {}", scene);
     invoke("loadRun", kLoadDelay, [this, scene] { world().loadScene(scene); });
