@@ -2,6 +2,7 @@
 // again at quit, and quits.
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "core/data_controller.h"
 #include "menus/dialogs/popup_controller.h"
@@ -9,21 +10,19 @@
 #include "engine/ui/lookup.h"
 #include "services/core/common.h"
 #include "services/services_fixture.h"
+#include "support/scoped_env.h"
 
 class DeleteAllSaveTest : public ServicesTest {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        savedHome = old ? old : "";
-        setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
+        home.emplace("XDG_DATA_HOME", (dir / "share").string());
         ServicesTest::SetUp();
     }
     void TearDown() override {
         ServicesTest::TearDown();
-        if (savedHome.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedHome.c_str(), 1);
+        home.reset();
     }
-    std::string savedHome;
+    std::optional<test::ScopedEnv> home;
 };
 
 TEST_F(DeleteAllSaveTest, OnlyTheGamesOwnFolderIsEverRemoved) {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/extensions.h"
 #include "engine/core/world.h"
 #include "engine/ik/full_body_biped_ik.h"
 #include "engine/scene/camera.h"
@@ -11,12 +12,11 @@
 
 namespace {
 
-engine::Transform* pointOf(const engine::Object& root, std::string_view name) {
-    for (const auto& child : root.children()) {
-        if (child->name == name) return &child->transform;
-        if (engine::Transform* t = pointOf(*child, name)) return t;
-    }
-    return nullptr;
+// A named point of the bike's template ("pelvisPos", "rightKneeGoal", ...).
+engine::Transform* pointOf(const engine::Object& bike, std::string_view name) {
+    engine::Object* o = Extensions::Search(const_cast<engine::Object*>(&bike), name);
+    if (!o) spdlog::error("rider rig: {} has no point '{}'", bike.name, name);
+    return o ? &o->transform : nullptr;
 }
 
 // The bike's rider, mounted as a run mounts it, in preview mode.

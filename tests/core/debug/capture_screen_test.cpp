@@ -3,7 +3,6 @@
 // and never reported written, and no release scene that pins the frame rate.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -20,6 +19,7 @@
 #include "engine/scene/mesh_shape.h"
 #include "engine/store/key_value_store.h"
 #include "runs/run_scene_fixture.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -122,17 +122,8 @@ TEST_F(Capture, AFailedWriteIsLoggedAndNeverReportedWritten) {
 
 // Every scene a run can load, and none pins the frame rate or holds a capture.
 struct ReleaseScenes : RunSceneTest {
-    ReleaseScenes() {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        savedHome = old ? old : "";
-        setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);  // where the studio's picture goes
-    }
-    ~ReleaseScenes() override {
-        if (savedHome.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedHome.c_str(), 1);
-    }
     test::TempDir dir;
-    std::string savedHome;
+    test::ScopedEnv home{"XDG_DATA_HOME", (dir / "share").string()};  // where the studio's picture goes
 };
 
 TEST_F(ReleaseScenes, NoSceneOfTheGameHoldsTheCapture) {

@@ -3,8 +3,8 @@
 // the console's entries for the debug scenes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "core/data_controller.h"
 #include "core/debug/debug_console_link.h"
@@ -16,15 +16,14 @@
 #include "menus/dialogs/popup_controller.h"
 #include "services/ads/mn_iron_source.h"
 #include "services/services_fixture.h"
+#include "support/scoped_env.h"
 
 namespace {
 
 class DebugOptionsTest : public ServicesTest {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        savedHome = old ? old : "";
-        setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
+        home.emplace("XDG_DATA_HOME", (dir / "share").string());
         DebugOptions::resetProcessState();
         DataController::resetClassState();
         ServicesTest::SetUp();
@@ -39,12 +38,11 @@ protected:
         ServicesTest::TearDown();
         DebugOptions::resetProcessState();
         DataController::resetClassState();
-        if (savedHome.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedHome.c_str(), 1);
+        home.reset();
     }
     bool press(const char* option) { return engine::Platform::current().debugConsole.run(option); }
 
-    std::string savedHome;
+    std::optional<test::ScopedEnv> home;
     DataController* data = nullptr;
 };
 
