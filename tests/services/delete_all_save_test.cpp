@@ -2,7 +2,6 @@
 // again at quit, and quits.
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 
 #include "core/data_controller.h"
 #include "menus/dialogs/popup_controller.h"
@@ -14,15 +13,7 @@
 
 class DeleteAllSaveTest : public ServicesTest {
 protected:
-    void SetUp() override {
-        home.emplace("XDG_DATA_HOME", (dir / "share").string());
-        ServicesTest::SetUp();
-    }
-    void TearDown() override {
-        ServicesTest::TearDown();
-        home.reset();
-    }
-    std::optional<test::ScopedEnv> home;
+    test::ScopedEnv home{"XDG_DATA_HOME", (dir / "share").string()};
 };
 
 TEST_F(DeleteAllSaveTest, OnlyTheGamesOwnFolderIsEverRemoved) {

@@ -1,5 +1,5 @@
 #pragma once
-// Sets an environment variable for one test and puts back what was there (or nothing).
+// An environment variable set for as long as a test needs it, then put back as it was.
 #include <cstdlib>
 #include <optional>
 #include <string>
