@@ -34,18 +34,24 @@ void writeProfile(const std::filesystem::path& file) {
 // button closes a coaching step where one is shown.
 constexpr const char* kClicks = R"(
 coach() { c 104 124 "$@"; }
-w 'scene mainmenu loaded'; sleep 2.5
+w 'scene mainmenu loaded'; sleep 3
 coach              # the first step of a player with no bike
-c 124 660 1.5      # home: Garage
+c 124 660          # home: Garage
+w 'menu: CARSELECT'; sleep 1.5
 c 1126 660         # garage: Buy the first bike
+w 'display_tutorial:SelfMoto'; sleep 1
 coach              # the coach greets the first bike
 c 106 664          # Paint
 c 288 555          # the second paint
 c 1126 660         # Buy it
-c 104 124 1.5      # Back home
+c 104 124          # Back home
+w 'menu: PLAYNOWSCREEN'; sleep 1.5
 coach              # a coaching step of the home screen
-c 369 455 2        # Free ride
+c 369 455          # Free ride
+w 'menu: FREERIDE_MENU'; sleep 2
 c 640 400          # Village: the ride starts two seconds later
+w 'starting a FreeRide run'; sleep 5
+kill -TERM $game   # the last frame's picture is written at the end
 )";
 
 TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
@@ -57,7 +63,7 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     std::string shots;
     for (int f = 120; f <= 1200; f += 120)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
-    const std::string args = "--profile " + (dir / "profile.db").string() + " --frames 1560 --screenshot " +
+    const std::string args = "--profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "window_ride.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
 
