@@ -6,7 +6,12 @@
 
 #include "engine/log/log.h"
 #include "engine/ui/graphics.h"
+#include "engine/input/input.h"
+#include "engine/sdl/interface_renderer.h"
+#include "engine/sdl/offscreen_surface.h"
 #include "engine/ui/lookup.h"
+#include "services/analytics/ab_test_panel.h"
+#include "support/picture_file.h"
 #include "services/analytics/ab_test.h"
 #include "services/analytics/analytics.h"
 #include "services/core/device_prefs.h"
@@ -149,19 +154,35 @@ TEST_F(ABTestTest, WithoutTheSettingsRecordThereAreNoTests) {
     EXPECT_EQ(names(), (std::vector<std::string>{"install", "session_start"}));
 }
 
-TEST_F(ABTestTest, TheDebugPanelListsTheGroupsAndClosesOnce) {
-    std::ifstream layout(std::string(LANESPLIT_DATA_DIR) + "/ui/ab_test_canvas.json");
-    data.write("ui/ab_test_canvas.json", std::string(std::istreambuf_iterator<char>(layout), {}));
+TEST_F(ABTestTest, TheDebugPanelPinsGroupsByHandAndClosesOnce) {
+    for (const char* file : {"ui/ab_test_canvas.json"}) {
+        std::ifstream layout(std::string(LANESPLIT_DATA_DIR) + "/" + file);
+        data.write(file, std::string(std::istreambuf_iterator<char>(layout), {}));
+    }
     DevicePrefs::SetFloat("abr_t1", 0.3f);
     start();
     Analytics::ShowABTestPanel();
     Analytics::ShowABTestPanel();
     ASSERT_NE(Analytics::_abTestPanel, nullptr);
     frames(1);
-    const auto* list = world->find("ABTestCanvas/container/list");
-    ASSERT_NE(list, nullptr);
-    const std::string text = list->getComponent<engine::ui::Text>()->text;
-    EXPECT_NE(text.find("t1: group 2"), std::string::npos) << text;
+    EXPECT_EQ(world->findObjectsOfType<Orvantis::ABTestPanel>().size(), 1u);
+    const auto label = [this] {
+        const auto* row = world->find("ABTestCanvas/container/rows/row0/label");
+        return row ? row->getComponent<engine::ui::Text>()->text : std::string("no row");
+    };
+    EXPECT_EQ(label(), "t1: group 2");
+
+    constexpr int w = 1280, h = 720;
+    engine::Screen::current() = {w, h, 0, 0, w, h};
+    engine::OffscreenSurface surface(w, h);
+    engine::InterfaceRenderer(surface.renderer()).draw(*world);
+    EXPECT_TRUE(surface.savePng(test::pictureFolder(dir.path()) / "ab_test_panel.png"));
+
+    for (const char* expected : {"t1: group 0 (pinned)", "t1: group 1 (pinned)", "t1: group 2 (pinned)", "t1: group 2"}) {
+        engine::ui::click(*world, "ABTestCanvas/container/rows/row0/pin");
+        EXPECT_EQ(label(), expected);
+    }
+    EXPECT_EQ(DevicePrefs::GetInt("abcustom_t1", 7), -2) << "the last press clears the pin";
     engine::ui::click(*world, "ABTestCanvas/container/close");
     EXPECT_EQ(Analytics::_abTestPanel, nullptr);
     frames(1);

@@ -1,6 +1,9 @@
 #pragma once
-// The A/B test debug panel ("ABTestCanvas"): every test with the device's group, whether a
-// tester pinned it, and a close button.
+// The A/B test debug panel ("ABTestCanvas"): a row for every test with the device's group and
+// a button that pins the next group by hand (after the last one, the pin is cleared), and a
+// close button.
+#include <vector>
+
 #include "engine/core/behaviour.h"
 
 namespace engine::ui {
@@ -11,11 +14,15 @@ namespace Orvantis {
 
 class ABTestPanel : public engine::Behaviour {
 public:
-    engine::ui::Text* list = nullptr;
+    engine::Object* rows = nullptr;
 
-    void start() override { refresh(); }
+    void start() override;
     void onDestroy() override;
     void refresh();
+    void pinNext(std::size_t test);
+
+private:
+    std::vector<engine::ui::Text*> labels_;
 };
 
 }  // namespace Orvantis
