@@ -22,6 +22,7 @@
 #include "engine/sdl/scene_renderer.h"
 #include "engine/store/key_value_store.h"
 #include "riding/ai_controller.h"
+#include "riding/autopilot.h"
 #include "riding/bike_templates.h"
 #include "riding/car_controller.h"
 #include "riding/traffic_content.h"
@@ -39,9 +40,15 @@ constexpr int kVehicles = 40;
 constexpr const char* kKinds[] = {"sedan_red", "van_white", "vdl_bus", "police_sedan", "taxi_yellow", "daf_xf"};
 constexpr std::array<float, 4> kLanes{-4.5f, -1.45f, 1.45f, 4.5f};
 
+// One step of the run with the autopilot riding, so the bike keeps clear of the traffic.
+void ride(engine::World& world, Autopilot& autopilot) {
+    engine::Input::set(autopilot.next());
+    world.frame(1 / 60.0f);
+}
+
 // A night run in the city, ridden until the traffic is out, topped up to 40 vehicles, with
 // the HUD on; wet: the run's rain at its highest quality and a lightning flash lit.
-void busyRun(engine::World& world, bool wet) {
+void busyRun(engine::World& world, Autopilot& autopilot, bool wet) {
     static const bool content = [] {
         BikeCatalogue::setCurrent(BikeCatalogue::load());
         registerBikeTemplates();
@@ -58,17 +65,12 @@ void busyRun(engine::World& world, bool wet) {
     data.setSelectedLevel(LevelType::City);
     data.setSelectedWeatherForLevel(LevelType::City, WeatherType::Night);
     world.loadSceneNow(runSceneName(LevelType::City, WeatherType::Night));
-    engine::InputState gas;
-    gas.keys.insert("up");
-    for (int i = 0; i < 300; ++i) {
-        engine::Input::set(gas);
-        world.frame(1 / 60.0f);
-    }
+    for (int i = 0; i < 300; ++i) ride(world, autopilot);
     const float z = GameController::carController ? GameController::carController->object().transform.position().z : 0;
     const auto have = static_cast<int>(world.findObjectsOfType<AIController>().size());
     for (int i = have; i < kVehicles; ++i)
         if (engine::Object* car = engine::Resources::instantiate(std::string("Traffic/") + kKinds[i % 6]))
-            car->transform.setPosition({kLanes[static_cast<std::size_t>(i % 4)], 0, z + 12.0f + 9.0f * static_cast<float>(i)});
+            car->transform.setPosition({kLanes[static_cast<std::size_t>(i % 4)], 0, z + 40.0f + 9.0f * static_cast<float>(i)});
     auto* lightning = world.findObjectOfType<LightningController>();
     if (lightning) {  // the flash below stays lit
         lightning->cancelAllInvokes();
@@ -87,16 +89,21 @@ struct BusyFrame {
     engine::OffscreenSurface surface{width, height};
     engine::SceneRenderer renderer;
     engine::InterfaceRenderer interface{surface.renderer()};
+    Autopilot autopilot;
 
     BusyFrame(int w, int h, bool wet) : width(w), height(h) {
         engine::Screen& screen = engine::Screen::current();
         screen.width = screen.safeW = w;
         screen.height = screen.safeH = h;
-        busyRun(world, wet);
+        busyRun(world, autopilot, wet);
         for (int i = 0; i < 60; ++i) {  // the rain falls and follows the bike
-            world.frame(1 / 60.0f);
+            ride(world, autopilot);
             renderer.draw(surface.renderer(), w, h, world, 1 / 60.0f);
         }
+    }
+    // Still riding: a crash would put the second-chance offer over the road.
+    bool riding() const {
+        return GameController::carController && GameController::carController->carStatus == CarStatus::NORMAL;
     }
     ~BusyFrame() { world.quit(); }
     void draw() {
@@ -109,6 +116,10 @@ struct BusyFrame {
 // One off-screen frame of that run, scene and interface (goal: at most 1.2 times the replay below).
 void BM_BusyRunFrame(benchmark::State& state) {
     BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    if (!frame.riding()) {
+        state.SkipWithError("the bike is not riding");
+        return;
+    }
     for (auto _ : state) frame.draw();
     state.counters["vehicles"] = static_cast<double>(frame.world.findObjectsOfType<AIController>().size());
     state.counters["triangles"] = static_cast<double>(frame.renderer.lastTriangleCount());
@@ -120,6 +131,10 @@ BENCHMARK(BM_BusyRunFrame)->Args({1280, 720, 1})->Args({1920, 1080, 1})->Args({1
 // renderer of the same size, with no scene building and no interface.
 void BM_BusyRunFrameReplay(benchmark::State& state) {
     BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    if (!frame.riding()) {
+        state.SkipWithError("the bike is not riding");
+        return;
+    }
     frame.renderer.keepSubmitted(true);
     frame.draw();
     const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();

@@ -49,6 +49,14 @@ long stepsUntilDrawn(const engine::World& world, const Options& o) {
     return until;
 }
 
+// Headless, a step is drawn only when a picture is taken after it: a --shot frame or the last
+// frame's --screenshot (every step when the last frame is not known in advance).
+bool shownAfterStep(const engine::World& world, const Options& o) {
+    const long next = world.time().frameCount + 1;
+    if (o.shots.contains(next)) return true;
+    return !o.screenshot.empty() && (!o.frames || next >= *o.frames);
+}
+
 void setScreen(int width, int height) {
     engine::Screen& s = engine::Screen::current();
     s.width = s.safeW = width;
@@ -87,7 +95,7 @@ int runHeadless(engine::World& world, const Options& o, std::optional<engine::In
             // Without a recording or the autopilot there is nothing to read: no held keys, no edges.
             engine::Input::set(script ? script->next() : autopilot ? autopilot->next() : engine::InputState{});
         }
-        world.frame(engine::Time::fixedStep);
+        world.frame(engine::Time::fixedStep, shownAfterStep(world, o));
         // Pictures show the particles as they would have fallen by then.
         if (!o.shots.empty() || !o.screenshot.empty()) renderer.simulate(world, engine::Time::fixedStep);
         engine::FrameTimings::current().endFrame();

@@ -1,6 +1,6 @@
 #pragma once
-// The intro without a cinematic's own ending: it goes on to the menu after a fixed time, or
-// at once on skip, and marks the intro as seen.
+// The intro's time limit: after a fixed time, or at once on Skip, it marks the intro as seen
+// and goes on to the menu, whatever the cinematic is doing.
 #include "engine/core/behaviour.h"
 
 class IntroController : public engine::Behaviour {

@@ -46,8 +46,9 @@ bool MirrorView::aboutToBeRendered() const {
 }
 
 void MirrorView::lateUpdate() {
-    // The bike switches its mirror camera on only where mirrors are wanted (its set-up).
-    if (!cam || !cam->enabled || !aboutToBeRendered()) return;
+    // The bike switches its mirror camera on only where mirrors are wanted (its set-up); a step
+    // whose picture nobody sees leaves the last picture as it was.
+    if (!cam || !cam->enabled || !world().drawsThisFrame() || !aboutToBeRendered()) return;
     cam->backgroundColor = engine::Camera::main()->backgroundColor;  // the same sky behind as ahead
     if (ExtRenderTexture::Render(*cam, m_ReflectionTexture)) mirrorRows(*m_ReflectionTexture);
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/render_settings.h"
 #include "engine/scene/shader_globals.h"
 #include "runs/level_tile.h"
+#include "runs/props/locomotive_controller.h"
 #include "runs/tile_layout.h"
 
 namespace {
@@ -63,6 +64,10 @@ void LevelController::awake() {
     globals.floats["_TrafficLights"] = lightsOn ? 1.0f : 0.0f;
 
     switchHalos(object(), lightsOn);
+    // Trains run on their own track, not with the tile they were placed on.
+    std::vector<LocomotiveController*> trains;
+    object().getComponentsInChildren(trains, true);
+    for (LocomotiveController* train : trains) train->object().setParentKeepingWorld(nullptr);
     prepareTiles();
 }
 

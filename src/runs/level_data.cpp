@@ -108,6 +108,12 @@ LevelRecord LevelRecord::load(std::string_view relativePath) {
         level.weather[static_cast<std::size_t>(w)] = readWeather(rec, w);
     }
     weather.done();
+
+    const auto& props = root.array("props", false);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        Record p = root.at("props", i);
+        level.props.push_back(PropRecord::read(p));
+    }
     root.done();
     return level;
 }

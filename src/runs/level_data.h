@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "core/game_types.h"
+#include "runs/props/prop_record.h"
 #include "runs/road_curve.h"
 #include "runs/weather_data.h"
 
@@ -40,6 +41,7 @@ struct LevelRecord {
     glm::vec4 propColor{0.25f, 0.4f, 0.2f, 1.0f};
     std::vector<TileRecord> tiles;
     std::array<WeatherRecord, 3> weather;  // by WeatherType
+    std::vector<PropRecord> props;
 
     // From the data folder ("levels/village.json"); throws engine::data::ContentError
     // naming file and entry.

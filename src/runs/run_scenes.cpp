@@ -28,6 +28,7 @@
 #include "runs/level_controller.h"
 #include "runs/level_data.h"
 #include "runs/level_tile.h"
+#include "runs/props/level_props.h"
 #include "runs/weather_effects.h"
 #include "services/facades/anzu_activator.h"
 
@@ -209,6 +210,7 @@ void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType w
     lc.roadMaterial.name = level.roadMaterial;
     const std::string prefix = "Tiles/" + lower(enumName(level.level)) + "/";
     for (const TileRecord& t : level.tiles) engine::Resources::instantiate(prefix + t.name, levelObject);
+    addProps(*levelObject, level.props, weather);
     levelObject->setActive(true);
 }
 
@@ -235,6 +237,7 @@ void registerLevel(const LevelRecord& level) {
 void loadRunContent() {
     SoundData::setCurrent(SoundData::load("sounds.json"));
     registerWeatherEffects();
+    registerPropTemplates();
     for (LevelType l : enumValues<LevelType>()) {
         const std::string file = "levels/" + lower(enumName(l)) + ".json";
         const LevelRecord level = LevelRecord::load(file);

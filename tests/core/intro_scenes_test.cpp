@@ -22,9 +22,13 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/render_settings.h"
 #include "engine/scene/shader_globals.h"
+#include "engine/sdl/interface_renderer.h"
+#include "engine/sdl/offscreen_surface.h"
+#include "engine/sdl/scene_renderer.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/lookup.h"
 #include "riding/traffic_content.h"
+#include "support/picture_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -250,6 +254,28 @@ TEST_F(IntroScenesTest, ABrokenIntroFileIsRefusedNamingTheEntry) {
         }
         engine::data::setDataDir({});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the player sees three seconds into the intro, drawn off screen (kept with
+// LANESPLIT_PICTURES): the road between the letterbox bars, the black screen faded away.
+TEST_F(IntroScenesTest, TheIntroShowsTheRoadBetweenTheLetterboxBars) {
+    openIntro();
+    step(180);
+    engine::Screen::current() = {1280, 720, 0, 0, 1280, 720};
+    engine::OffscreenSurface surface(1280, 720);
+    engine::SceneRenderer().draw(surface.renderer(), 1280, 720, *game, 0.0f);
+    engine::InterfaceRenderer(surface.renderer()).draw(*game);
+    const auto file = test::pictureFolder(dir.path()) / "intro.png";
+    ASSERT_TRUE(surface.savePng(file));
+    const test::Picture picture(file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.brightness(640, 10), 0) << "the top bar";
+    EXPECT_EQ(picture.brightness(640, 710), 0) << "the bottom bar";
+    EXPECT_GT(picture.brightness(640, 200), 150) << "the evening sky, not the black screen";
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "core/application_controller.h"
@@ -18,6 +14,7 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/graphics.h"
 #include "online/multiplayer_connection.h"
+#include "support/picture_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -139,20 +136,13 @@ TEST_F(LoadingScreen, TheRaceOverlayDrawsTheCardsOnScreen) {
     engine::OffscreenSurface surface(1280, 720);
     engine::InterfaceRenderer(surface.renderer()).draw(world);
     test::TempDir dir;
-    const char* keep = std::getenv("LANESPLIT_PICTURES");
-    const auto file = (keep ? std::filesystem::path(keep) : dir.path()) / "loading_race.png";
+    const auto file = test::pictureFolder(dir.path()) / "loading_race.png";
     ASSERT_TRUE(surface.savePng(file));
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
-    ASSERT_NE(picture, nullptr);
+    const test::Picture picture(file);
+    ASSERT_TRUE(picture);
     // The rivals' cards sit on the right half, the player's on the left: both differ from the backdrop.
-    const auto at = [&](int x, int y) {
-        Uint32 v = 0;
-        std::memcpy(&v, static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4, 4);
-        return v;
-    };
-    const Uint32 backdrop = at(640, 700);
-    EXPECT_NE(at(1000, 200), backdrop);
-    EXPECT_NE(at(200, 360), backdrop);
+    EXPECT_FALSE(picture.same(1000, 200, 640, 700));
+    EXPECT_FALSE(picture.same(200, 360, 640, 700));
 }
 
 }  // namespace

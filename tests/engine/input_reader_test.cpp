@@ -96,3 +96,38 @@ TEST(InputReader, MouseIsOneTouchWithBottomLeftOrigin) {
 }
 
 }  // namespace
+
+namespace {
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+}  // namespace
+
+TEST(InputReader, TwoFingersAreTwoTouchesAndOneIsLeftToTheMouse) {
+    engine::Screen::current() = {1000, 500, 0, 0, 1000, 500};
+    engine::InputReader r;
+    r.handle(finger(SDL_FINGERDOWN, 7, 0.1f, 0.2f), 500);
+    EXPECT_TRUE(r.snapshot().touches.empty()) << "one finger drives the mouse SDL makes of it";
+    r.handle(finger(SDL_FINGERDOWN, 9, 0.5f, 0.2f), 500);
+    auto s = r.snapshot();
+    ASSERT_EQ(s.touches.size(), 2u);
+    EXPECT_EQ(s.touches[0].position, glm::vec2(100, 400)) << "pixels, origin bottom-left";
+    EXPECT_EQ(s.touches[1].phase, engine::TouchPhase::Began);
+    r.handle(finger(SDL_FINGERMOTION, 9, 0.6f, 0.2f), 500);
+    s = r.snapshot();
+    ASSERT_EQ(s.touches.size(), 2u);
+    EXPECT_EQ(s.touches[1].delta, glm::vec2(100, 0));
+    EXPECT_EQ(s.touches[1].phase, engine::TouchPhase::Moved);
+    r.handle(finger(SDL_FINGERUP, 7, 0.1f, 0.2f), 500);
+    s = r.snapshot();
+    ASSERT_EQ(s.touches.size(), 2u);
+    EXPECT_EQ(s.touches[0].phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(r.snapshot().touches.empty());
+    engine::Screen::current() = {};
+    engine::Input::reset();
+}

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+void Behaviour::update() { noUpdate_ = true; }
+void Behaviour::lateUpdate() { noLateUpdate_ = true; }
+
 void Behaviour::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -15,8 +15,8 @@ public:
     virtual void awake() {}                      // when created (first active)
     virtual void onEnable() {}
     virtual void start() {}                      // before the first frame
-    virtual void update() {}                     // every frame
-    virtual void lateUpdate() {}                 // after every frame
+    virtual void update();                       // every frame
+    virtual void lateUpdate();                   // after every frame
     virtual void onApplicationPause(bool) {}     // paused (true) / resumed (false)
     virtual void onApplicationFocus(bool) {}     // the window gained (true) / lost (false) focus
     virtual void onApplicationQuit() {}
@@ -48,6 +48,9 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // onEnable delivered and not yet matched by onDisable
     bool started_ = false;
+    // Set when the base hook ran, so the class has none of its own: the frame skips it.
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     int updateGroup_ = 0;  // its place in the world's update order
 };
 

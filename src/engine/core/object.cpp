@@ -32,6 +32,14 @@ void Object::setParent(Object* newParent) {
     if (wasActive != nowActive) propagateActive(nowActive);
 }
 
+void Object::setParentKeepingWorld(Object* newParent) {
+    const glm::vec3 at = transform.position();
+    const glm::quat turned = transform.rotation();
+    setParent(newParent);
+    transform.setPosition(at);
+    transform.setLocalRotation(glm::inverse(transform.parentRotation()) * turned);
+}
+
 bool Object::activeInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_) return false;

@@ -28,6 +28,8 @@ public:
     Object* createChild(std::string childName);
     // Moves this object under another parent (nullptr = scene root), keeping its local transform.
     void setParent(Object* newParent);
+    // The same, keeping its world position and rotation instead (scale stays local).
+    void setParentKeepingWorld(Object* newParent);
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;

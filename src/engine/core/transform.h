@@ -39,6 +39,7 @@ public:
     glm::vec3 right() const;
     glm::vec3 up() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
+    Object* object() const { return owner_; }  // the object this transform places
 
 private:
     friend class Object;

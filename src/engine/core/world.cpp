@@ -113,6 +113,7 @@ void World::loadSceneNow(const std::string& name) {
 }
 
 void World::frame(float realDelta, bool drawn) {
+    drawn_ = drawn;
     time_.advance(realDelta);
     for (auto& poll : pollers_) poll();
 
@@ -124,14 +125,14 @@ void World::frame(float realDelta, bool drawn) {
         b->started_ = true;
         b->start();
     }
-    walk(live, &Behaviour::update);
+    walk(live, &Behaviour::update, &Behaviour::noUpdate_);
     {
         const FrameTimings::Scope timed("tasks and delayed calls");
         runTasks(WakePhase::Update);
         runInvokes();
     }
-    walk(live, &Behaviour::lateUpdate);
-    if (drawn && draw_) draw_();
+    walk(live, &Behaviour::lateUpdate, &Behaviour::noLateUpdate_);
+    if (drawn_ && draw_) draw_();
     runTasks(WakePhase::EndOfFrame);
     const FrameTimings::Scope timed("destroys and scene loads");
     destroyPending();
@@ -141,9 +142,10 @@ void World::frame(float realDelta, bool drawn) {
     }
 }
 
-void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)()) {
-    const auto runs = [](const Behaviour* b) {
-        return b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled();
+void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)(), bool Behaviour::*none) {
+    const auto runs = [none](const Behaviour* b) {
+        // enabledCalled_ stands for isActiveAndEnabled() without walking up the parents.
+        return !(b->*none) && b->started_ && b->enabledCalled_ && !b->object_->destroyed_;
     };
     FrameTimings& timings = FrameTimings::current();
     if (!timings.enabled()) {

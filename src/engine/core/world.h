@@ -71,8 +71,12 @@ public:
     Event<const std::string&> sceneLoaded;
 
     // One game step. `drawn` false skips the draw: the window steps several times per drawn
-    // frame when it falls behind, and draws once after the last.
+    // frame when it falls behind, and draws once after the last; headless, only the steps a
+    // screenshot shows are drawn.
     void frame(float realDelta, bool drawn = true);
+    // Whether the picture of the step under way will be shown (by the draw hook or a
+    // screenshot taken after it): what is only seen can skip its work otherwise.
+    bool drawsThisFrame() const { return drawn_; }
     void redraw() { if (draw_) draw_(); }  // a drawn frame that took no step
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
     void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
@@ -120,7 +124,7 @@ private:
     };
 
     void registerComponent(Component* c);
-    void walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)());
+    void walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)(), bool Behaviour::*none);
     static bool updatesBefore(const Behaviour* a, const Behaviour* b);
     void runTasks(WakePhase phase);
     void runInvokes();
@@ -148,6 +152,7 @@ private:
     std::function<void()> draw_;
     std::vector<std::function<void()>> pollers_;
     bool quitRequested_ = false;
+    bool drawn_ = true;
     World* previous_ = nullptr;
 };
 

@@ -81,6 +81,12 @@ glm::vec2 convert<glm::vec2>(const nlohmann::json& v) {
         throw std::invalid_argument("expected [x, y]");
     return {v[0].get<float>(), v[1].get<float>()};
 }
+template <>
+glm::vec3 convert<glm::vec3>(const nlohmann::json& v) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw std::invalid_argument("expected [x, y, z]");
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
 // Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
 template <>
 glm::vec4 convert<glm::vec4>(const nlohmann::json& v) {

@@ -41,6 +41,7 @@ template <> double convert<double>(const nlohmann::json&);
 template <> bool convert<bool>(const nlohmann::json&);
 template <> std::string convert<std::string>(const nlohmann::json&);
 template <> glm::vec2 convert<glm::vec2>(const nlohmann::json&);
+template <> glm::vec3 convert<glm::vec3>(const nlohmann::json&);  // a point or a size
 template <> glm::vec4 convert<glm::vec4>(const nlohmann::json&);  // colour
 
 class Record {

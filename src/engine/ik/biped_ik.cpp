@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/ik/two_bone.h"
 
 namespace engine {
@@ -32,7 +33,9 @@ void BipedIK::captureRest() {
 }
 
 void BipedIK::lateUpdate() {
-    if (solveEveryFrame) solve();
+    // The pose is only seen: every solve starts from the rest pose, so a step nobody sees can
+    // skip it and the next drawn one still shows the same pose.
+    if (solveEveryFrame && world().drawsThisFrame()) solve();
 }
 
 void BipedIK::solve() {

@@ -22,6 +22,7 @@ struct Material {
     std::map<std::string, glm::vec4, std::less<>> colors;
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, std::string, std::less<>> textures;  // empty name = no texture
+    int renderQueue = -1;  // drawing order of see-through things; -1 = the shader's own
 
     // A shader that is not registered keeps the current one (logged once per name).
     bool setShader(std::string_view shaderName);

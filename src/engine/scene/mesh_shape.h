@@ -24,6 +24,10 @@ struct MeshShape : Component {
     bool emissive = false;     // lights, halos: unaffected by scene lighting
     std::string material;      // material / shader name, for look switches
     std::shared_ptr<const RenderTexture> picture;  // shown on its faces when it has pixels (mirrors)
+    // Baked lighting of placed scenery: which light map and where in it (scale xy, offset zw);
+    // -1 = none. Recorded; our renderer lights every shape itself.
+    int lightmapIndex = -1;
+    glm::vec4 lightmapScaleOffset{1, 1, 0, 0};
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
 
 namespace engine {
+
+struct Material;
 
 // Emitter state; the window simulates and draws the particles.
 struct ParticleSystem : Component {
@@ -20,6 +24,7 @@ struct ParticleSystem : Component {
     glm::vec3 gravity{0.0f};  // acceleration of every particle, world units/s²
     float stretch = 0;        // > 0: drawn as a streak this many seconds of its motion long
     int burst = 0;          // particles still to emit at once
+    std::shared_ptr<Material> material;  // shared by the emitters that draw alike; may be none
     void play() { playing = true; }
     void stop() { playing = false; }
     void emit(int count) { burst += count; }

@@ -31,6 +31,15 @@ constexpr ButtonEntry kButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 14}, {SDL_CONTROLLER_BUTTON_MISC1, 15},
 };
 constexpr std::size_t kDpadLeft = 13, kDpadRight = 14;
+constexpr float kPinchStart = 200.0f;  // pixels between the wheel's two fingers at first
+constexpr float kPinchNotch = 24.0f;   // pixels one notch moves them
+constexpr float kPinchClosest = 20.0f;
+constexpr int kPinchRestFrames = 12;   // the fingers lift this many frames after the last notch
+
+TouchPhase phaseOf(bool began, bool ended, glm::vec2 delta) {
+    return began ? TouchPhase::Began : ended ? TouchPhase::Ended : delta != glm::vec2(0.0f) ? TouchPhase::Moved
+                                                                                         : TouchPhase::Stationary;
+}
 }  // namespace
 
 InputReader::InputReader() {
@@ -87,7 +96,23 @@ void InputReader::handle(const SDL_Event& e, int screenHeight) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseHeld_) mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight - e.motion.y)};
+            pointer_ = {static_cast<float>(e.motion.x), static_cast<float>(screenHeight - e.motion.y)};
+            if (mouseHeld_) mouse_ = pointer_;
+            break;
+        case SDL_MOUSEWHEEL:
+            wheel_.notches += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            break;
+        case SDL_FINGERDOWN:
+            fingers_[e.tfinger.fingerId] = Finger{{e.tfinger.x, e.tfinger.y}, {e.tfinger.x, e.tfinger.y}};
+            break;
+        case SDL_FINGERMOTION:
+            if (auto f = fingers_.find(e.tfinger.fingerId); f != fingers_.end()) f->second.at = {e.tfinger.x, e.tfinger.y};
+            break;
+        case SDL_FINGERUP:
+            if (auto f = fingers_.find(e.tfinger.fingerId); f != fingers_.end()) {
+                f->second.at = {e.tfinger.x, e.tfinger.y};
+                f->second.ended = true;
+            }
             break;
         case SDL_CONTROLLERDEVICEADDED: openController(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: controllers_.erase(e.cdevice.which); break;
@@ -102,24 +127,56 @@ void InputReader::handle(const SDL_Event& e, int screenHeight) {
     }
 }
 
+void InputReader::addTouches(InputState& s) {
+    const Screen& screen = Screen::current();
+    const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
+    const auto pixels = [&](glm::vec2 f) { return glm::vec2(f.x * size.x, (1.0f - f.y) * size.y); };
+    if (fingers_.size() >= 2) {
+        // A touch screen: every finger is a touch (the mouse SDL makes of the first one is not).
+        int id = 0;
+        for (auto& [fingerId, f] : fingers_) {
+            Touch t;
+            t.id = id++;
+            t.position = pixels(f.at);
+            t.delta = f.began ? glm::vec2(0.0f) : t.position - pixels(f.previous);
+            t.phase = phaseOf(f.began, f.ended, t.delta);
+            s.touches.push_back(t);
+            f.previous = f.at;
+            f.began = false;
+        }
+    } else if (mouseHeld_ || mouseReleased_) {
+        Touch t;
+        t.position = mouse_;
+        t.delta = mousePressed_ ? glm::vec2(0.0f) : mouse_ - previousMouse_;
+        t.phase = phaseOf(mousePressed_, mouseReleased_, t.delta);
+        s.touches.push_back(t);
+    } else if (wheel_.notches != 0 || wheel_.apart > 0) {
+        const bool began = wheel_.apart == 0;
+        if (began) wheel_.apart = wheel_.previous = kPinchStart;
+        const glm::vec2 half(wheel_.apart * 0.5f, 0.0f);
+        const glm::vec2 move((wheel_.apart - wheel_.previous) * 0.5f, 0.0f);
+        const bool lifting = wheel_.notches == 0 && wheel_.restingFrames >= kPinchRestFrames;
+        s.touches.push_back({0, pointer_ - half, -move, phaseOf(began, lifting, move)});
+        s.touches.push_back({1, pointer_ + half, move, phaseOf(began, lifting, move)});
+        wheel_.previous = wheel_.apart;
+        // The notches turned show from the next frame on, so the first frame only sets the pinch.
+        wheel_.apart = std::max(kPinchClosest, wheel_.apart + static_cast<float>(wheel_.notches) * kPinchNotch);
+        wheel_.restingFrames = wheel_.notches != 0 ? 0 : wheel_.restingFrames + 1;
+        if (lifting) wheel_ = {};
+    }
+    wheel_.notches = 0;
+    std::erase_if(fingers_, [](const auto& f) { return f.second.ended; });
+    previousMouse_ = mouse_;
+    mousePressed_ = mouseReleased_ = false;
+}
+
 const InputState& InputReader::snapshot() {
     InputState s;
     s.keys = keys_;
     s.keysDown = std::exchange(pressed_, {});
     s.keysUp = std::exchange(released_, {});
 
-    if (mouseHeld_ || mouseReleased_) {
-        Touch t;
-        t.position = mouse_;
-        t.delta = mousePressed_ ? glm::vec2(0.0f) : mouse_ - previousMouse_;
-        t.phase = mousePressed_    ? TouchPhase::Began
-                  : mouseReleased_ ? TouchPhase::Ended
-                  : t.delta != glm::vec2(0.0f) ? TouchPhase::Moved
-                                               : TouchPhase::Stationary;
-        s.touches.push_back(t);
-    }
-    previousMouse_ = mouse_;
-    mousePressed_ = mouseReleased_ = false;
+    addTouches(s);
 
     float stick = 0.0f;
     buttons_.fill(false);
