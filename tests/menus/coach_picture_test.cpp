@@ -1,10 +1,5 @@
 // The tutorial spotlight and the coach drawn off screen as a player sees them: the screen
 // darkened but for a circle on the element; LANESPLIT_PICTURES keeps the pictures.
-#include <SDL2/SDL_image.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "career/tutorial/trainer_controller.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
@@ -13,36 +8,28 @@
 #include "engine/ui/walk.h"
 #include "menu_scene_fixture.h"
 #include "menus/widgets/highlight_controller.h"
+#include "support/picture_file.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 struct CoachPicture : MenuSceneTest {
     test::TempDir dir;
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-    Surface draw(const std::string& name) {
+    test::Picture draw(const std::string& name) {
         engine::OffscreenSurface surface(1280, 720);
         engine::SceneRenderer scene;
         scene.draw(surface.renderer(), 1280, 720, world, 0.0f);
         engine::InterfaceRenderer(surface.renderer()).draw(world);
-        const char* keep = std::getenv("LANESPLIT_PICTURES");
-        const auto file = (keep ? std::filesystem::path(keep) : dir.path()) / (name + ".png");
+        const auto file = test::pictureFolder(dir.path()) / (name + ".png");
         EXPECT_TRUE(surface.savePng(file));
-        Surface loaded(IMG_Load(file.string().c_str()), &SDL_FreeSurface);
-        return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+        return test::Picture(file);
     }
     // Mean brightness of the pixels in a box around a point.
-    static float brightness(const SDL_Surface& s, glm::vec2 at, int half = 6) {
+    static float brightness(const test::Picture& picture, glm::vec2 at, int half = 6) {
         float sum = 0;
-        int n = 0;
         for (int y = int(at.y) - half; y < int(at.y) + half; ++y)
-            for (int x = int(at.x) - half; x < int(at.x) + half; ++x) {
-                const auto* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-                sum += p[0] + p[1] + p[2];
-                ++n;
-            }
-        return sum / static_cast<float>(n);
+            for (int x = int(at.x) - half; x < int(at.x) + half; ++x) sum += static_cast<float>(picture.brightness(x, y));
+        return sum / static_cast<float>(4 * half * half);
     }
     glm::vec2 centreOf(const std::string& path) { return engine::ui::screenRect(*world.find(path)).center(); }
 };
@@ -60,9 +47,9 @@ TEST_F(CoachPicture, TheSpotlightLeavesOnlyItsElementLit) {
     auto lit = draw("spotlight");
     ASSERT_TRUE(lit);
     const glm::vec2 play = centreOf("MainMenu/container/play");
-    EXPECT_NEAR(brightness(*lit, play), brightness(*before, play), 3.0f) << "the element is not darkened";
+    EXPECT_NEAR(brightness(lit, play), brightness(before, play), 3.0f) << "the element is not darkened";
     const glm::vec2 far{60, 660};
-    EXPECT_LT(brightness(*lit, far), brightness(*before, far) * 0.5f) << "the rest is";
+    EXPECT_LT(brightness(lit, far), brightness(before, far) * 0.5f) << "the rest is";
 }
 
 TEST_F(CoachPicture, TheCoachTypesItsLineAndThenPointsAtTheGarage) {
@@ -81,7 +68,7 @@ TEST_F(CoachPicture, TheCoachTypesItsLineAndThenPointsAtTheGarage) {
     auto pointing = draw("trainer_garage");
     ASSERT_TRUE(pointing);
     const glm::vec2 garage = centreOf("MainMenu/container/garage");
-    EXPECT_GT(brightness(*pointing, garage), brightness(*pointing, {1200, 400}) * 2.0f) << "the garage button stands out";
+    EXPECT_GT(brightness(pointing, garage), brightness(pointing, {1200, 400}) * 2.0f) << "the garage button stands out";
 }
 
 }  // namespace
