@@ -175,7 +175,8 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         window.present();
         // The display settings' target rate caps the drawn frames (the steps stay fixed).
         const double taken = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (const double wait = engine::frameWait(taken, engine::DisplaySettings::current().targetFrameRate); wait > 0)
+        const auto& display = engine::DisplaySettings::current();
+        if (const double wait = engine::frameWait(taken, display.targetFrameRate, display.refreshRate); wait > 0)
             SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
     // A quit between frames (a signal, the window closed) still leaves the last frame's picture.

@@ -17,6 +17,7 @@
 #include "services/core/orvantis_settings.h"
 #include "services/facades/manager_ads.h"
 #include "services/services_fixture.h"
+#include "support/picture_file.h"
 #include "../engine/data_dir_fixture.h"
 
 using Orvantis::MnIronSource;
@@ -195,6 +196,9 @@ TEST_F(AdsTest, MediationStartsOncePerProcessAndOnlyWhenAsked) {
     EXPECT_TRUE(engine::Platform::current().ads.initialised());
     EXPECT_TRUE(engine::Platform::current().ads.networkStateTracked);
     EXPECT_TRUE(engine::Platform::current().ads.integrationValidated);
+    run(1.0f);  // the banner loads a second after the start
+    EXPECT_EQ(engine::Platform::current().ads.bannerSize, "BANNER");
+    EXPECT_EQ(engine::Platform::current().ads.bannerPosition, "bottom");
 }
 
 TEST_F(AdsTest, WithoutTheSettingsRecordAdvertsStillWork) {
@@ -230,10 +234,11 @@ TEST_F(AdsTest, TheMediationsConsentViewShowsForAGrantedConsentUntilAccepted) {
     engine::Screen::current() = {w, h, 0, 0, w, h};
     engine::OffscreenSurface surface(w, h);
     engine::InterfaceRenderer(surface.renderer()).draw(*world);
-    EXPECT_TRUE(surface.savePng(dir / "consent_view.png"));
-    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS"))
-        std::filesystem::copy_file(dir / "consent_view.png", std::filesystem::path(keep) / "consent_view.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+    const auto file = test::pictureFolder(dir.path()) / "consent_view.png";
+    ASSERT_TRUE(surface.savePng(file));
+    const test::Picture picture(file);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture.brightness(w / 2, 480), 400) << "the yellow accept button in the middle";
 
     engine::ui::click(*world, "consentview/accept");
     frames(1);

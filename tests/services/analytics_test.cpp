@@ -14,6 +14,7 @@
 #include "services/core/device_prefs.h"
 #include "services/core/orvantis_settings.h"
 #include "services/services_fixture.h"
+#include "support/scoped_env.h"
 #include "../engine/data_dir_fixture.h"
 
 using Orvantis::Analytics;
@@ -22,16 +23,9 @@ using Orvantis::Parameters;
 
 class AnalyticsTest : public ServicesTest {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_CACHE_HOME");
-        savedCache = old ? old : "";
-        setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);  // this test's own event logs
-        ServicesTest::SetUp();
-    }
     void TearDown() override {
         ServicesTest::TearDown();
         game_clock::pinDeviceUtc(std::nullopt);
-        setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
     }
     const std::vector<engine::Analytics::Entry>& events() { return engine::Platform::current().analytics.events(); }
     std::vector<std::string> names() {
@@ -55,7 +49,7 @@ protected:
         engine::Platform::reset();
         start();
     }
-    std::string savedCache;
+    test::ScopedEnv cache{"XDG_CACHE_HOME", (dir / "cache").string()};  // this test's own event logs
 };
 
 TEST_F(AnalyticsTest, AFirstLaunchLogsTheInstallOnceThenTheSession) {

@@ -9,21 +9,11 @@
 #include "engine/ui/lookup.h"
 #include "services/core/common.h"
 #include "services/services_fixture.h"
+#include "support/scoped_env.h"
 
 class DeleteAllSaveTest : public ServicesTest {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        savedHome = old ? old : "";
-        setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
-        ServicesTest::SetUp();
-    }
-    void TearDown() override {
-        ServicesTest::TearDown();
-        if (savedHome.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedHome.c_str(), 1);
-    }
-    std::string savedHome;
+    test::ScopedEnv home{"XDG_DATA_HOME", (dir / "share").string()};
 };
 
 TEST_F(DeleteAllSaveTest, OnlyTheGamesOwnFolderIsEverRemoved) {

@@ -1,5 +1,5 @@
 // The layer's small scene parts: the rate popup (also as drawn), the toggle button, the
-// hyperlink and the camera depth mode. Set LANESPLIT_KEEP_SHOTS to a folder to keep the picture.
+// hyperlink and the camera depth mode.
 #include <cstdlib>
 #include <fstream>
 
@@ -19,6 +19,7 @@
 #include "services/core/rate_popup.h"
 #include "services/core/toggle_button.h"
 #include "services/services_fixture.h"
+#include "support/picture_file.h"
 #include "../engine/data_dir_fixture.h"
 
 using Orvantis::Utilities::RatePopup;
@@ -63,23 +64,18 @@ TEST_F(ServicesTest, TheRatePopupReadsAsDrawn) {
     engine::Screen::current() = {w, h, 0, 0, w, h};
     engine::OffscreenSurface surface(w, h);
     engine::InterfaceRenderer(surface.renderer()).draw(*world);
-    const auto file = dir / "rate_popup.png";
+    const auto file = test::pictureFolder(dir.path()) / "rate_popup.png";
     ASSERT_TRUE(surface.savePng(file));
-    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS"))
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
+    const test::Picture picture(file);
+    ASSERT_TRUE(picture);
     // Bright pixels of the title's text inside its rect.
     const engine::Object* title = world->find("RateCanvas/container/title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getComponent<engine::ui::Text>()->text, "Rate us");
     const engine::ui::Rect r = engine::ui::screenRect(*title);
-    const SDL_Surface* s = surface.surface();
     int bright = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(s->h, int(r.y + r.h)); ++y)
-        for (int x = std::max(0, int(r.x)); x < std::min(s->w, int(r.x + r.w)); ++x) {
-            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            bright += p[0] + p[1] + p[2] > 600;
-        }
+    for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.h)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.w)); ++x) bright += picture.brightness(x, y) > 600;
     EXPECT_GT(bright, 50) << "the title is drawn";
 }
 

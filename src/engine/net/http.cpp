@@ -70,8 +70,9 @@ struct Http::Transfer {
         curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
         curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
         curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        // Replies arrive decompressed, so the size cap counts what we hold.
-        curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+        // Replies arrive decompressed, so the size cap counts what we hold. Gzip only: a server
+        // that may choose brotli spends milliseconds on every reply at its usual quality.
+        curl().easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip");
     }
 };
 

@@ -80,7 +80,9 @@ void Ads::init(const std::string& appKey) {
     initialisationCompleted.raise();
 }
 
-void Ads::loadBanner(const std::string& placement) {
+void Ads::loadBanner(const std::string& size, const std::string& position, const std::string& placement) {
+    bannerSize = size;
+    bannerPosition = position;
     spdlog::debug("ads: banner loaded for {}", placement);
     bannerLoaded.raise();
 }

@@ -56,7 +56,9 @@ public:
     Event<const AdInfo&> impression;
 
     // Banner.
-    void loadBanner(const std::string& placement);
+    // Size ("BANNER") and position ("bottom") are kept as asked: the stand-in draws no banner.
+    void loadBanner(const std::string& size, const std::string& position, const std::string& placement);
+    std::string bannerSize, bannerPosition;
     bool isBannerPlacementCapped(const std::string& placement) const { return cappedPlacements.contains(placement); }
     void showBanner();
     void hideBanner();

@@ -47,7 +47,7 @@ Ad_Banner::Ad_Banner() {
 void Ad_Banner::Load(float delaySeconds) {
     later(delaySeconds, [this] {
         IsAvailable("banner");  // logs a capped placement
-        ads().loadBanner("banner");
+        ads().loadBanner("BANNER", "bottom", "banner");
     });
 }
 

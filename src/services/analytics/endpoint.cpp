@@ -9,6 +9,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
+#include "engine/net/http.h"
 #include "engine/paths.h"
 #include "engine/platform/platform.h"
 #include "services/analytics/analytics.h"
@@ -147,6 +150,34 @@ void EndpointStandard::SaveEventLog() {
     std::error_code error;
     std::filesystem::rename(temporary, path, error);  // whole or not at all
     if (error) spdlog::error("SaveEventLog: {}: {}", path.string(), error.message());
+}
+
+engine::Task EndpointStandard::APIRequest() {
+    const std::string url = API_ENDPOINT();
+    if (isRequestRunning || eventLog.empty() || url.empty()) co_return;
+    isRequestRunning = true;
+    std::vector<std::string> sent(eventLog.begin(), eventLog.end());  // newest first
+    eventLog.clear();
+    std::string datas = "[";
+    for (const auto& text : sent) datas += (datas.size() > 1 ? "," : "") + text;
+    datas += "]";
+    auto request = engine::Http::instance().postForm(url, {{"datas", datas}}, engine::Settings::current().requestTimeout,
+                                                     false);
+    request = co_await engine::untilDone(std::move(request));
+    lastPush = static_cast<float>(engine::World::current().time().unscaledTime);
+    if (request->reply().ok()) {
+        pushInterval = initialPushInterval;
+    } else {
+        spdlog::warn("APIRequest: {}", request->reply().error.empty() ? "the server answered " +
+                                                                             std::to_string(request->reply().status)
+                                                                       : request->reply().error);
+        // Back behind whatever was logged meanwhile, in their order.
+        eventLog.insert(eventLog.end(), sent.begin(), sent.end());
+        while (eventLog.size() > cap()) eventLog.pop_back();
+        pushInterval += 1;
+    }
+    isRequestRunning = false;
+    SaveEventLog();
 }
 
 std::string BigqueryEndpoint::API_ENDPOINT() const {

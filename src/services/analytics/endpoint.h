@@ -1,13 +1,15 @@
 #pragma once
 // An analytics endpoint: each event becomes one JSON object, handed to the analytics bridge
 // and kept in the endpoint's event log, which survives restarts (a file in the cache folder,
-// newest first, at most EventLogCap entries; the oldest go first). No upload runs.
+// newest first, at most EventLogCap entries; the oldest go first). The upload (APIRequest)
+// exists, but nothing starts it.
 #include <deque>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/task.h"
 #include "services/analytics/parameters.h"
 
 namespace Orvantis {
@@ -27,6 +29,7 @@ public:
 class EndpointStandard : public Endpoint {
 public:
     std::deque<std::string> eventLog;  // JSON texts, newest at the front
+    static constexpr const char* analyticsClass = "OrvantisAnalyticsBridge";  // receiver of the events
     bool isRequestRunning = false;
     float initialPushInterval = 3;
     float pushInterval = 3;
@@ -36,6 +39,10 @@ public:
     void SaveEventLog() override;
     void LogEvent(const std::string& eventName, Parameters& parameters) override;
     void Update(float) override {}
+    // Posts the whole log as the form field "datas" to API_ENDPOINT. On a failure the events
+    // go back into the log and the interval grows by 1 s; on success it is reset. Then the
+    // log is saved.
+    engine::Task APIRequest();
 
     virtual int API_VERSION() const = 0;
     virtual std::string API_ENDPOINT() const = 0;
