@@ -135,3 +135,22 @@ TEST_F(FrameOrder, TheUpdateOrderNotCreationOrderDecidesAndUnlistedComeLast) {
 }
 
 }  // namespace
+
+// A behaviour that moves its children out while its object is being switched on (the level
+// detaching its trains): the moved children still wake, enable and update.
+struct Detacher : Behaviour {
+    void awake() override {
+        while (!object().children().empty()) object().children().front()->setParentKeepingWorld(nullptr);
+    }
+};
+
+TEST_F(FrameOrder, AChildMovedOutWhileItsParentWakesStillRuns) {
+    auto* level = world.createObject("level");
+    level->setActive(false);
+    world.createObject("train", level)->addComponent<Recorder>("t");
+    level->addComponent<Detacher>();
+    level->setActive(true);
+    world.frame(1 / 60.0f);
+    const std::vector<std::string> expected{"t.awake", "t.enable", "t.start", "t.update", "t.late"};
+    EXPECT_EQ(g_log, expected);
+}

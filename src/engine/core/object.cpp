@@ -29,7 +29,9 @@ void Object::setParent(Object* newParent) {
     parent_ = newParent;
     (newParent ? newParent->children_ : world_->roots_).push_back(std::move(self));
     const bool nowActive = activeInHierarchy();
-    if (wasActive != nowActive) propagateActive(nowActive);
+    // Also when both are active: an object moved out of a parent that is still waking its
+    // children would otherwise never hear its awake and onEnable.
+    if (nowActive || wasActive) propagateActive(nowActive);
 }
 
 void Object::setParentKeepingWorld(Object* newParent) {
