@@ -9,7 +9,8 @@
 namespace {
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
     const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    return !std::ranges::search(text, part, [&](char a, char b) { return lower(a) == lower(b); }).empty() ||
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end() ||
            part.empty();
 }
 }  // namespace

@@ -28,6 +28,9 @@ struct JsonField {
     const char* name;
     M C::*member;
 };
+// Clang before 17 does not deduce an aggregate's arguments by itself.
+template <class C, class M>
+JsonField(const char*, M C::*) -> JsonField<C, M>;
 
 template <class T>
 concept JsonRecord = requires { JsonFields<T>::fields; };

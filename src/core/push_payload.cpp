@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "core/extensions.h"
+
 namespace {
 
 // A whole number, sent as a JSON number or as decimal text.
@@ -26,7 +28,9 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& v) {
     return std::nullopt;
 }
 
-std::optional<int> amount(const nlohmann::json& j, const char* key, int max) {
+using Fields = std::unordered_map<std::string, nlohmann::json>;
+
+std::optional<int> amount(const Fields& j, const char* key, int max) {
     const auto n = wholeNumber(j.at(key));
     if (!n || *n < 1 || *n > max) {
         spdlog::error("push data refused: \"{}\" is not an amount from 1 to {}", key, max);
@@ -39,11 +43,9 @@ std::optional<int> amount(const nlohmann::json& j, const char* key, int max) {
 
 std::optional<PushGrant> PushGrant::parse(std::string_view json,
                                           const std::function<bool(std::string_view)>& isCatalogueModel) {
-    const auto j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        spdlog::error("push data refused: not a JSON object");
-        return std::nullopt;
-    }
+    // Anything but a JSON object reads as no fields (and is logged there): nothing to grant.
+    const Fields j = Extensions::dictionaryFromJson(json);
+    if (j.empty()) return std::nullopt;
     PushGrant grant;
     if (j.contains("freeTicket")) {
         const auto n = amount(j, "freeTicket", maxTickets);

@@ -1,5 +1,7 @@
 #include "core/reminder_schedule.h"
 
+#include "core/extensions.h"
+
 using namespace std::chrono;
 
 std::vector<Reminder> reminderSchedule(GameDate now) {
@@ -11,9 +13,8 @@ std::vector<Reminder> reminderSchedule(GameDate now) {
     const local_days today = floor<days>(now);
     const weekday wd{today};
     if (wd != Thursday && wd != Friday) {
-        // The next Saturday strictly after today: a week on when today is Saturday.
-        const local_days saturday = today + (wd == Saturday ? days{7} : (Saturday - wd));
-        out.push_back({duration_cast<seconds>(saturday - today), "pushmessage", "push4", 0});
+        // From midnight to the midnight of the next Saturday strictly after today: a week when today is Saturday.
+        out.push_back({Extensions::Next(today, Saturday) - today, "pushmessage", "push4", 0});
     }
     out.push_back({seconds{172800}, "pushmessage", "push4", 0});
     return out;

@@ -45,6 +45,7 @@ std::vector<TemplateNode> readNodes(Record& owner, std::string_view key) {
         n.name = r.req<std::string>("name");
         n.parent = r.opt<std::string>("parent", "");
         n.at = readVec3(r, "at", glm::vec3(0.0f));
+        n.turn = readVec3(r, "turn", glm::vec3(0.0f));
         n.size = readVec3(r, "size", glm::vec3(0.0f));
         n.material = r.opt<std::string>("material", "");
         if (r.has("colour")) n.colour = r.req<glm::vec4>("colour");
@@ -109,6 +110,7 @@ std::map<std::string, engine::Object*, std::less<>> buildNodes(
         engine::Object* parent = n.parent.empty() ? &root : made.at(n.parent);
         engine::Object* o = parent->createChild(n.name);
         o->transform.localPosition = n.at * scale;
+        o->transform.localEulerAngles = n.turn;
         made[n.name] = o;
         if (n.size == glm::vec3(0.0f)) continue;
         const MaterialKind* kind = kindOf(n.material);

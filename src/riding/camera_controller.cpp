@@ -132,7 +132,7 @@ void CameraController::step(float dt, float timeScale) {
     const CameraMode mode = currentCameraSettings.mode;
     const float speed = carController->currentSpeed;
 
-    // 1-2.
+    // The shake's clock loops; the camera falls back under nitro and gas and closes in under the brake.
     shakeAnimationTime += 0.1f * dt;
     if (shakeAnimationTime > 1.0f) shakeAnimationTime = 0.0f;
     const bool nitro = GameController::isNitroActive;
@@ -142,7 +142,7 @@ void CameraController::step(float dt, float timeScale) {
         acceleration = blend(acceleration,
                              InputController::isGasPressed ? -0.5f : InputController::isBrakePressed ? 0.5f : 0.0f, dt);
 
-    // 3.
+    // Nitro shakes harder and widens the view; less from the rider's own eyes.
     if (nitro) {
         shakeIntensity = speed * (firstPerson(mode) ? 0.0001f : 0.0003f);
         camFieldofView = currentCameraSettings.fov + 5.0f;
@@ -151,7 +151,7 @@ void CameraController::step(float dt, float timeScale) {
         camFieldofView = currentCameraSettings.fov;
     }
 
-    // 4.
+    // Where the camera wants to be: after a crash it rolls on alone and slows down.
     const glm::vec3 bike = carController->getPosition();
     bool local = false;
     if (carController->carStatus == CarStatus::CRASHED) {
@@ -191,14 +191,14 @@ void CameraController::step(float dt, float timeScale) {
         }
     }
 
-    // 5.
+    // The shake follows new random offsets quickly, never drifting along the road.
     const float I = shakeIntensity;
     shakePosition.x = blend(shakePosition.x, randomIn(-I, I), 20.0f * dt);
     shakePosition.y = blend(shakePosition.y, randomIn(-3.0f * I, 3.0f * I), 20.0f * dt);
     shakePosition.z = blend(shakePosition.z, 0.0f, 20.0f * dt);
     shakeRotation = glm::vec3(randomIn(-I, I), randomIn(-0.3f * I, 0.3f * I), 0.0f) * timeScale;
 
-    // 6.
+    // The sway loops in time; the bump follows the road's length.
     const float sway = cameraShakeCurveX.evaluate(shakeAnimationTime) * timeScale;
     const float bump =
         (totalRoadLenght > 0 ? cameraShakeCurveY.evaluate(bike.z / totalRoadLenght) : 0.0f) * timeScale;
@@ -214,7 +214,7 @@ void CameraController::step(float dt, float timeScale) {
         tr.localEulerAngles += 0.5f * shakeRotation;
     }
 
-    // 7-8.
+    // The view widens or narrows smoothly; the sky moves along with the camera.
     if (cam) cam->fieldOfView = blend(cam->fieldOfView, camFieldofView, 2.0f * dt);
     oldCarPosition = bike;
     if (skyboxGO) {

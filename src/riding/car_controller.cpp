@@ -72,7 +72,7 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
     const float u = currentSpeed;
     const bool ingame = GameController::gameStatus() == GameStatus::INGAME;
 
-    // 1. Crashed or finished: roll on and slow down.
+    // Crashed or finished: roll on and slow down.
     if (carStatus == CarStatus::CRASHED ||
         (ApplicationController::currentGameType() == GameType::Multiplayer && MultiplayerConnection::GameData &&
          MultiplayerConnection::GameData->SelfFinished)) {
@@ -83,7 +83,7 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
         return;
     }
 
-    // 2. Pedals.
+    // Pedals.
     bool turning = false;
     if (ingame) {
         steeringAngle = InputController::steeringAngle;
@@ -129,30 +129,30 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
         }
     }
 
-    // 3. Coasting drag, also while accelerating.
+    // Coasting drag, also while accelerating.
     if (currentSpeed > baseSpeed && !isChangingGear) currentSpeed -= 5.0f * dt;
 
-    // 4-5. Revolutions and gears.
+    // Revolutions and gears.
     currentRPM = rpmForSpeed();
     stepGears();
 
-    // 6. Acceleration value; a frame without time changes nothing.
+    // Acceleration value; a frame without time changes nothing.
     if (dt > 0.0f)
         acceleration = blend(acceleration, std::clamp((currentSpeed - u) / (dt * 100.0f), -1.0f, 1.0f),
                              5.0f * dt);
 
-    // 7-9.
+    // The front wheel, the body's pose and the move along the road, in that order: the pose leans on the lift.
     stepFrontLift(dt);
     stepPose(dt);
     stepMove(dt);
 
-    // 10-11.
+    // Wheels and the blinking after a hit; then the road's frame and its edges, from the moved position.
     spinTires(dt);
     if (carStatus == CarStatus::BLINKING) stepBlinking(dt);
     stepRoadFrame();
     stepRoadEdges();
 
-    // 12. Sound, counters and score, only in game.
+    // Sound, counters and score, only in game.
     if (ingame) {
         const bool load = currentSpeed >= stats.upgradedMaxSpeed - 3.0f || (!turning && u < currentSpeed);
         if (soundController) {
@@ -173,12 +173,12 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
                 GameController::currentOppositeLaneDuration = 0;
             }
         }
-        // Per frame, not per second: the score depends on the frame rate, as the game has it.
+        // Per step, not per second: with the fixed step that is 60 times a second.
         if (currentSpeed > 60.0f)
             GameController::selfScore += timeScale * currentSpeed * currentSpeed * currentSpeed * 0.000001f;
     }
 
-    // 13. Hard stop at the end of a run.
+    // Hard stop at the end of a run.
     if (InputController::isHardBrake) currentSpeed = blend(currentSpeed, 0.0f, unscaledDt);
 }
 

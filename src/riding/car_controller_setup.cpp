@@ -161,7 +161,7 @@ void CarController::prepareForGame() {
     DataController* player = DataController::instance();
     if (!data) spdlog::error("bike '{}' has no catalogue entry; it rides with default statistics", model);
 
-    // 1-2.
+    // A ride starts with no control held.
     InputController::ResetControls();
     inGame = true;
     carTransform = &transform();
@@ -169,7 +169,7 @@ void CarController::prepareForGame() {
     const bool keepRight = player ? player->trafficDirRight() : true;
     startLaneIndex = gameType == GameType::Missions ? (keepRight ? 2 : 1) : 2;
 
-    // 3.
+    // The upgraded stats, read once per ride.
     if (data) {
         const CachedCarData snapshot(*data);
         xRotationFactor = data->xRotationFactor;
@@ -183,19 +183,19 @@ void CarController::prepareForGame() {
     object().getComponentsInChildren(renderers, true);
     soundController = SoundController::instance();
 
-    // 4.
+    // Only the player's bike is heard.
     if (carType == CarType::PLAYER && soundController && data) {
         soundController->setCarEngineSound(data->engineSoundID, object());
         soundController->startCarEngineSound();
         soundController->fadeInCarEngineVolume();
     }
 
-    // 5-6.
+    // The ride starts at the second gear's speed, except online.
     buildGearTable();
     if (gameType != GameType::Multiplayer && speedAtGears.size() > 1) baseSpeed = speedAtGears[1];
     currentSpeed = baseSpeed;
 
-    // 7.
+    // The exhaust outlets of this template.
     muzzleParticleSystems.clear();
     exhaustControllers.clear();
     for (engine::Transform* outlet : muzzleContainers) {
@@ -214,7 +214,6 @@ void CarController::prepareForGame() {
         }
     }
 
-    // 8.
     SetLights(ApplicationController::currentWeatherType == WeatherType::Night);
     qualityChanged(DataController::qualityLevel());
     SetRider();

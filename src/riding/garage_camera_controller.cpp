@@ -30,7 +30,7 @@ void GarageCameraController::lateUpdate() { orbit(world().time().deltaTime); }
 
 void GarageCameraController::orbit(float dt) {
     if (!_transform || !target) return;
-    // 1. Touches, unless an item list is being dragged.
+    // Touches, unless an item list is being dragged.
     if (!GarageController::isScrollerDragging) {
         const int touches = engine::Input::touchCount();
         if (touches == 1) {
@@ -46,22 +46,22 @@ void GarageCameraController::orbit(float dt) {
             _pinchDist = 0;
         }
     }
-    // 2-3. Yaw about the world's vertical; a pitch step that would leave (0, 60) is dropped whole.
+    // Yaw about the world's vertical; a pitch step that would leave (0, 60) is dropped whole.
     glm::vec3 euler = _transform->localEulerAngles;
     euler.y += cursorVelocity.x * dt;
     const float pitch = euler.x + cursorVelocity.y * dt;
     if (pitch > 0 && pitch < 60) euler.x = pitch;
     _transform->localEulerAngles = euler;
-    // 4-5.
+    // Zoom eases towards its target; the turn slows down by itself.
     targetDistance = std::clamp(targetDistance + cursorVelocity.z, minDistance, maxDistance);
     distance = blend(distance, targetDistance, zoomSpeed * dt);
     cursorVelocity.x = blend(cursorVelocity.x, 0, dampening.x * dt);
     cursorVelocity.y = blend(cursorVelocity.y, 0, dampening.y * dt);
-    // 6. A little further away when the bike is seen from the side.
+    // A little further away when the bike is seen from the side.
     const glm::vec3 f = _transform->forward();
     const float k = std::cos(std::abs(f.x) * glm::pi<float>());
     _transform->localPosition =
         target->position() + _transform->localRotation() * glm::vec3(0, 0, (k - 1) * 0.2f - distance);
-    // 7.
+    // A wheel's zoom counts once.
     cursorVelocity.z = 0;
 }

@@ -97,7 +97,7 @@ void RiderController::step(float dt) {
     const float xRotationFactor = car ? car->xRotationFactor : carController->xRotationFactor;
     const float riderFoldFactor = car ? car->riderFoldFactor : 1.0f;
 
-    // 1. Lean input.
+    // Lean input.
     float target = carController->steeringAngle, rate = 10.0f;
     const float foldScale = clamp01(carController->currentSpeed / 150.0f);
     if (editMode) {
@@ -109,7 +109,7 @@ void RiderController::step(float dt) {
     }
     dirFactor = blend(dirFactor, target, rate * dt);
 
-    // 2. The pelvis slides towards the lean.
+    // The pelvis slides towards the lean.
     if (riderPelvis && pelvisPivot) {
         glm::vec3 at = pelvisPivot->localPosition;
         at.x += xRotationFactor * dirFactor * 0.005f;
@@ -120,7 +120,7 @@ void RiderController::step(float dt) {
         return;
     }
 
-    // 3. The spine folds forward with speed, less as the front wheel rises, and leans.
+    // The spine folds forward with speed, less as the front wheel rises, and leans.
     if (!spinePivot) return;
     const float fold = riderFoldFactor * clamp01(1.0f - 3.0f * carController->frontLiftDuration);
     const glm::vec3 forward = spinePivot->forward();

@@ -6,6 +6,7 @@
 #include "career/missions_manager.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/extensions.h"
 #include "core/racing_controller.h"
 #include "core/x_debug.h"
 #include "engine/core/random.h"
@@ -49,10 +50,6 @@ float sfxVolume() {
     return data ? data->sfxVolume() : 1.0f;
 }
 
-void shuffle(std::vector<AIController*>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
-        std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(engine::Random::range(0, i + 1))]);
-}
 }  // namespace
 
 std::optional<int> TrafficController::currentMissionType() {
@@ -238,7 +235,7 @@ void TrafficController::resetTraffic() {
         nextPoliceSpawnTime = 1;
     }
 
-    shuffle(usableTrafficAI);
+    Extensions::Shuffle(usableTrafficAI);
     if (currentSpawnDistance > 0 && carController) {
         const float bikeZ = carController->transform().localPosition.z;
         for (int tries = 0; tries < 1000 && !usableTrafficAI.empty(); ++tries) {

@@ -22,7 +22,7 @@ struct ParticleSystem;
 }  // namespace engine
 
 // One recorded event of an online run; the byte layout belongs to the online side.
-struct IngameData;
+class IngameData;
 
 class GameController : public engine::Behaviour {
 public:

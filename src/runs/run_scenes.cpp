@@ -21,6 +21,7 @@
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/render_settings.h"
+#include "engine/ui/layout.h"
 #include "riding/camera_controller.h"
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
@@ -162,6 +163,10 @@ void addSoundController(engine::World& world) {
 
 void buildRunScene(engine::World& world, const LevelRecord& level, WeatherType weather) {
     world.setUpdateOrder(runUpdateOrder());
+    // The run's screens are built when it starts; their layouts are read now, with the scene.
+    engine::ui::preloadLayouts({"ui/in_game.json", "ui/run_controls.json", "ui/pause_screen.json", "ui/popup.json",
+                                "ui/game_over.json", "ui/extra_life.json", "ui/store.json", "ui/settings.json",
+                                "ui/racing.json", "ui/police.json", "ui/missions_bar.json"});
     const WeatherRecord& w = level.weather[static_cast<std::size_t>(weather)];
     engine::RenderSettings& render = engine::RenderSettings::current();
     render.ambientLight = w.ambient;

@@ -28,13 +28,18 @@ void writeProfile(const std::filesystem::path& file) {
 
 // Window positions of the controls at 1280x720, as data/ui lays them out.
 constexpr const char* kClicks = R"(
-w 'scene mainmenu loaded'; sleep 2.5
-c 640 655 2.5      # home: Play, after the logo's animation the career map
+w 'scene mainmenu loaded'; sleep 3
+c 640 655          # home: Play, after the logo's animation the career map
+w 'Map Name : Village'; sleep 1
 c 913 180          # the Races tab
 c 1110 357         # its race list: the first race
-c 1053 597 90      # RACE: the race loads two seconds later; the autopilot rides it to the results
-c 430 556 4        # results: Home
-c 640 655 3        # Play: the career map again
+c 1053 597         # RACE: the race loads two seconds later; the autopilot rides it to the results
+w 'run ended: Racing' 1 240; sleep 4
+c 430 556          # results: Home
+w 'scene mainmenu loaded' 2; sleep 3
+c 640 655          # Play: the career map again
+w 'Map Name : Village' 3; sleep 1   # logged twice a time the map opens
+kill -TERM $game   # the last frame's picture is written at the end
 )";
 
 int count(const std::string& text, const std::string& what) {
@@ -52,7 +57,7 @@ TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
     std::string shots;
     for (int f = 300; f <= 6600; f += 300)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
-    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --frames 6660 --screenshot " +
+    const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "career_window_map.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
     std::ifstream logFile(dir / "game.log");

@@ -35,18 +35,24 @@ void writeProfile(const std::filesystem::path& file) {
 // coach's box completes the line being typed, the next one types the next line.
 constexpr const char* kClicks = R"(
 coach() { c 846 608 "${1:-0.6}"; }
-w 'scene mainmenu loaded'; sleep 2.5
+w 'scene mainmenu loaded'; w 'display_tutorial:Scenario'; sleep 2.5
 for line in 1 2 3 4 5 6; do coach; done   # the first step of a player with no bike; its last line points at the garage
 sleep 1.5
-c 124 660 1.5      # home: Garage, through the coach
-c 1126 660 1.5     # garage: Buy the first bike
-coach; coach 1     # the coach greets the first bike, and closes
+c 124 660          # home: Garage, through the coach
+w 'menu: CARSELECT'; sleep 1.5
+c 1126 660         # garage: Buy the first bike
+w 'display_tutorial:SelfMoto'; sleep 1.5
+coach; coach 1     # the coach greets the first bike: its line in full, then it closes
 c 106 664          # Paint
 c 288 555          # the second paint
 c 1126 660         # Buy it
-c 104 124 1.5      # Back home
-c 369 455 2        # Free ride
+c 104 124          # Back home
+w 'menu: PLAYNOWSCREEN'; sleep 1.5
+c 369 455          # Free ride
+w 'menu: FREERIDE_MENU'; sleep 2
 c 640 400          # Village: the ride starts two seconds later
+w 'starting a FreeRide run'; sleep 5
+kill -TERM $game   # the last frame's picture is written at the end
 )";
 
 TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
@@ -58,7 +64,7 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     std::string shots;
     for (int f = 120; f <= 1200; f += 120)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
-    const std::string args = "--profile " + (dir / "profile.db").string() + " --frames 1560 --screenshot " +
+    const std::string args = "--profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "window_ride.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
 

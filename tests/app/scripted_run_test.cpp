@@ -110,6 +110,11 @@ TEST(ScriptedRun, InTheWindowToTheResultsAndTheSameHeadless) {
     const std::string windowResult = endResult(window.output);
     ASSERT_FALSE(windowResult.empty()) << window.output;
     EXPECT_NE(windowResult.find("FreeRide"), std::string::npos);
+    // The script steers past the slow van ahead in its lane; it crashes only after its nitro,
+    // lift and first steers, about 0.4 km on.
+    const auto distance = windowResult.find("distance ");
+    ASSERT_NE(distance, std::string::npos) << windowResult;
+    EXPECT_GT(std::stod(windowResult.substr(distance + 9)), 0.3) << windowResult;
     EXPECT_EQ(windowResult.find("coins 0"), std::string::npos) << "the results pay coins: " << windowResult;
     const Picture s(windowDir / "results.png");
     ASSERT_TRUE(s.surface);

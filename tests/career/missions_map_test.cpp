@@ -55,17 +55,22 @@ TEST_F(MissionsMap, PointsAreDoneCurrentOrLockedAndTheRingSitsOnTheCurrentOne) {
             SCOPED_TRACE(id);
             if (id < c.current) {
                 EXPECT_EQ(plate(id), GameColors::racePointDone);
-                if (id < 100) EXPECT_EQ(line(id), GameColors::racePointDone);
+                if (id < 100) {
+                    EXPECT_EQ(line(id), GameColors::racePointDone);
+                }
             } else if (id == c.current) {
                 EXPECT_EQ(plate(id), GameColors::racePointCurrent);
             } else {
                 EXPECT_EQ(plate(id), GameColors::racePointLocked);
-                if (id < 100) EXPECT_EQ(line(id), GameColors::racePointLine);
+                if (id < 100) {
+                    EXPECT_EQ(line(id), GameColors::racePointLine);
+                }
             }
         }
         EXPECT_EQ(shown(&map.mapRing->object()), c.ring);
-        if (c.ring)
+        if (c.ring) {
             EXPECT_EQ(map.mapRing->anchoredPosition, point(c.current).getComponent<engine::ui::RectTransform>()->anchoredPosition);
+        }
         EXPECT_TRUE(point(c.selected).getComponent<engine::ui::Toggle>()->isOn());
         EXPECT_EQ(map.infoMissionTitle->text, "Mission " + std::to_string(c.selected));
         EXPECT_EQ(shown(map.buttonRace), c.ring) << "after the last mission nothing is offered to start";

@@ -26,7 +26,7 @@ TYPED_TEST(EnumNameTable, EveryValueReadsBackByNameInAnyCaseAndByNumber) {
     EXPECT_FALSE(parseEnum<TypeParam>("no such value"));
 }
 
-TEST(EnumNameTable, NumbersMatchTheGame) {
+TEST(EnumNameTable, NumbersStoredInProfilesAndDataStayFixed) {
     EXPECT_EQ(static_cast<int>(GameType::FreeRide), 5);
     EXPECT_EQ(static_cast<int>(LevelType::Desert2), 6);
     EXPECT_EQ(static_cast<int>(CameraMode::NONE), 4);

@@ -61,6 +61,9 @@ struct Silence {
     bool mute;
     float listener;
 };
+void PrintTo(const Silence& s, std::ostream* os) {
+    *os << s.name << " (volume " << s.volume << (s.mute ? ", muted" : "") << ", listener " << s.listener << ")";
+}
 
 class Silent : public Mixer, public ::testing::WithParamInterface<Silence> {};
 

@@ -31,16 +31,22 @@ struct NameCase {
     SDL_Keycode key;
     const char* name;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "key " << c.key << " named \"" << c.name << '"'; }
 
 class KeyNames : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(KeyNames, MatchTheGamesNames) { EXPECT_EQ(engine::InputReader::keyName(GetParam().key), GetParam().name); }
+TEST_P(KeyNames, AreTheNamesKeyQueriesAndTimelinesUse) { EXPECT_EQ(engine::InputReader::keyName(GetParam().key), GetParam().name); }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyNames,
                          ::testing::Values(NameCase{SDLK_ESCAPE, "escape"}, NameCase{SDLK_c, "c"},
                                            NameCase{SDLK_SPACE, "space"}, NameCase{SDLK_LSHIFT, "left shift"},
                                            NameCase{SDLK_RSHIFT, "right shift"}, NameCase{SDLK_UP, "up"},
-                                           NameCase{SDLK_LEFT, "left"}));
+                                           NameCase{SDLK_LEFT, "left"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST(InputReader, KeysHaveOneFrameEdges) {
     engine::InputReader r;

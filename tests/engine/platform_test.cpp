@@ -88,4 +88,29 @@ TEST(DeviceInfo, SecureRandomBytesDiffer) {
     EXPECT_NE(a, b);
 }
 
+TEST(Links, OpensOnlyAddressesTheGameMayTalkTo) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://lanesplit.example/store", true},
+        {"HTTPS://lanesplit.example/social", true},
+        {"http://127.0.0.1:8080/page", true},
+        {"http://lanesplit.example/store", false},  // plain http leaves the machine
+        {"https://user:secret@lanesplit.example/", false},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://lanesplit.example/a b", false},
+        {"https://lanesplit.example/\n--flag", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        engine::Links links;
+        EXPECT_EQ(links.open(c.url), c.opened) << c.url;
+        EXPECT_EQ(links.opened().size(), c.opened ? 1u : 0u) << c.url;
+    }
+}
+
 }  // namespace

@@ -53,6 +53,21 @@ TEST(UiLayout, TogglesJoinTheirGroupByPath) {
     EXPECT_EQ(aChanges, std::vector<bool>{false});
 }
 
+// A scene reads its layouts as it loads; the build that follows uses that copy, and a file
+// changed afterwards is read again, never built from the old copy.
+TEST(UiLayout, APreloadedLayoutServesTheNextBuildOnly) {
+    TempDataDir data;
+    auto layout = [](const char* text) {
+        return std::string(R"({"name": "label", "components": [{"type": "Text", "text": ")") + text + R"("}]})";
+    };
+    data.write("ui/label.json", layout("as loaded"));
+    preloadLayouts({"ui/label.json"});
+    data.write("ui/label.json", layout("changed"));
+    engine::World world;
+    EXPECT_EQ(loadLayout(world, "ui/label.json")->getComponent<Text>()->text, "as loaded");
+    EXPECT_EQ(loadLayout(world, "data/ui/label.json")->getComponent<Text>()->text, "changed");
+}
+
 TEST(UiLayout, BadLayoutNamesFileAndElement) {
     TempDataDir data;
     const std::string head = R"({"name": "menu", "components": [{"type": "Canvas"}], "children": [{"name": "panel", )";

@@ -161,8 +161,9 @@ TEST_F(GarageCamera, ADragAndAWheelZoomShowTheBikeFromElsewhereAndCloser) {
         engine::OffscreenSurface surface(1280, 720);
         renderer.draw(surface.renderer(), 1280, 720, *world, 0.0f);
         SDL_RenderFlush(surface.renderer());
-        if (const char* keep = std::getenv("LANESPLIT_PICTURES"))
+        if (const char* keep = std::getenv("LANESPLIT_PICTURES")) {
             EXPECT_TRUE(surface.savePng(std::filesystem::path(keep) / name));
+        }
         const SDL_Surface* s = surface.surface();
         std::vector<Uint8> pixels(static_cast<const Uint8*>(s->pixels),
                                   static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);

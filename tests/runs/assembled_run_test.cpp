@@ -166,10 +166,18 @@ TEST_F(AssembledRun, EachButtonOfThePauseAndResultsScreensLandsOnItsSceneAndFlag
         }
         engine::ui::click(world, c.button);
         EXPECT_EQ(world.pendingScene(), c.scene);
-        if (c.flag) EXPECT_TRUE(*c.flag);
-        if (c.scene) EXPECT_EQ(world.time().timeScale, 1.0f);
-        if (std::string(c.name) == "pause home") EXPECT_EQ(MenuController::menuState, MenuState::PLAYNOWSCREEN);
-        if (!c.scene) EXPECT_EQ(GC::gameStatus(), GameStatus::STARTING) << "the run starts again in place";
+        if (c.flag) {
+            EXPECT_TRUE(*c.flag);
+        }
+        if (c.scene) {
+            EXPECT_EQ(world.time().timeScale, 1.0f);
+        }
+        if (std::string(c.name) == "pause home") {
+            EXPECT_EQ(MenuController::menuState, MenuState::PLAYNOWSCREEN);
+        }
+        if (!c.scene) {
+            EXPECT_EQ(GC::gameStatus(), GameStatus::STARTING) << "the run starts again in place";
+        }
         if (c.flag) *c.flag = false;
     }
 }

@@ -9,6 +9,9 @@
 #include "run_scene_fixture.h"
 #include "runs/run_scenes.h"
 
+// Beside the enumeration (the global namespace), where the test's parameter printing looks.
+void PrintTo(LevelType level, std::ostream* os) { *os << enumName(level); }
+
 namespace {
 
 std::size_t objectsIn(const engine::World& world) {

@@ -25,7 +25,6 @@
 namespace {
 
 using GC = GameController;
-constexpr float kFrame = RunSceneTest::kFrame;
 
 // A free ride in a run scene with its real bike and traffic: a car stopped in the bike's lane
 // ahead is run into, the bike crashes, and the second-chance offer opens.

@@ -25,7 +25,6 @@
 namespace {
 
 using GC = GameController;
-constexpr float kFrame = RunSceneTest::kFrame;
 
 struct RunControls : RunSceneTest {
     RunControls() {

@@ -32,7 +32,6 @@
 namespace {
 
 using GC = GameController;
-constexpr float kFrame = RunSceneTest::kFrame;
 
 struct RunFixture : RunSceneTest {
     int started = 0, paused = 0, resumed = 0, ended = 0, restarted = 0;

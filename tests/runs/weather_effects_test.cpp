@@ -34,6 +34,10 @@ struct Emission {
     float rain, spray, snow;
     bool lens;
 };
+void PrintTo(const Emission& e, std::ostream* os) {
+    *os << "quality " << e.quality << ": rain " << e.rain << ", spray " << e.spray << ", snow " << e.snow
+        << (e.lens ? ", drops on the lens" : "");
+}
 
 class EmissionByQuality : public WeatherRun, public ::testing::WithParamInterface<Emission> {};
 

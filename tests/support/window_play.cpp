@@ -12,18 +12,20 @@ bool have(const char* tool) { return std::system(("command -v " + std::string(to
 bool haveWindowTools() { return have("xvfb-run") && have("xdotool"); }
 
 int playInWindow(const std::string& gameArgs, const std::string& clicks, const std::filesystem::path& dir,
-                 const std::filesystem::path& log) {
+                 const std::filesystem::path& log, const std::string& screen) {
     const auto script = dir / "play.sh";
     {
         std::ofstream out(script);
         out << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}\n"
             << LANESPLIT_BINARY_DIR "/lanesplit " << gameArgs << " >" << log.string() << " 2>&1 &\ngame=$!\n"
             << "c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }\n"
-            << "w() { for i in $(seq 600); do grep -qF -- \"$1\" " << log.string()
-            << " && return 0; sleep 0.1; done; echo \"timed out waiting for $1\" >&2; }\n"
+            << "w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ \"$(grep -cF -- \"$1\" '" << log.string()
+            << "')\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done; "
+               "echo \"timed out waiting for $1 ${2:-1} times; the game's log:\" >&2; cat '" << log.string()
+            << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
             << clicks << "\nwait $game\n";
     }
-    return std::system(("xvfb-run -a -s '-screen 0 1280x720x24' bash " + script.string()).c_str());
+    return std::system(("xvfb-run -a -s '-screen 0 " + screen + "x24' bash " + script.string()).c_str());
 }
 
 }  // namespace test

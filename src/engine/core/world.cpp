@@ -144,8 +144,7 @@ void World::frame(float realDelta, bool drawn) {
 
 void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)(), bool Behaviour::*none) {
     const auto runs = [none](const Behaviour* b) {
-        // enabledCalled_ stands for isActiveAndEnabled() without walking up the parents.
-        return !(b->*none) && b->started_ && b->enabledCalled_ && !b->object_->destroyed_;
+        return !(b->*none) && b->started_ && !b->object_->destroyed_ && b->isActiveAndEnabled();
     };
     FrameTimings& timings = FrameTimings::current();
     if (!timings.enabled()) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace engine::data {
 
@@ -36,8 +38,10 @@ nlohmann::json loadJson(std::string_view relativePath) {
         if (part == "..") throw ContentError(name + ": not a path inside the data folder");
     std::ifstream in(dataDir() / rel, std::ios::binary);
     if (!in) throw ContentError(name + ": missing");
+    // Read whole first: parsing from the stream itself goes a character at a time.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw ContentError(name + ": malformed JSON (" + e.what() + ")");
     }

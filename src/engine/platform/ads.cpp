@@ -101,7 +101,7 @@ void Ads::load(bool isRewarded) {
     const bool fills = isRewarded ? rewardedReady : interstitialReady;
     (isRewarded ? rewardedLoaded_ : interstitialLoaded_) = fills;
     UnitEvents& events = isRewarded ? rewarded : interstitial;
-    AdInfo info{isRewarded ? "rewarded_video" : "interstitial"};
+    const AdInfo info{isRewarded ? "rewarded_video" : "interstitial", "desktop", std::nullopt};
     if (fills)
         events.ready.raise(info);
     else if (isRewarded)
@@ -119,8 +119,8 @@ void Ads::show(World& world, bool isRewarded, const std::string& placement) {
         return;
     }
     (isRewarded ? rewardedLoaded_ : interstitialLoaded_) = false;
-    auto s = std::make_shared<Showing>(Showing{this, isRewarded, {isRewarded ? "rewarded_video" : "interstitial"}, nullptr});
-    s->info.revenue = 0.0;
+    auto s = std::make_shared<Showing>(
+        Showing{this, isRewarded, {isRewarded ? "rewarded_video" : "interstitial", "desktop", 0.0}, nullptr});
     Object* root = world.createObject("advert", nullptr, false);
     root->keepAcrossLoads();
     auto& canvas = root->addComponent<ui::Canvas>();

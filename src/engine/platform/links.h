@@ -1,6 +1,6 @@
 #pragma once
-// Opening a web address (a store page, a social page) stand-in: only http and https
-// addresses are taken; each is kept and logged, anything else is refused and logged.
+// Opening a web address (a store page, a social page) stand-in: only an address the game may
+// talk to (engine::refusedUrl) is taken; each is kept and logged, anything else is refused and logged.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +9,7 @@ namespace engine {
 
 class Links {
 public:
-    // False (nothing opened) for an address that is not http(s).
+    // False (nothing opened) for a refused address.
     bool open(std::string_view url);
     const std::vector<std::string>& opened() const { return opened_; }
 

@@ -18,10 +18,9 @@ void fitWindowSize(int& width, int& height, int usableWidth, int usableHeight) {
 }
 
 Window::Window(const WindowOptions& o) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE;
     int width = o.width, height = o.height;
-    if (SDL_Rect usable; !o.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         fitWindowSize(width, height, usable.w, usable.h);
         if (width != o.width || height != o.height)
             spdlog::info("window {}x{} does not fit the display's {}x{}: {}x{}", o.width, o.height, usable.w,
@@ -44,6 +43,33 @@ Window::Window(const WindowOptions& o) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     spdlog::info("window {}x{} with the {} renderer", width, height, info.name);
+    if (o.fullscreen) setFullscreen(true);
+}
+
+void Window::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        // SDL reports the display's size for a fullscreen window at once, but without a window
+        // manager that honours fullscreen the window keeps its size and the game would draw a
+        // display-sized picture into it. Grown to the display first, it is the size SDL says.
+        if (SDL_Rect display; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        spdlog::warn("fullscreen: {}", SDL_GetError());
+        return;
+    }
+    if (!on && windowed_.w > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    int width = 0, height = 0;
+    size(width, height);
+    spdlog::info("{} at {}x{}", on ? "fullscreen" : "windowed", width, height);
 }
 
 void Window::keepScreenOn(bool on) {

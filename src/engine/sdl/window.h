@@ -27,6 +27,9 @@ public:
     // Drawable size in pixels.
     void size(int& width, int& height) const;
     void present() const { SDL_RenderPresent(renderer_); }
+    bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    // Fills the display, or goes back to the window it was.
+    void setFullscreen(bool on);
     // The desktop's screen saver stays off while on is set.
     void keepScreenOn(bool on);
 
@@ -34,6 +37,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool screenKeptOn_ = true;  // SDL starts with the screen saver off
+    SDL_Rect windowed_{};       // where the window was before it went fullscreen
 };
 
 }  // namespace engine

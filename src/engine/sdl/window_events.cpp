@@ -1,7 +1,6 @@
 #include "engine/sdl/window_events.h"
 
 #include <SDL2/SDL.h>
-#include <spdlog/spdlog.h>
 
 #include "engine/core/world.h"
 #include "engine/sdl/audio_mixer.h"
@@ -46,12 +45,7 @@ bool WindowEvents::poll(int screenHeight) {
     return open;
 }
 
-void WindowEvents::toggleFullscreen() {
-    SDL_Window* w = window_.window();
-    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        spdlog::warn("fullscreen toggle: {}", SDL_GetError());
-}
+void WindowEvents::toggleFullscreen() { window_.setFullscreen(!window_.fullscreen()); }
 
 // The mouse drives the interface as pointer 0 (top-left pixel coordinates, as the interface
 // tree lays out; the input snapshot's touch has its origin bottom-left).

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -179,15 +181,40 @@ Object* buildTree(World& world, const nlohmann::json& json, const std::string& f
     return top;
 }
 
+// Layouts parsed ahead by the scene being loaded, each handed out once: later builds read the
+// file again, so a layout changed on disk is never built from an old copy.
+std::map<std::string, nlohmann::json, std::less<>>& preloaded() {
+    static std::map<std::string, nlohmann::json, std::less<>> documents;
+    return documents;
+}
+
+std::string preloadKey(std::string_view relativePath) {
+    return (data::dataDir() / data::displayName(relativePath).substr(5)).string();  // past "data/"
+}
+
+nlohmann::json layoutDocument(std::string_view relativePath) {
+    if (auto it = preloaded().find(preloadKey(relativePath)); it != preloaded().end()) {
+        nlohmann::json document = std::move(it->second);
+        preloaded().erase(it);
+        return document;
+    }
+    return data::loadJson(relativePath);
+}
+
 }  // namespace
 
+void preloadLayouts(std::initializer_list<std::string_view> relativePaths) {
+    preloaded().clear();  // what the last scene did not use
+    for (std::string_view path : relativePaths) preloaded()[preloadKey(path)] = data::loadJson(path);
+}
+
 Object* loadLayout(World& world, std::string_view relativePath, Object* parent) {
-    return buildTree(world, data::loadJson(relativePath), data::displayName(relativePath), "", parent);
+    return buildTree(world, layoutDocument(relativePath), data::displayName(relativePath), "", parent);
 }
 
 Object* loadLayoutElement(World& world, std::string_view relativePath, std::string_view elementPath, Object* parent) {
     const std::string file = data::displayName(relativePath);
-    const auto json = data::loadJson(relativePath);
+    const auto json = layoutDocument(relativePath);
     const nlohmann::json* at = &json;
     std::string parentPath;
     std::string_view rest = elementPath;

@@ -9,6 +9,7 @@
 // game widgets add theirs with registerComponentType. Unknown types or fields, and bad
 // values, throw data::ContentError naming the file and the element path.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct LayoutContext {
     // Runs after the whole tree is built (links by path, e.g. a toggle's group).
     std::vector<std::function<void()>> afterBuild;
 };
+
+// Parses the layouts now (a scene's builder, so that its first frame need not); the next
+// build of each uses that copy, later ones read the file again.
+void preloadLayouts(std::initializer_list<std::string_view> relativePaths);
 
 // Builds the tree under parent (nullptr = a root object) and returns its top element.
 Object* loadLayout(World& world, std::string_view relativePath, Object* parent = nullptr);

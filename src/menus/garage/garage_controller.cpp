@@ -85,7 +85,7 @@ void GarageController::displaySelectedCar() {
         xDebug::LogError("garage: the bike catalogue is empty");
         return;
     }
-    // 1. The pending item belonged to the bike going away.
+    // The pending item belonged to the bike going away.
     currentGarageItem = nullptr;
     if (currentCarGO) {
         currentCarGO->setActive(false);
@@ -94,7 +94,7 @@ void GarageController::displaySelectedCar() {
     currentCarGO = nullptr;
     currentCar = nullptr;
 
-    // 2. The turntable's bike stands still: it is a template, not a ride.
+    // The turntable's bike stands still: it is a template, not a ride.
     currentCarGO = engine::Resources::instantiate("Cars/" + car->model, carContainer);
     currentCar = currentCarGO ? currentCarGO->getComponent<CarController>() : nullptr;
     if (currentCar) {
@@ -105,7 +105,7 @@ void GarageController::displaySelectedCar() {
         currentCarGO->transform.localEulerAngles = glm::vec3(0.0f);
     }
 
-    // 3. The options of this bike; the lists are rebuilt from these when a tab opens.
+    // The options of this bike; the lists are rebuilt from these when a tab opens.
     colors = car->availableColors;
     decals = car->availableDecals;
     tires = car->availableTires;
@@ -113,7 +113,7 @@ void GarageController::displaySelectedCar() {
     if (const CarDecal* d = car->lastSelectedDecal()) lastSelectedUsableDecal = decals[static_cast<std::size_t>(d->index)];
     if (const CarTire* t = car->lastSelectedTire()) lastSelectedUsableTires = tires[static_cast<std::size_t>(t->index)];
 
-    // 4-6.
+    // The panels and the chosen options follow the new bike.
     if (currentCar) currentCar->turnStopsOn();
     updateCarStats();
     clearItemLists();
@@ -122,7 +122,7 @@ void GarageController::displaySelectedCar() {
     if (!tires.empty()) setCarTire(lastSelectedUsableTires);
     if (!colors.empty()) setCarColor(lastSelectedUsableColor);
 
-    // 7-9.
+    // What the bike's ownership shows: its extra life, sharing, price and buy bar.
     if (extraLifeSprite) extraLifeSprite->color = {1, 1, 1, car->hasExtraLife ? 1.0f : 0.2f};
     const bool owned = car->isPurchased();
     show(shareIcon, owned);
@@ -133,7 +133,7 @@ void GarageController::displaySelectedCar() {
         testDriveText->text =
             replaced(engine::Localization::instance().get("freecardescription"), "%1", std::to_string(hours));
 
-    // 10. Only an owned bike becomes the player's bike.
+    // Only an owned bike becomes the player's bike.
     if (owned) {
         lastSelectedUsableCarIndex = currentCarIndex;
         if (data) data->setLastSelectedCarModel(car->model);
@@ -143,7 +143,7 @@ void GarageController::displaySelectedCar() {
         activatePurchaseBar(nullptr);
     }
 
-    // 11.
+    // The garage lights the bike's lamps whatever the time of day of the last ride.
     auto& globals = engine::ShaderGlobals::current();
     globals.floats["_Lights"] = 1;
     globals.floats["_TrafficLights"] = 1;

@@ -85,10 +85,10 @@ std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& mode
         xDebug::LogError("bike picture: the stand has no bike position or camera");
         return nullptr;
     }
-    // 1. Bikes of earlier pictures this frame are still there until the frame ends.
+    // Bikes of earlier pictures this frame are still there until the frame ends.
     for (const auto& child : carPosTransform->children()) child->setActive(false);
 
-    // 2. The model may come from the server: only a catalogue model names a template.
+    // The model may come from the server: only a catalogue model names a template.
     const CarData* data = ApplicationController::getCarWithModel(model);
     if (!data) {
         xDebug::LogError("bike picture: the bike catalogue is empty");
@@ -107,12 +107,12 @@ std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& mode
     carGO->transform.localPosition = glm::vec3(0.0f);
     carGO->transform.localEulerAngles = glm::vec3(0.0f);
 
-    // 3.
+    // An option the bike does not have falls back to its first, logged.
     if (const CarColor* c = optionOrFirst(data->availableColors, colorID, "colour", data->model)) carController->setColor(*c);
     if (const CarDecal* d = optionOrFirst(data->availableDecals, decalID, "decal", data->model)) carController->setDecal(*d);
     if (const CarTire* t = optionOrFirst(data->availableTires, tireID, "tyre", data->model)) carController->setTires(*t);
 
-    // 4. The camera's background is transparent black, so the picture is cleared to it.
+    // The camera's background is transparent black, so the picture is cleared to it.
     auto target = engine::RenderTexture::getTemporary(width, height, depthBits);
     std::shared_ptr<Picture> picture;
     if (ExtRenderTexture::Render(*camOrtho, target)) {
@@ -123,7 +123,7 @@ std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& mode
     }
     ExtRenderTexture::ReleaseTemporary(target, kReleaseDelay);
 
-    // 5. Hidden at once, so no frame updates or draws it before it is gone.
+    // Hidden at once, so no frame updates or draws it before it is gone.
     carGO->setActive(false);
     carGO->destroy();
     carGO = nullptr;

@@ -1,2 +1,0 @@
-// Placeholder until the game code lands; dropped at merge.
-namespace core {}
