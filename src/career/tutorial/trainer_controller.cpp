@@ -326,7 +326,7 @@ engine::Task TrainerController::arrowBounce(float offset) {
     // Heights above the target, in layout units; our y counts down.
     const float base = kArrowRise + offset;
     for (;;) {
-        for (const auto [from, to] : {std::pair{base + 50.0f, base}, std::pair{base, base + 50.0f}})
+        for (const auto& [from, to] : {std::pair{base + 50.0f, base}, std::pair{base, base + 50.0f}})
             for (float t = 0; t < kBounceSeconds; t += world().time().deltaTime) {
                 if (arrow) arrow->anchoredPosition.y = -sinLerp(from, to, t / kBounceSeconds);
                 co_await engine::nextFrame();
