@@ -56,8 +56,12 @@ TEST_F(CareerMapTest, TheChosenRaceShowsItsCoachingStep) {
         point->getComponent<engine::ui::Toggle>()->setIsOn(true);
         run(0.1f);
         EXPECT_EQ(TrainerController::isOpen(), c.step.has_value());
-        if (c.step) EXPECT_EQ(TrainerController::instance()->currentType, *c.step);
-        if (c.step && *c.step == TrainingTypes::Upgrade) EXPECT_TRUE(map().mapGarageUpgrade->activeSelf());
+        if (c.step) {
+            EXPECT_EQ(TrainerController::instance()->currentType, *c.step);
+        }
+        if (c.step && *c.step == TrainingTypes::Upgrade) {
+            EXPECT_TRUE(map().mapGarageUpgrade->activeSelf());
+        }
         if (TrainerController::isOpen()) {
             for (int i = 0; i < 20 && TrainerController::isOpen(); ++i) {
                 TrainerController::instance()->buttonNextClicked();
