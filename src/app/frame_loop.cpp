@@ -13,6 +13,10 @@
 #include "app/quit_signal.h"
 #include "app/screenshot.h"
 #include "engine/sdl/window_events.h"
+#if LANESPLIT_DEBUG_TOOLS
+#include "engine/debug/debug_overlay.h"
+#include "engine/platform/platform.h"
+#endif
 #include "engine/core/fixed_steps.h"
 #include "engine/core/display_settings.h"
 #include "engine/core/frame_pacing.h"
@@ -120,6 +124,10 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     addGameClipNames(audio.clips());
     int width = o.windowWidth, height = o.windowHeight;
     float elapsed = engine::Time::fixedStep;
+#if LANESPLIT_DEBUG_TOOLS
+    std::optional<engine::DebugOverlay> console;
+    if (o.debugConsole) console.emplace(window.window(), window.renderer(), engine::Platform::current().debugConsole);
+#endif
     world.setDrawHook([&] {
         // Particles are only drawn, so they follow the real time between drawn frames.
         {
@@ -128,9 +136,15 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         }
         const engine::FrameTimings::Scope timed("interface");
         interface.draw(world);
+#if LANESPLIT_DEBUG_TOOLS
+        if (console) console->draw();
+#endif
     });
     const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
     engine::WindowEvents events(window, world, input, pointers, audio);
+#if LANESPLIT_DEBUG_TOOLS
+    if (console) events.setFilter(&*console);
+#endif
 
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace();
@@ -151,7 +165,8 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         last = now;
         elapsed = std::min(static_cast<float>(real), engine::Time::maximumDeltaTime);
         // The frame of a screenshot or the last frame is drawn as it is stepped.
-        const int due = std::min<long>(steps.add(real), stepsUntilDrawn(world, o));
+        const long offered = world.time().captureFramerate > 0 ? 1 : steps.add(real);
+        const int due = std::min<long>(offered, stepsUntilDrawn(world, o));
         steps.take(due);
         for (int i = 0; i < due; ++i) {
             engine::Input::set(script      ? script->next()

@@ -15,6 +15,9 @@
 #include "app/quit_signal.h"
 #include "app/run_start.h"
 #include "core/loader_controller.h"
+#if LANESPLIT_DEBUG_TOOLS
+#include "core/debug/debug_tools.h"
+#endif
 #include "menus/hub/menu_scene.h"
 #include "engine/core/frame_timings.h"
 #include "engine/core/random.h"
@@ -89,6 +92,12 @@ int main(int argc, char** argv) {
         // from the menu scene at once.
         const auto choice = parseRunChoice(options.run);
         app::startGame(world, choice ? kMenuSceneName : kLoaderSceneName);
+#if LANESPLIT_DEBUG_TOOLS
+        if (options.debugConsole) {
+            startDebugTools();
+            spdlog::info("debug console on: F1 opens it");
+        }
+#endif
         if (choice && !app::startRun(world, *choice)) return EXIT_FAILURE;
         const int code = options.headless ? app::runHeadless(world, options, std::move(script))
                                           : app::runWindow(world, options, std::move(script));

@@ -100,6 +100,9 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_option("--run", o.run, "Start a run at once: GAMETYPE,LEVEL,WEATHER (e.g. FreeRide,Village,Night)")
         ->check(checkRunChoice);
     cli.add_option("--input", o.input, "Play this recorded input timeline (JSON)")->check(CLI::ExistingFile);
+#if LANESPLIT_DEBUG_TOOLS
+    cli.add_flag("--debug-console", o.debugConsole, "Developer tools: the debug console (F1) and the debug scenes");
+#endif
     cli.add_flag("--timings", o.timings, "Log each phase's mean and worst time every 600 frames and at exit");
     cli.add_flag("--autopilot", o.autopilot, "Ride the player's bike by itself (test aid, with --run)");
     std::vector<std::string> shots;

@@ -23,6 +23,7 @@ struct Options {
     bool autopilot = false;        // the bike rides itself instead of the devices (test aid)
     std::map<long, std::filesystem::path> shots;  // frame number -> PNG written after that frame
     bool timings = false;          // log where the frames' time goes
+    bool debugConsole = false;     // the developer's console and debug scenes (builds with the debug tools)
 };
 
 // Either the options or the exit code to leave with (0 after --help, 2 for bad usage;

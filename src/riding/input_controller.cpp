@@ -122,7 +122,7 @@ void InputController::backButton() {
 void InputController::steer(float dt) {
     const RunParts::TutorialController& tutorial = GameController::parts.tutorialController;
     const int step = tutorial.tutorialStep ? tutorial.tutorialStep() : -1;
-    const auto tutorialButtonClicked = [&tutorial] {
+    const auto tutorialButtonClicked = [&] {
         if (tutorial.tutorialButtonClicked) tutorial.tutorialButtonClicked();
     };
     switch (controlMode) {

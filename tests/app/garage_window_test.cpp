@@ -20,33 +20,34 @@
 namespace {
 
 // A player who has seen the intro, has a name and level 8 (free ride is open) and no bike yet. The coaching steps
-// of the garage and the free-ride screen are switched off; the race camera looks from behind.
+// of the garage, the free-ride screen and the police mode are switched off; the race camera looks from behind.
 void writeProfile(const std::filesystem::path& file) {
     auto store = engine::KeyValueStore::openFile(file);
     store->setString("name", "Rider");
     store->setFloat("playerLevel", 8.0f);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"scenarioVideo", "trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade"})
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade",
+                             "trainingPoliceMode"})
         store->setBool(flag, false);
 }
 
-// Window positions of the controls at 1280x720, as data/ui lays them out. The coach's back
-// button closes a coaching step where one is shown.
+// Window positions of the controls at 1280x720, as data/ui lays them out. Each tap on the
+// coach's box completes the line being typed, the next one types the next line.
 constexpr const char* kClicks = R"(
-coach() { c 104 124 "$@"; }
-w 'scene mainmenu loaded'; sleep 3
-coach              # the first step of a player with no bike
-c 124 660          # home: Garage
+coach() { c 846 608 "${1:-0.6}"; }
+w 'scene mainmenu loaded'; w 'display_tutorial:Scenario'; sleep 2.5
+for line in 1 2 3 4 5 6; do coach; done   # the first step of a player with no bike; its last line points at the garage
+sleep 1.5
+c 124 660          # home: Garage, through the coach
 w 'menu: CARSELECT'; sleep 1.5
 c 1126 660         # garage: Buy the first bike
-w 'display_tutorial:SelfMoto'; sleep 1
-coach              # the coach greets the first bike
+w 'display_tutorial:SelfMoto'; sleep 1.5
+coach; coach 1     # the coach greets the first bike: its line in full, then it closes
 c 106 664          # Paint
 c 288 555          # the second paint
 c 1126 660         # Buy it
 c 104 124          # Back home
 w 'menu: PLAYNOWSCREEN'; sleep 1.5
-coach              # a coaching step of the home screen
 c 369 455          # Free ride
 w 'menu: FREERIDE_MENU'; sleep 2
 c 640 400          # Village: the ride starts two seconds later

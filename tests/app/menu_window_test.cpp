@@ -1,5 +1,6 @@
 // The built game in a real window under Xvfb, driven with the mouse (xdotool): a fresh profile
-// opens on the menu, and a player at level 7 rides a free ride from the menu and comes home.
+// is coached from the menu to the garage, and a player at level 7 meets a locked mode, rides a
+// free ride from the menu and comes home.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -113,7 +114,7 @@ struct Shot {
     }
 };
 
-TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroToTheMenuAndALockedModeSaysItsLevel) {
+TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) {
     if (!haveTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     layOut();
     test::TempDir dir;
@@ -125,24 +126,27 @@ TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroToTheMenuAndALockedModeSaysItsL
     s.pause(1.5);
     s.click(at("ProfileEditorScreen/container/back"));
     s.waitFor("display_tutorial:Scenario");
-    s.click(at("TrainerScreen/container/back"));
-    s.click(at("MainMenu/container/modes/BtnFreeRide/Lock"));
-    s.waitFor("message box: Warning");
-    s.pause(0.5);
-    const auto shot = dir / "home.png";
+    s.pause(1.2);  // the coach fades in
+    // Each tap completes the line being typed, the next one types the next line; the fourth
+    // line points at the garage button.
+    for (int tap = 0; tap < 6; ++tap) s.click(at("TrainerScreen/container/box"));
+    s.pause(1.5);
+    s.click(at("MainMenu/container/garage"));
+    s.waitFor("menu: CARSELECT");
+    s.waitFor("display_tutorial:FirstMotoBuy");
+    s.pause(2.0);  // the circle closes on the buy button
+    const auto shot = dir / "garage.png";
     ASSERT_EQ(s.run(shot.string()), 0) << s.log();
 
     auto profile = engine::KeyValueStore::openFile(dir / "profile.db");
     EXPECT_EQ(profile->getInt("Landing_CharacterShown"), 1);
+    EXPECT_EQ(profile->getInt("Landing_GarageButtonShown"), 1);
     EXPECT_FALSE(profile->getBool("trainingScenario", true)) << "the coach's first step was seen";
 
-    const Shot home(shot);
-    ASSERT_TRUE(home.surface) << IMG_GetError();
-    EXPECT_EQ(home.surface->w, kWidth);
-    EXPECT_GT(home.near(at("Popup/container/panel"), {0x20, 0x28, 0x33}), 1000) << "the message box";
-    // The top bar's coin icon, dimmed under the message box's shade (#000000c0).
-    EXPECT_GT(home.near(at("TopBar/container/stats/coins/icon"), {63, 48, 0}, 12), 200) << "the coin icon";
-    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / "fresh-home.png", std::filesystem::copy_options::overwrite_existing);
+    const Shot garage(shot);
+    ASSERT_TRUE(garage.surface) << IMG_GetError();
+    EXPECT_EQ(garage.surface->w, kWidth);
+    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / "fresh-garage.png", std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
@@ -159,6 +163,9 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
     Session s{dir, {}};
     s.waitFor("menu: PLAYNOWSCREEN");
     s.pause(1.0);
+    s.click(at("MainMenu/container/modes/BtnOnlineRaces/Lock"));  // online races open at level 9
+    s.waitFor("message box: Warning");
+    s.key("Escape");
     s.click(at("MainMenu/container/modes/BtnFreeRide"));
     s.waitFor("menu: FREERIDE_MENU");
     s.click(at("FreeRide/container/maps/Village"));

@@ -6,6 +6,7 @@
 
 #include "../menus/menu_scene_fixture.h"
 #include "career/missions/missions_controller.h"
+#include "career/tutorial/trainer_controller.h"
 #include "career/missions_manager.h"
 #include "core/game_colors.h"
 #include "core/loading_controller.h"
@@ -153,6 +154,27 @@ TEST_F(MissionsMap, AfterTheLastMissionStartDoesNothing) {
     EXPECT_FALSE(LoadingController::isOpen());
     EXPECT_TRUE(MissionsController::isOpen());
     EXPECT_EQ(MenuController::menuState, MenuState::MISSIONS_MENU);
+}
+
+TEST_F(MissionsMap, WhileTheMapLessonIsDueTheCoachPointsAtTheCurrentMission) {
+    knownPlayer();
+    prefs().setFloat("playerLevel", 3.0f);
+    prefs().setInt("currentMissionId", 7);
+    openMenu();
+    frames(3);
+    ASSERT_TRUE(prefs().getBool("trainingMap", true));
+    engine::ui::click(world, "MainMenu/container/modes/BtnMissions");
+    frames(10);
+    EXPECT_FALSE(TrainerController::isOpen()) << "the hint waits 0.3 s";
+    frames(15);
+    ASSERT_TRUE(TrainerController::isOpen());
+    EXPECT_EQ(TrainerController::instance()->currentType, TrainingTypes::ShowFirstRaceFromRaceSelect);
+    EXPECT_TRUE(prefs().getBool("firstRaceFromMap", false));
+    frames(100);  // half a second, then the circle closes in 0.8 s and the arrow follows
+    engine::Object* pass = world.find("TrainerScreen/container/eventToggle");  // the point is a toggle
+    ASSERT_TRUE(pass->activeSelf());
+    EXPECT_LT(glm::distance(engine::ui::screenRect(*pass).center(), engine::ui::screenRect(point(7)).center()), 1.0f)
+        << "over mission 7's point";
 }
 
 TEST_F(MissionsMap, BackGoesHome) {

@@ -1,10 +1,7 @@
 // The mission map and the mission strip drawn by the off-screen renderer, as a player sees
 // them; LANESPLIT_PICTURES keeps the pictures for a look.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
-#include <SDL2/SDL_image.h>
+#include <algorithm>
+#include <string>
 
 #include "../menus/menu_scene_fixture.h"
 #include "../runs/run_scene_fixture.h"
@@ -17,15 +14,14 @@
 #include "engine/ui/lookup.h"
 #include "engine/ui/walk.h"
 #include "riding/traffic_controller.h"
+#include "support/picture_file.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-Surface draw(engine::World& world, const test::TempDir& dir, const std::string& name) {
-    const char* keep = std::getenv("LANESPLIT_PICTURES");
-    const auto file = (keep ? std::filesystem::path(keep) : dir.path()) / (name + ".png");
+// Draws the world at 1280 × 720 and reads the picture back.
+test::Picture draw(engine::World& world, const test::TempDir& dir, const std::string& name) {
+    const auto file = test::pictureFolder(dir.path()) / (name + ".png");
     engine::RenderSettings::current() = {};
     engine::Screen::current() = {1280, 720, 0, 0, 1280, 720};
     engine::OffscreenSurface surface(1280, 720);
@@ -33,21 +29,15 @@ Surface draw(engine::World& world, const test::TempDir& dir, const std::string& 
     scene.draw(surface.renderer(), 1280, 720, world, 0.0f);
     engine::InterfaceRenderer(surface.renderer()).draw(world);
     EXPECT_TRUE(surface.savePng(file));
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
-    if (loaded) SDL_FreeSurface(loaded);
-    return rgba;
+    return test::Picture(file);
 }
 
 // Bright (text) pixels inside the element's rect.
-int textIn(const SDL_Surface& s, const engine::Object& element) {
+int textIn(const test::Picture& picture, const engine::Object& element) {
     const engine::ui::Rect r = engine::ui::screenRect(element);
     int n = 0;
-    for (int y = std::max(0, int(r.y)); y < std::min(s.h, int(r.y + r.h)); ++y)
-        for (int x = std::max(0, int(r.x)); x < std::min(s.w, int(r.x + r.w)); ++x) {
-            const auto* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
-            n += p[0] + p[1] + p[2] > 600;
-        }
+    for (int y = std::max(0, int(r.y)); y < std::min(720, int(r.y + r.h)); ++y)
+        for (int x = std::max(0, int(r.x)); x < std::min(1280, int(r.x + r.w)); ++x) n += picture.brightness(x, y) > 600;
     return n;
 }
 
@@ -71,7 +61,7 @@ TEST_F(MissionsMapPicture, TheFootTheMiddleAndTheTopOfTheLadder) {
         ASSERT_TRUE(shot);
         MissionsController& map = *MissionsController::instance();
         for (const engine::ui::Text* t : {map.infoMissionTitle, map.infoMissionDescription})
-            EXPECT_GT(textIn(*shot, t->object()), 100) << t->object().name;
+            EXPECT_GT(textIn(shot, t->object()), 100) << t->object().name;
         const int shownPoint = std::min(current, 100);
         EXPECT_TRUE(engine::ui::screenRect(map.mapScroll->object()).contains(engine::ui::screenRect(*map.racePoint(shownPoint)).center()))
             << "the current mission's point is in view";
@@ -90,9 +80,9 @@ TEST_F(MissionsBarPicture, ATimedMissionShowsItsTitleAndCounters) {
     auto shot = draw(world, dir, "missions_bar");
     ASSERT_TRUE(shot);
     MissionsUIController& bar = *MissionsUIController::instance();
-    EXPECT_GT(textIn(*shot, bar.title->object()), 150);
-    EXPECT_GT(textIn(*shot, *engine::ui::find(*bar.statTimeLeft, "value")), 30);
-    EXPECT_GT(textIn(*shot, *engine::ui::find(*bar.statNearPass, "value")), 10);
+    EXPECT_GT(textIn(shot, bar.title->object()), 150);
+    EXPECT_GT(textIn(shot, *engine::ui::find(*bar.statTimeLeft, "value")), 30);
+    EXPECT_GT(textIn(shot, *engine::ui::find(*bar.statNearPass, "value")), 10);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "riding/car_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/police_ui_controller.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ TEST_F(PoliceHud, OutsideAPoliceChaseItSwitchesItselfOff) {
 TEST_F(PoliceHud, ThePoliceLightsTintTheEdgesOfTheScreen) {
     startChase();
     const char* keep = std::getenv("LANESPLIT_PICTURES");
-    const auto file = (keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path()) / "police_hud.png";
+    const test::TempDir scratch;  // never a name that other checkouts' runs share
+    const auto file = (keep ? std::filesystem::path(keep) : scratch.path()) / "police_hud.png";
     auto redAtLeftEdge = [&] {
         engine::Screen::current() = {1280, 720, 0, 0, 1280, 720};
         engine::OffscreenSurface surface(1280, 720);

@@ -14,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "menus/widgets/menu_screen.h"
 
+class DataController;
+
 // One time-of-day choice of the screen.
 struct WeatherUI {
     WeatherType type = WeatherType::Day;
@@ -157,6 +159,8 @@ private:
     void hideAllModeInfo();
     void showModeInfo(const std::string& mode);
     void setCurrentRaceInfo();
+    // The coaching steps of the chosen race: the last race of a map, police, upgrades, the first race.
+    void showRaceTrainer(DataController& data, const Maps& map, const RaceData& race);
     void hideMenu(bool isRace);
     void launchRace(RacingType type);
     void loadSceneDelayed(std::string scene);

@@ -222,8 +222,35 @@ void MapController::setCurrentRaceInfo() {
             image->color = won ? glm::vec4(0.88f, 0.63f, 0.13f, 1) : glm::vec4(0.82f, 0.23f, 0.16f, 1);
         }
 
-    if (data && race->id == count - 1 && race->id == map->lastRaceId && map->levelType != LevelType::City)
-        TrainerController::display(TrainingTypes::Boss, bossBg, 100, false, 0);
+    if (data) showRaceTrainer(*data, *map, *race);
+}
+
+void MapController::showRaceTrainer(DataController& data, const Maps& map, const RaceData& race) {
+    const int count = static_cast<int>(map.races.size());
+    const bool reached = race.id == map.lastRaceId;
+    const bool city = map.levelType == LevelType::City;
+    if (race.id == count - 1) {
+        if (!reached && map.lastRaceId >= count && city && data.shouldDisplayTrainerForTheEnd())
+            TrainerController::display(TrainingTypes::TheEnd, bossBg, 100, false, 0);
+        else if (reached && !city)
+            TrainerController::display(TrainingTypes::Boss, bossBg, 100, false, 0);
+        else if (reached && data.shouldDisplayTrainerForFinalRace())
+            TrainerController::display(TrainingTypes::FinalRace, bossBg, 100, false, 0);
+    }
+    if (map.levelType == LevelType::Village && reached) {
+        if (data.shouldDisplayTrainerForPolice() && race.policeRate > 0 && iconPolice)
+            TrainerController::display(TrainingTypes::Police, iconPolice->getComponent<engine::ui::Image>(), 60, false, 0);
+        if (data.shouldDisplayTrainerForUpgrade() && race.id == 2 && mapGarageButton) {
+            show(mapGarageUpgrade, true);
+            engine::Object* holder = mapGarageButton->parent();
+            auto* image = holder ? holder->getComponent<engine::ui::Image>() : nullptr;
+            // Our garage button is its own picture; its parent is the whole screen.
+            if (!image || holder == container) image = mapGarageButton->getComponent<engine::ui::Image>();
+            TrainerController::display(TrainingTypes::Upgrade, image, 100, false, 0);
+        }
+    }
+    if (data.shouldDisplayFirstRaceFromMap())
+        TrainerController::display(TrainingTypes::FirstRaceFromRaceSelect, raceButtonBg, 100, true, 0);
 }
 
 void MapController::buttonGoRaceList() {

@@ -158,9 +158,10 @@ void MissionsController::buttonGotoCurrentMission() {
     if (data && data->shouldDisplayTrainerForMap()) {
         data->setShouldDisplayFirstRaceFromMap(true);
         invoke("firstMissionHint", kHintDelay, [this] {
+            // The point's plate: our points draw their line on first, under it.
             engine::Object* p = racePoint(std::clamp(currentMissionId(), 0, MissionsManager::missionCount));
-            engine::ui::Image* image = nullptr;
-            if (p && !p->children().empty()) image = p->children().front()->getComponent<engine::ui::Image>();
+            engine::Object* plate = p ? p->findChild("bg") : nullptr;
+            engine::ui::Image* image = plate ? plate->getComponent<engine::ui::Image>() : nullptr;
             TrainerController::display(TrainingTypes::ShowFirstRaceFromRaceSelect, image, 60, true, 0);
         });
     }

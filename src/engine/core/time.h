@@ -9,6 +9,9 @@ struct Time {
     double unscaledTime = 0;      // real clock since start (frame-based)
     float timeScale = 1;
     long frameCount = 0;
+    // Above 0: the window takes exactly one step per drawn frame whatever the real time, so a
+    // capture of every frame shows every step (a developer's screen capture sets it).
+    int captureFramerate = 0;
     // Longest frame step, so a stall does not teleport the bike.
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
     static constexpr float fixedStep = 1.0f / 60.0f;

@@ -74,7 +74,12 @@ void BipedIK::solveLimb(const LimbGoal& limb) {
         const glm::vec3 axis = goal - root;
         glm::vec3 currentBend = mid - root;
         if (glm::length(axis) > 1e-6f) currentBend -= glm::normalize(axis) * glm::dot(currentBend, glm::normalize(axis));
-        const glm::vec3 rootSpace = object().transform.rotation() * limb.bendGoal;
+        glm::vec3 rootSpace = object().transform.rotation() * limb.bendGoal;
+        if (limb.bendTarget) {
+            glm::vec3 towards = limb.bendTarget->position() - root;
+            if (glm::length(axis) > 1e-6f) towards -= glm::normalize(axis) * glm::dot(towards, glm::normalize(axis));
+            if (glm::length(towards) > 1e-6f) rootSpace = glm::normalize(towards);
+        }
         const float currentLen = glm::length(currentBend);
         const glm::vec3 currentDir = currentLen > 1e-6f ? currentBend / currentLen : rootSpace;
         const glm::vec3 hint = glm::mix(currentDir, rootSpace, std::clamp(limb.bendWeight, 0.0f, 1.0f));

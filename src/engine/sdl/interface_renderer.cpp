@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <regex>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/walk.h"
 
@@ -26,6 +31,41 @@ glm::vec4 desaturated(const glm::vec4& c) {
 }
 
 SDL_FRect toSdl(const ui::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+std::string withoutColorTags(const std::string& text) {
+    static const std::regex tags("</?color(=[^>]*)?>");
+    return std::regex_replace(text, tags, "");
+}
+
+// The spotlight's dark layer: the rect less a circle, as a ring of quads from the circle out
+// past the rect's farthest corner; the clip rect keeps it inside the rect.
+void spotlight(SDL_Renderer* r, const ui::Rect& rect, const Material& material, SDL_Color c) {
+    const auto centre = material.colors.find("_Center");
+    const auto radius = material.floats.find("_Radius");
+    const float w = static_cast<float>(Screen::current().width), h = static_cast<float>(Screen::current().height);
+    const glm::vec2 m = centre == material.colors.end() ? glm::vec2(0.5f) : glm::vec2(centre->second);
+    const glm::vec2 at{m.x * w, m.y * w - (w - h) * 0.5f};
+    const float inner = (radius == material.floats.end() ? 0.0f : radius->second) * w;
+    float reach = 0;
+    for (const glm::vec2 corner : {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.w, rect.y), glm::vec2(rect.x, rect.y + rect.h),
+                                   glm::vec2(rect.x + rect.w, rect.y + rect.h)})
+        reach = std::max(reach, glm::distance(corner, at));
+    if (inner >= reach) return;  // the circle holds the whole rect
+    constexpr int kSteps = 72;
+    const float outer = (reach + 1.0f) / std::cos(std::numbers::pi_v<float> / kSteps);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+        const glm::vec2 d{std::cos(a), std::sin(a)};
+        v.push_back({{at.x + d.x * std::max(inner, 0.0f), at.y + d.y * std::max(inner, 0.0f)}, c, {0, 0}});
+        v.push_back({{at.x + d.x * outer, at.y + d.y * outer}, c, {0, 0}});
+        if (i == 0) continue;
+        const int k = 2 * i;
+        idx.insert(idx.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+    }
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
 
 // The pie of a radial fill: clockwise from the top, as a triangle fan.
 void radialFill(SDL_Renderer* r, const ui::Rect& rect, float fill, SDL_Color c) {
@@ -88,6 +128,14 @@ void InterfaceRenderer::drawImage(const ui::Image& image, const ui::Element& e) 
     if (c.a == 0) return;
     const float fill = image.clampedFill();
     if (fill <= 0) return;
+    if (image.materialInstance && image.materialInstance->shader == ui::kSpotlightShader) {
+        const ui::Rect inside = e.rect.intersect(e.clip);
+        const SDL_Rect clip{static_cast<int>(std::floor(inside.x)), static_cast<int>(std::floor(inside.y)),
+                            static_cast<int>(std::ceil(inside.w)), static_cast<int>(std::ceil(inside.h))};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        spotlight(renderer_, e.rect, *image.materialInstance, c);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     ui::Rect r = e.rect;
     switch (image.fillMethod) {
@@ -133,14 +181,15 @@ void InterfaceRenderer::drawRawImage(const ui::RawImage& image, const ui::Elemen
 void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
     const SDL_Color c = colorOf(text.color, e.alpha);
     if (c.a == 0) return;
+    const std::string shown = text.richText ? withoutColorTags(text.text) : text.text;
     int px = static_cast<int>(std::lround(text.fontSize * e.scale));
     if (text.bestFit)
-        px = texts_.fitPixelSize(text.text, px, static_cast<int>(std::lround(text.minFontSize * e.scale)), e.rect.w, e.rect.h);
+        px = texts_.fitPixelSize(shown, px, static_cast<int>(std::lround(text.minFontSize * e.scale)), e.rect.w, e.rect.h);
     static_assert(static_cast<int>(ui::TextAlignment::Right) == 5, "alignments run row by row, three a row");
     const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
     const int row = static_cast<int>(text.alignment) / 3;     // top, middle, bottom
     // The lines of a wrapped text line up as the text does in its rect.
-    const TextCache::Entry* t = texts_.get(text.text, px, text.bestFit ? 0 : static_cast<int>(e.rect.w),
+    const TextCache::Entry* t = texts_.get(shown, px, text.bestFit ? 0 : static_cast<int>(e.rect.w),
                                            static_cast<TextCache::LineAlign>(column));
     if (!t) return;
     const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);

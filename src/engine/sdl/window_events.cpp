@@ -39,6 +39,7 @@ bool WindowEvents::poll(int screenHeight) {
                 break;
             default: break;
         }
+        if (filter_ && filter_->takes(e)) continue;
         input_.handle(e, screenHeight);
         pointer(e);
     }

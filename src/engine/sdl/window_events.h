@@ -15,6 +15,13 @@ class EventSystem;
 }
 
 
+// Takes events before the game sees them (the debug console's overlay).
+class EventFilter {
+public:
+    virtual ~EventFilter() = default;
+    virtual bool takes(const SDL_Event& event) = 0;
+};
+
 class WindowEvents {
 public:
     WindowEvents(Window& window, World& world, InputReader& input,
@@ -23,6 +30,7 @@ public:
 
     // Handles every pending event; false once the window is closed.
     bool poll(int screenHeight);
+    void setFilter(EventFilter* filter) { filter_ = filter; }
 
 private:
     void toggleFullscreen();
@@ -33,6 +41,7 @@ private:
     InputReader& input_;
     ui::EventSystem& pointers_;
     AudioMixer& audio_;
+    EventFilter* filter_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // What the renderer draws for an element. Draw each with colour.a times the element's
 // effective alpha (see walk.h), inside its screen rect and clip rect.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/scene/material.h"
 
 namespace engine::ui {
 
@@ -30,6 +32,9 @@ struct Text : Graphic {
     // text wraps at the rect's width.
     bool bestFit = false;
     float minFontSize = 8.0f;
+    // Colour tags (<color=…>, </color>) mark words of the text; our renderer draws the words in
+    // the text's own colour and leaves the tags out.
+    bool richText = false;
 
     // Shows the term's text now and again whenever the language changes.
     void localize(std::string term);
@@ -46,6 +51,11 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // material kDesaturatedMaterial draws it in grey.
 // The grey-scale interface material: an image with it is drawn in the grey of its colour.
 inline constexpr const char* kDesaturatedMaterial = "Materials/desaturated";
+// The spotlight shader: an image whose materialInstance has it is drawn everywhere but inside the
+// circle of the material's "_Center" (x, y of its colour value) and "_Radius", both in a square
+// space as wide as the screen: a screen pixel (x, y) lies at (x / W, (y + (W - H) / 2) / W), so the
+// circle stays round. A radius of 2 leaves the whole screen clear.
+inline constexpr const char* kSpotlightShader = "UI/Spotlight";
 
 struct Image : Graphic {
     std::string sprite;
@@ -53,6 +63,7 @@ struct Image : Graphic {
     float fillAmount = 1.0f;
     FillMethod fillMethod = FillMethod::Horizontal;
     bool preserveAspect = false;
+    std::shared_ptr<Material> materialInstance;  // set: drawn with its shader and values
     float clampedFill() const { return fillAmount < 0 ? 0 : (fillAmount > 1 ? 1 : fillAmount); }
 };
 

@@ -70,6 +70,7 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
              t.alignment = enumField(r, "alignment", t.alignment, kAlignments);
              t.bestFit = r.opt<bool>("bestFit", t.bestFit);
              t.minFontSize = r.opt<float>("minFontSize", t.minFontSize, 1.0f, 1000.0f);
+             t.richText = r.opt<bool>("richText", t.richText);
              if (auto term = r.opt<std::string>("term", ""); !term.empty()) t.localize(term);
          }},
         {"Image",

@@ -298,7 +298,7 @@ MenuController& MenuController::create(engine::World& world) {
             {"modes/BtnCustomRace", &MenuController::OnButtonCustomRaceClicked},
         };
         for (const auto& [path, handler] : buttons)
-            menu_screen::onClick(*c, path, [&menu, handler] { (menu.*handler)(); });
+            menu_screen::onClick(*c, path, [&menu, handler = handler] { (menu.*handler)(); });
     }
     root->setActive(true);
     return menu;

@@ -1,0 +1,62 @@
+#include "engine/sdl/screen_capture.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/input/input.h"
+#include "engine/sdl/interface_renderer.h"
+#include "engine/sdl/offscreen_surface.h"
+#include "engine/sdl/scene_renderer.h"
+
+namespace engine {
+
+std::optional<Image> readScreen(World& world) {
+    const Screen& screen = Screen::current();
+    if (screen.width <= 0 || screen.height <= 0) {
+        spdlog::error("no screen to read ({}x{})", screen.width, screen.height);
+        return std::nullopt;
+    }
+    try {
+        OffscreenSurface surface(screen.width, screen.height);
+        SceneRenderer renderer;
+        renderer.draw(surface.renderer(), screen.width, screen.height, world, 0.0f);
+        InterfaceRenderer(surface.renderer()).draw(world);
+        SDL_RenderFlush(surface.renderer());
+        const SDL_Surface* s = surface.surface();
+        Image image{screen.width, screen.height, {}};
+        image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
+        std::uint8_t* out = image.rgb.data();
+        for (int y = 0; y < image.height; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+            for (int x = 0; x < image.width; ++x, out += 3) std::memcpy(out, row + x * 4, 3);
+        }
+        return image;
+    } catch (const std::runtime_error& e) {
+        spdlog::error("cannot read the screen: {}", e.what());
+        return std::nullopt;
+    }
+}
+
+bool writePng(const Image& image, const std::filesystem::path& file) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgb.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+        spdlog::error("cannot write picture {}: the image has no pixels", file.string());
+        return false;
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgb.data()), image.width, image.height, 24,
+                                           image.width * 3, SDL_PIXELFORMAT_RGB24),
+        &SDL_FreeSurface);
+    if (surface && IMG_SavePNG(surface.get(), file.string().c_str()) == 0) return true;
+    spdlog::error("cannot write picture {}: {}", file.string(), surface ? IMG_GetError() : SDL_GetError());
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return false;
+}
+
+}  // namespace engine
