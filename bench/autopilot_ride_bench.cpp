@@ -27,8 +27,9 @@ void headlessAutopilotRide(benchmark::State& state, int minutes) {
     const auto profile = dir / "lanesplit-ride-bench.db";
     const auto output = dir / "lanesplit-ride-bench.out";
     const long frames = 60L * 60L * minutes;
-    std::vector<std::string> args{binary, "--headless", "--run", "FreeRide,City,Night", "--seed", "7", "--autopilot",
-                                  "--frames", std::to_string(frames), "--profile", profile.string()};
+    std::vector<std::string> args{
+        binary,     "--headless",           "--run",     "FreeRide,City,Night", "--seed", "7", "--autopilot",
+        "--frames", std::to_string(frames), "--profile", profile.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -7,8 +7,8 @@
 
 #include "core/data_controller.h"
 #include "engine/core/world.h"
-#include "engine/store/key_value_store.h"
 #include "engine/platform/platform.h"
+#include "engine/store/key_value_store.h"
 
 namespace {
 

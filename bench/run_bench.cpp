@@ -24,13 +24,13 @@
 #include "riding/ai_controller.h"
 #include "riding/autopilot.h"
 #include "riding/bike_templates.h"
+#include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/traffic_content.h"
 #include "runs/game_controller.h"
 #include "runs/lightning_controller.h"
 #include "runs/rain_controller.h"
 #include "runs/run_scenes.h"
-#include "riding/camera_controller.h"
 
 extern char** environ;
 
@@ -70,7 +70,8 @@ void busyRun(engine::World& world, Autopilot& autopilot, bool wet) {
     const auto have = static_cast<int>(world.findObjectsOfType<AIController>().size());
     for (int i = have; i < kVehicles; ++i)
         if (engine::Object* car = engine::Resources::instantiate(std::string("Traffic/") + kKinds[i % 6]))
-            car->transform.setPosition({kLanes[static_cast<std::size_t>(i % 4)], 0, z + 40.0f + 9.0f * static_cast<float>(i)});
+            car->transform.setPosition(
+                {kLanes[static_cast<std::size_t>(i % 4)], 0, z + 40.0f + 9.0f * static_cast<float>(i)});
     auto* lightning = world.findObjectOfType<LightningController>();
     if (lightning) {  // the flash below stays lit
         lightning->cancelAllInvokes();
@@ -88,7 +89,7 @@ struct BusyFrame {
     int width, height;
     engine::OffscreenSurface surface{width, height};
     engine::SceneRenderer renderer;
-    engine::InterfaceRenderer interface{surface.renderer()};
+    engine::InterfaceRenderer interface { surface.renderer() };
     Autopilot autopilot;
 
     BusyFrame(int w, int h, bool wet) : width(w), height(h) {
@@ -125,7 +126,11 @@ void BM_BusyRunFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(frame.renderer.lastTriangleCount());
 }
 // Arguments: width, height, rain and flash (1) or dry (0).
-BENCHMARK(BM_BusyRunFrame)->Args({1280, 720, 1})->Args({1920, 1080, 1})->Args({1280, 720, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRunFrame)
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1280, 720, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The baseline: the very geometry that frame submitted, replayed into a bare SDL software
 // renderer of the same size, with no scene building and no interface.
@@ -155,7 +160,11 @@ void BM_BusyRunFrameReplay(benchmark::State& state) {
     }
     state.counters["triangles"] = static_cast<double>(triangles);
 }
-BENCHMARK(BM_BusyRunFrameReplay)->Args({1280, 720, 1})->Args({1920, 1080, 1})->Args({1280, 720, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRunFrameReplay)
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1280, 720, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // Runs the game headless with its output thrown away; the wall time in seconds, or a negative
 // value when it failed. Peak memory goes to peakKb.

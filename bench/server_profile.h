@@ -16,7 +16,8 @@ namespace bench {
 struct ServerProfile {
     test::LocalServer server;
     engine::Settings saved = engine::Settings::current();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lanesplit-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lanesplit-bench-" + std::to_string(std::random_device{}()));
 
     ServerProfile() {
         engine::Settings::current().serverUrl = server.baseUrl();

@@ -63,7 +63,8 @@ void menuFrames(benchmark::State& state, bool syncing) {
             }
             const auto start = std::chrono::steady_clock::now();
             world.frame(1 / 60.0f);
-            worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            worst = std::max(
+                worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         world.setDrawHook({});
     }
@@ -75,6 +76,10 @@ void menuFrames(benchmark::State& state, bool syncing) {
 void BM_MenuFrameIdle(benchmark::State& state) { menuFrames(state, false); }
 void BM_MenuFrameWhileSyncing(benchmark::State& state) { menuFrames(state, true); }
 BENCHMARK(BM_MenuFrameIdle)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MenuFrameWhileSyncing)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MenuFrameWhileSyncing)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

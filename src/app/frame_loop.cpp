@@ -17,8 +17,8 @@
 #include "engine/debug/debug_overlay.h"
 #include "engine/platform/platform.h"
 #endif
-#include "engine/core/fixed_steps.h"
 #include "engine/core/display_settings.h"
+#include "engine/core/fixed_steps.h"
 #include "engine/core/frame_pacing.h"
 #include "engine/core/frame_timings.h"
 #include "engine/core/time.h"
@@ -31,8 +31,8 @@
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
-#include "menus/hub/menu_controller.h"
 #include "engine/ui/event_system.h"
+#include "menus/hub/menu_controller.h"
 #include "riding/autopilot.h"
 
 namespace app {
@@ -88,7 +88,7 @@ int finish(engine::World& world, engine::SceneRenderer& renderer, const Options&
 }  // namespace
 
 int runHeadless(engine::World& world, const Options& o, std::optional<engine::InputTimeline> script) {
-    engine::SceneRenderer renderer;  // only for the screenshot
+    engine::SceneRenderer renderer;            // only for the screenshot
     setScreen(o.windowWidth, o.windowHeight);  // the size --screenshot and --shot write
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace();
@@ -178,18 +178,20 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         }
         if (due == 0) world.redraw();
         // The screen saver stays off while a run is under way.
-        window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn && MenuController::menuState == MenuState::INGAME);
+        window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn &&
+                            MenuController::menuState == MenuState::INGAME);
         audio.update(world);
         if (!o.screenshot.empty() && framesDone(world, o)) {
             shotWritten = true;
             if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
         }
-        if (const auto shot = o.shots.find(world.time().frameCount); due > 0 && shot != o.shots.end() &&
-            !writeWindowScreenshot(window.renderer(), width, height, shot->second))
+        if (const auto shot = o.shots.find(world.time().frameCount);
+            due > 0 && shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
         // The display settings' target rate caps the drawn frames (the steps stay fixed).
-        const double taken = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double taken =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
         const auto& display = engine::DisplaySettings::current();
         if (const double wait = engine::frameWait(taken, display.targetFrameRate, display.refreshRate); wait > 0)
             SDL_Delay(static_cast<Uint32>(wait * 1000));

@@ -1,15 +1,14 @@
 #include "app/game_start.h"
 
-
-#include "core/bike_catalogue.h"
+#include "career/map/career_map_data.h"
 #include "core/application_controller.h"
+#include "core/bike_catalogue.h"
 #include "core/data_controller.h"
 #include "core/loader_controller.h"
-#include "core/scenario_scene.h"
 #include "core/racing_controller.h"
+#include "core/scenario_scene.h"
 #include "core/store_data.h"
 #include "core/synced_data.h"
-#include "career/map/career_map_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/store/credential_store.h"

@@ -1,10 +1,10 @@
 // Lanesplit: command line, back-end choice, then the frame loop.
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 #include <spdlog/spdlog.h>
@@ -18,7 +18,6 @@
 #if LANESPLIT_DEBUG_TOOLS
 #include "core/debug/debug_tools.h"
 #endif
-#include "menus/hub/menu_scene.h"
 #include "engine/core/frame_timings.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
@@ -32,6 +31,7 @@
 #include "engine/sdl/sdl_library.h"
 #include "engine/store/file_lock.h"
 #include "engine/store/key_value_store.h"
+#include "menus/hub/menu_scene.h"
 #include "runs/run_report.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,11 +83,13 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     Options o;
     CLI::App cli{"Lanesplit: ride a motorbike through traffic."};
     cli.add_flag("--headless", o.headless, "Run without a window or sound, fixed 1/60 s steps");
-    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::Validator(
-        [](const std::string& s) {
-            const auto n = wholeNumber(s);
-            return n && *n >= 1 ? std::string{} : std::string("expected a whole number >= 1");
-        }, "N >= 1"));
+    cli.add_option("--frames", o.frames, "Stop after N frames")
+        ->check(CLI::Validator(
+            [](const std::string& s) {
+                const auto n = wholeNumber(s);
+                return n && *n >= 1 ? std::string{} : std::string("expected a whole number >= 1");
+            },
+            "N >= 1"));
     cli.add_option("--seed", o.seed, "Seed of the game's random generator");
     cli.add_option("--profile", o.profile, "Profile file (key-value store)");
     cli.add_option("--server", o.server, "Game server base address")->check(checkServer);
@@ -106,16 +108,16 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     cli.add_flag("--timings", o.timings, "Log each phase's mean and worst time every 600 frames and at exit");
     cli.add_flag("--autopilot", o.autopilot, "Ride the player's bike by itself (test aid, with --run)");
     std::vector<std::string> shots;
-    cli.add_option("--shot", shots, "Write frame N to a PNG file: N:FILE (repeatable)")->check([&](const std::string& s) {
-        return checkShot(s, o);
-    });
+    cli.add_option("--shot", shots, "Write frame N to a PNG file: N:FILE (repeatable)")
+        ->check([&](const std::string& s) { return checkShot(s, o); });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "lanesplit: " << e.what() << "\n" << "Run with --help for the options.\n";
+        std::cerr << "lanesplit: " << e.what() << "\n"
+                  << "Run with --help for the options.\n";
         return kUsageError;
     }
     if (!window.empty()) checkWindowSize(window, o);

@@ -31,7 +31,8 @@ bool writeScreenshot(engine::World& world, engine::SceneRenderer& renderer, int 
 bool writeWindowScreenshot(SDL_Renderer* renderer, int width, int height, const std::filesystem::path& file) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    if (!surface || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0 ||
+    if (!surface ||
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0 ||
         IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
         spdlog::error("no screenshot of the window: {}", SDL_GetError());
         return false;

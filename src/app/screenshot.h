@@ -6,7 +6,7 @@
 namespace engine {
 class World;
 class SceneRenderer;
-}
+}  // namespace engine
 
 namespace app {
 

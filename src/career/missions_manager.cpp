@@ -146,8 +146,7 @@ void MissionsManager::awake() {
     }
     buildTable();
     DataController* data = DataController::instance();
-    for (const Mission& m : missions)
-        m.setIsCollected(data ? data->getIsMissionRewardCollected(m.id) : false);
+    for (const Mission& m : missions) m.setIsCollected(data ? data->getIsMissionRewardCollected(m.id) : false);
 }
 
 void MissionsManager::onDestroy() {
@@ -191,9 +190,8 @@ bool MissionsManager::IsCurrentMissionFinished() const {
 int MissionsManager::GetUncollectedRewardsCount() const {
     DataController* data = DataController::instance();
     const int current = data ? data->currentMissionId() : 1;
-    return static_cast<int>(std::count_if(missions.begin(), missions.end(), [current](const Mission& m) {
-        return m.id < current && !m.isCollected();
-    }));
+    return static_cast<int>(std::count_if(missions.begin(), missions.end(),
+                                          [current](const Mission& m) { return m.id < current && !m.isCollected(); }));
 }
 
 void MissionsManager::RetranslateMissions() {

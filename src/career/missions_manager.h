@@ -27,9 +27,26 @@ public:
         NearPassWhileWheelie = 11,
     };
     enum class MissionStatus : int { Finished = 0, Unfinished = 1, Failed = 2 };
-    enum class MissionType : int { Mission1 = 1, Mission2, Mission3, Mission4, Mission5, Mission6, Mission7,
-                                   Mission8, Mission9, Mission10, Mission11, Mission12, Mission13, Mission14,
-                                   Mission15, Mission16, Mission17, Mission18 };
+    enum class MissionType : int {
+        Mission1 = 1,
+        Mission2,
+        Mission3,
+        Mission4,
+        Mission5,
+        Mission6,
+        Mission7,
+        Mission8,
+        Mission9,
+        Mission10,
+        Mission11,
+        Mission12,
+        Mission13,
+        Mission14,
+        Mission15,
+        Mission16,
+        Mission17,
+        Mission18
+    };
     enum class PrizeTypes : int { Coin = 0, Ticket = 1 };
 
     // A mission's targets and the values the run measured against them.
@@ -45,7 +62,7 @@ public:
         int totalNearPassCount = 0;
         int nearPassBusCount = 0;
         int nearPassTruckCount = 0;
-        int eliminateCopCount = 0;  // reserved
+        int eliminateCopCount = 0;                    // reserved
         std::vector<std::pair<RuleType, int>> rules;  // insertion order
 
         void AddRule(RuleType type, int value);

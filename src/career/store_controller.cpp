@@ -53,7 +53,8 @@ void StoreController::display(StoreTypes type) {
         engine::Object* row = packRows[i];
         row->setActive(i < packs.size());
         if (i >= packs.size()) continue;
-        if (auto* label = engine::ui::get<engine::ui::Text>(*row, "tickets")) label->text = std::to_string(packs[i].ticket) + " " + tickets;
+        if (auto* label = engine::ui::get<engine::ui::Text>(*row, "tickets"))
+            label->text = std::to_string(packs[i].ticket) + " " + tickets;
         if (auto* price = engine::ui::get<engine::ui::Text>(*row, "price")) price->text = packs[i].price;
     }
     if (container) container->setActive(true);

@@ -147,8 +147,10 @@ void ApplicationController::pushNotificationReceived(const std::string& jsonData
         std::string text = term("pushfreeticket");
         if (const auto at = text.find("%1"); at != std::string::npos)
             text.replace(at, 2, std::to_string(grant->freeTicket));
-        messageBoxRequested.raise({term("congratulations"), text,
-                                   {{term("no"), "gray", {}}, {term("yes"), "yellow", [] { bonusGameRequested.raise(); }}}});
+        messageBoxRequested.raise(
+            {term("congratulations"), text, {{term("no"), "gray", {}}, {term("yes"), "yellow", [] {
+                                                                            bonusGameRequested.raise();
+                                                                        }}}});
     }
     if (grant->freeCoin > 0) {
         data->AddCoins(grant->freeCoin, "PUSH");

@@ -41,7 +41,6 @@ public:
     static inline bool shouldForwardToMultiplayer = false;
     static inline bool shouldForwardToGarage = false;
 
-
     static inline bool didInitExecute = false;
     static inline std::string playerCar;  // model of the bike of the coming run; empty = none
     static inline std::shared_ptr<Picture> playerCarPhoto;

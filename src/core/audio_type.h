@@ -36,18 +36,16 @@ enum class AudioType : int {
 };
 
 inline constexpr std::array<std::string_view, 28> kAudioTypeNames{
-    "SMALL_HORN",      "MEDIUM_HORN",     "BIG_HORN",        "HIT",
-    "CRASH",           "COIN_COUNTING",   "UI_POPUP",        "UI_PURCHASE",
-    "UI_SPRAY",        "UI_WRENCH",       "UI_STICKER",      "UI_SMALL_WIN",
-    "UI_MEDIUM_WIN",   "UI_BIG_WIN",      "UI_CAR_WIN",      "UI_TIRE_WIN",
-    "UI_TICKET_SMALL", "UI_TICKET_BIG",   "UI_MINIGAMETICK", "UI_HIGHSCORE",
-    "UI_CLOCK",        "UI_CLICK",        "COIN_COUNTING_LONG", "AUDIENCE_WIN",
-    "AUDIENCE_LOSE",   "UI_PASSBY",       "NEAR_PASS",       "UI_BACK",
+    "SMALL_HORN",      "MEDIUM_HORN",   "BIG_HORN",           "HIT",
+    "CRASH",           "COIN_COUNTING", "UI_POPUP",           "UI_PURCHASE",
+    "UI_SPRAY",        "UI_WRENCH",     "UI_STICKER",         "UI_SMALL_WIN",
+    "UI_MEDIUM_WIN",   "UI_BIG_WIN",    "UI_CAR_WIN",         "UI_TIRE_WIN",
+    "UI_TICKET_SMALL", "UI_TICKET_BIG", "UI_MINIGAMETICK",    "UI_HIGHSCORE",
+    "UI_CLOCK",        "UI_CLICK",      "COIN_COUNTING_LONG", "AUDIENCE_WIN",
+    "AUDIENCE_LOSE",   "UI_PASSBY",     "NEAR_PASS",          "UI_BACK",
 };
 
-inline std::string_view audioTypeName(AudioType t) {
-    return kAudioTypeNames.at(static_cast<std::size_t>(t));
-}
+inline std::string_view audioTypeName(AudioType t) { return kAudioTypeNames.at(static_cast<std::size_t>(t)); }
 
 // Exact member name, as the sound data spells it.
 inline std::optional<AudioType> audioTypeFromName(std::string_view name) {

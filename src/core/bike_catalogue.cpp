@@ -33,7 +33,6 @@ CarDecal readDecal(Record& r) {
     return d;
 }
 
-
 // Every bike offers at least one option of each kind: option 0 is the one always owned.
 template <class Item>
 std::vector<Item> readOptions(Record& bike, std::string_view key, Item (*readOne)(Record&)) {

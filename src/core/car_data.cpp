@@ -36,8 +36,8 @@ template <class Item>
 const Item* optionAt(const std::vector<Item>& options, int stored, const std::string& model) {
     if (options.empty()) return nullptr;
     if (stored < 0 || static_cast<std::size_t>(stored) >= options.size()) {
-        xDebug::LogError(fmt::format("bike {}: stored {} option {} is not in its {} options; using option 0", xDebug::Outside(model),
-                      options.front().type(), stored, options.size()));
+        xDebug::LogError(fmt::format("bike {}: stored {} option {} is not in its {} options; using option 0",
+                                     xDebug::Outside(model), options.front().type(), stored, options.size()));
         return &options.front();
     }
     return &options[static_cast<std::size_t>(stored)];
@@ -45,25 +45,15 @@ const Item* optionAt(const std::vector<Item>& options, int stored, const std::st
 
 }  // namespace
 
-int CarData::maxSpeedUpgradeLevel() const {
-    return storedLevel(&DataController::getMaxSpeedUpgradeLevelForCar, model);
-}
-int CarData::brakingUpgradeLevel() const {
-    return storedLevel(&DataController::getBrakingUpgradeLevelForCar, model);
-}
-int CarData::handlingUpgradeLevel() const {
-    return storedLevel(&DataController::getHandlingUpgradeLevelForCar, model);
-}
+int CarData::maxSpeedUpgradeLevel() const { return storedLevel(&DataController::getMaxSpeedUpgradeLevelForCar, model); }
+int CarData::brakingUpgradeLevel() const { return storedLevel(&DataController::getBrakingUpgradeLevelForCar, model); }
+int CarData::handlingUpgradeLevel() const { return storedLevel(&DataController::getHandlingUpgradeLevelForCar, model); }
 int CarData::accelerationUpgradeLevel() const {
     return storedLevel(&DataController::getAccelerationUpgradeLevelForCar, model);
 }
-int CarData::nitroUpgradeLevel() const {
-    return storedLevel(&DataController::getNitroUpgradeLevelForCar, model);
-}
+int CarData::nitroUpgradeLevel() const { return storedLevel(&DataController::getNitroUpgradeLevelForCar, model); }
 
-void CarData::increaseMaxSpeedUpgradeLevel() const {
-    stepLevel(&DataController::increaseMaxSpeedUpgradeLevel, model);
-}
+void CarData::increaseMaxSpeedUpgradeLevel() const { stepLevel(&DataController::increaseMaxSpeedUpgradeLevel, model); }
 void CarData::increaseBrakingUpgradeLevel() const {
     stepLevel(&DataController::increaseBrakingSpeedUpgradeLevel, model);
 }
@@ -73,9 +63,7 @@ void CarData::increaseHandlingUpgradeLevel() const {
 void CarData::increaseAccelerationUpgradeLevel() const {
     stepLevel(&DataController::increaseAccelerationUpgradeLevel, model);
 }
-void CarData::increaseNitroUpgradeLevel() const {
-    stepLevel(&DataController::increaseNitroUpgradeLevel, model);
-}
+void CarData::increaseNitroUpgradeLevel() const { stepLevel(&DataController::increaseNitroUpgradeLevel, model); }
 
 float CarData::upgradedMaxSpeed() const {
     return upgraded(maxSpeed, maxSpeedUpgradeLevel(), maxSpeedUpgradeFactor, realMaxSpeedStep);
@@ -118,14 +106,14 @@ float CarData::nextUpgradedNitro() const { return nitro + static_cast<float>(nit
 float CarData::maxUpgradedNitro() const { return nitro + static_cast<float>(nitroMaxUpgrades); }
 
 int CarData::currentPR() const {
-    const float sum = upgradedAcceleration() + upgradedBraking() + upgradedHandling() +
-                      upgradedMaxSpeed() + nitro + static_cast<float>(nitroUpgradeLevel());
+    const float sum = upgradedAcceleration() + upgradedBraking() + upgradedHandling() + upgradedMaxSpeed() + nitro +
+                      static_cast<float>(nitroUpgradeLevel());
     return static_cast<int>(sum);
 }
 
 int CarData::maxPR() const {
-    const float sum = maxUpgradedAcceleration() + maxUpgradedBraking() + maxUpgradedHandling() +
-                      maxUpgradedMaxSpeed() + nitro + static_cast<float>(nitroMaxUpgrades);
+    const float sum = maxUpgradedAcceleration() + maxUpgradedBraking() + maxUpgradedHandling() + maxUpgradedMaxSpeed() +
+                      nitro + static_cast<float>(nitroMaxUpgrades);
     return static_cast<int>(sum);
 }
 
@@ -133,8 +121,8 @@ int CarData::upgradePrice(int price, int level, int a, int b) {
     // L * P overflowed 32 bits for dear bikes at high levels; 64 bits give the same
     // price wherever the old product fitted.
     const auto product = static_cast<std::int64_t>(level) * static_cast<std::int64_t>(price);
-    const float x = static_cast<float>(price) / static_cast<float>(a) +
-                    static_cast<float>(product) / static_cast<float>(b);
+    const float x =
+        static_cast<float>(price) / static_cast<float>(a) + static_cast<float>(product) / static_cast<float>(b);
     const float rounded = std::floor(x / 100.0f) * 100.0f;
     constexpr float top = static_cast<float>(std::numeric_limits<int>::max() / 100 * 100);
     if (rounded >= top) return std::numeric_limits<int>::max() / 100 * 100;
@@ -143,9 +131,7 @@ int CarData::upgradePrice(int price, int level, int a, int b) {
 }
 
 int CarData::upgradeMaxSpeedPrice() const { return upgradePrice(price, maxSpeedUpgradeLevel(), 33, 70); }
-int CarData::upgradeAccelerationPrice() const {
-    return upgradePrice(price, accelerationUpgradeLevel(), 35, 75);
-}
+int CarData::upgradeAccelerationPrice() const { return upgradePrice(price, accelerationUpgradeLevel(), 35, 75); }
 int CarData::upgradeHandlingPrice() const { return upgradePrice(price, handlingUpgradeLevel(), 50, 90); }
 int CarData::upgradeBrakingPrice() const { return upgradePrice(price, brakingUpgradeLevel(), 50, 100); }
 int CarData::upgradeNitroPrice() const { return upgradePrice(price, nitroUpgradeLevel(), 30, 50); }

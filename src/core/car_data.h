@@ -15,8 +15,9 @@
 #include "menus/garage_item.h"
 
 enum class RiderType : int { Biker = 0, Bobber, Racer, Rider1, Rider2, Urbanman, Rider, womanRider };
-template <> struct EnumNames<RiderType> {
-    static constexpr std::array names{"Biker"sv, "Bobber"sv, "Racer"sv, "Rider1"sv,
+template <>
+struct EnumNames<RiderType> {
+    static constexpr std::array names{"Biker"sv,  "Bobber"sv,   "Racer"sv, "Rider1"sv,
                                       "Rider2"sv, "Urbanman"sv, "Rider"sv, "womanRider"sv};
 };
 

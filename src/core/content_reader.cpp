@@ -24,8 +24,7 @@ ContentReader ContentReader::parse(std::string label, std::string_view text) {
 }
 
 void ContentReader::fail(std::string_view what) const {
-    throw ContentError(file_ + ": " + (where_.empty() ? std::string("(top)") : where_) + ": " +
-                       std::string(what));
+    throw ContentError(file_ + ": " + (where_.empty() ? std::string("(top)") : where_) + ": " + std::string(what));
 }
 
 void ContentReader::fail(std::string_view key, std::string_view what) const {
@@ -36,9 +35,7 @@ std::string ContentReader::child(std::string_view key) const {
     return where_.empty() ? std::string(key) : where_ + "." + std::string(key);
 }
 
-bool ContentReader::has(std::string_view key) const {
-    return node_->is_object() && node_->contains(key);
-}
+bool ContentReader::has(std::string_view key) const { return node_->is_object() && node_->contains(key); }
 
 const nlohmann::json& ContentReader::member(std::string_view key) const {
     if (!node_->is_object()) fail("not an object");
@@ -97,9 +94,7 @@ bool ContentReader::flag(std::string_view key) const {
     return v.get<bool>();
 }
 
-bool ContentReader::flag(std::string_view key, bool fallback) const {
-    return has(key) ? flag(key) : fallback;
-}
+bool ContentReader::flag(std::string_view key, bool fallback) const { return has(key) ? flag(key) : fallback; }
 
 std::string ContentReader::text(std::string_view key, bool allowEmpty) const {
     const auto& v = member(key);
@@ -109,8 +104,7 @@ std::string ContentReader::text(std::string_view key, bool allowEmpty) const {
     return s;
 }
 
-std::vector<float> ContentReader::floats(std::string_view key, std::size_t minCount,
-                                         std::size_t maxCount) const {
+std::vector<float> ContentReader::floats(std::string_view key, std::size_t minCount, std::size_t maxCount) const {
     const auto& v = member(key);
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
         fail(key, "not a list of " + std::to_string(minCount) +

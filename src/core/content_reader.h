@@ -54,8 +54,8 @@ public:
     [[noreturn]] void fail(std::string_view key, std::string_view what) const;
 
 private:
-    ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
-                  std::string file, std::string where)
+    ContentReader(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node, std::string file,
+                  std::string where)
         : root_(std::move(root)), node_(node), file_(std::move(file)), where_(std::move(where)) {}
     const nlohmann::json& member(std::string_view key) const;
     std::string child(std::string_view key) const;

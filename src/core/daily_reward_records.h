@@ -14,7 +14,14 @@ struct Text;
 
 enum class DailyGiftTypes : int { Coin = 0, Ticket, SilverBox, GoldenBox, WheelOfFortune };
 enum class DailyRewardType : int {
-    DT_SMALLCOIN = 0, DT_MEDIUMCOIN, DT_BIGCOIN, DT_SMALLGOLD, DT_MEDIUMGOLD, DT_BIGGOLD, DT_SILVERCASE, DT_GOLDCASE
+    DT_SMALLCOIN = 0,
+    DT_MEDIUMCOIN,
+    DT_BIGCOIN,
+    DT_SMALLGOLD,
+    DT_MEDIUMGOLD,
+    DT_BIGGOLD,
+    DT_SILVERCASE,
+    DT_GOLDCASE
 };
 
 struct DailyBonus {

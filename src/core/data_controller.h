@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <functional>
 #include <memory>
 #include <string>
@@ -209,7 +208,7 @@ public:
     bool flag(Flag f) const;
     void setFlag(Flag f, bool value);
 
-#define LANESPLIT_FLAG(name, Name) \
+#define LANESPLIT_FLAG(name, Name)                 \
     bool name() const { return flag(Flag::Name); } \
     void set##Name(bool v) { setFlag(Flag::Name, v); }
     LANESPLIT_FLAG(shouldDisplayTutorialForGangSelect, ShouldDisplayTutorialForGangSelect)

@@ -18,13 +18,9 @@ namespace {
 
 using profile::store;
 
-std::string key(std::string_view prefix, const std::string& carModel) {
-    return std::string(prefix) + carModel;
-}
+std::string key(std::string_view prefix, const std::string& carModel) { return std::string(prefix) + carModel; }
 
-int read(std::string_view prefix, const std::string& carModel) {
-    return profile::readInt(key(prefix, carModel), 0);
-}
+int read(std::string_view prefix, const std::string& carModel) { return profile::readInt(key(prefix, carModel), 0); }
 
 void stepUp(std::string_view prefix, const std::string& carModel) {
     const std::string k = key(prefix, carModel);

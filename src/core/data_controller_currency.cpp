@@ -52,22 +52,24 @@ void DataController::storeCoinTransaction(int coin, const std::string& coinType)
         try {
             auto parsed = nlohmann::ordered_json::parse(text);
             readable = parsed.is_array() && std::ranges::all_of(parsed, [](const auto& e) {
-                return e.is_object() && e.value("transactionType", nlohmann::ordered_json()).is_string() &&
-                       e.value("date", nlohmann::ordered_json()).is_string() &&
-                       e.value("coins", nlohmann::ordered_json()).is_number_integer();
-            });
+                           return e.is_object() && e.value("transactionType", nlohmann::ordered_json()).is_string() &&
+                                  e.value("date", nlohmann::ordered_json()).is_string() &&
+                                  e.value("coins", nlohmann::ordered_json()).is_number_integer();
+                       });
             if (readable) list = std::move(parsed);
-        } catch (const nlohmann::json::exception&) {
-        }
+        } catch (const nlohmann::json::exception&) {}
         if (!readable) {
             profile::logBadValue(key, "not a transaction list");
             profile::store().setString(key, "[]");
         }
     }
     const StoredTransaction entry{coinType, game_clock::deviceUtcNow(), coin};
-    list.push_back({{"transactionType", entry.transactionType}, {"date", isoUtcText(entry.date)}, {"coins", entry.coins}});
+    list.push_back(
+        {{"transactionType", entry.transactionType}, {"date", isoUtcText(entry.date)}, {"coins", entry.coins}});
     while (list.size() > maxStoredTransactions) list.erase(list.begin());
     profile::store().setString(key, list.dump());
 }
 
-std::string DataController::latestCointransactions() const { return profile::store().getString("cointransactions", ""); }
+std::string DataController::latestCointransactions() const {
+    return profile::store().getString("cointransactions", "");
+}

@@ -41,14 +41,20 @@ std::string DataController::customizableModeWeatherMode() const {
     }
     return v;
 }
-void DataController::setCustomizableModeWeatherMode(const std::string& value) { store().setString("customizableModeWeatherMode", value); }
+void DataController::setCustomizableModeWeatherMode(const std::string& value) {
+    store().setString("customizableModeWeatherMode", value);
+}
 
 float DataController::customizableModeTrafficRate() const { return readShare("customizableModeTrafficRate", 0.5f); }
 void DataController::setCustomizableModeTrafficRate(float v) { store().setFloat("customizableModeTrafficRate", v); }
 float DataController::customizableModeTrafficSpeed() const { return readShare("customizableModeTrafficSpeed", 0.5f); }
 void DataController::setCustomizableModeTrafficSpeed(float v) { store().setFloat("customizableModeTrafficSpeed", v); }
-float DataController::customizableModeTrafficMobility() const { return readShare("customizableModeTrafficMobility", 0.5f); }
-void DataController::setCustomizableModeTrafficMobility(float v) { store().setFloat("customizableModeTrafficMobility", v); }
+float DataController::customizableModeTrafficMobility() const {
+    return readShare("customizableModeTrafficMobility", 0.5f);
+}
+void DataController::setCustomizableModeTrafficMobility(float v) {
+    store().setFloat("customizableModeTrafficMobility", v);
+}
 float DataController::customizableModePoliceRate() const { return readShare("customizableModePoliceRate", 0.0f); }
 void DataController::setCustomizableModePoliceRate(float v) { store().setFloat("customizableModePoliceRate", v); }
 bool DataController::customizableModeIsRacing() const { return store().getBool("customizableModeIsRacing", false); }
@@ -57,11 +63,19 @@ void DataController::setCustomizableModeIsRacing(bool v) { store().setBool("cust
 RaceMode DataController::customizableModeRaceMode() const {
     return profile::readEnumByName("customizableModeRaceType", RaceMode::Normal);
 }
-void DataController::setCustomizableModeRaceMode(RaceMode v) { profile::writeEnumByName("customizableModeRaceType", v); }
+void DataController::setCustomizableModeRaceMode(RaceMode v) {
+    profile::writeEnumByName("customizableModeRaceType", v);
+}
 
-float DataController::customizableModeRaceDifficulty() const { return readPositive("customizableModeRaceDifficulty", 0.5f); }
-void DataController::setCustomizableModeRaceDifficulty(float v) { store().setFloat("customizableModeRaceDifficulty", v); }
-float DataController::customizableModeRaceDistance() const { return readPositive("customizableModeRaceDistance", 5.0f); }
+float DataController::customizableModeRaceDifficulty() const {
+    return readPositive("customizableModeRaceDifficulty", 0.5f);
+}
+void DataController::setCustomizableModeRaceDifficulty(float v) {
+    store().setFloat("customizableModeRaceDifficulty", v);
+}
+float DataController::customizableModeRaceDistance() const {
+    return readPositive("customizableModeRaceDistance", 5.0f);
+}
 void DataController::setCustomizableModeRaceDistance(float v) { store().setFloat("customizableModeRaceDistance", v); }
 
 // The count later sizes the rival list: keep it within the racers there are.

@@ -10,11 +10,17 @@
 using profile::levelName;
 using profile::store;
 
-GameType DataController::selectedGameType() const { return profile::readEnumByName("lastSelectedGameMode", GameType::Racing); }
+GameType DataController::selectedGameType() const {
+    return profile::readEnumByName("lastSelectedGameMode", GameType::Racing);
+}
 void DataController::setSelectedGameType(GameType value) { profile::writeEnumByName("lastSelectedGameMode", value); }
-LevelType DataController::selectedLevel() const { return profile::readEnumByName("lastSelectedLevel", LevelType::Village); }
+LevelType DataController::selectedLevel() const {
+    return profile::readEnumByName("lastSelectedLevel", LevelType::Village);
+}
 void DataController::setSelectedLevel(LevelType value) { profile::writeEnumByName("lastSelectedLevel", value); }
-LaneType DataController::selectedLaneType() const { return profile::readEnumByName("lastSelectedLaneType", LaneType::Oneway); }
+LaneType DataController::selectedLaneType() const {
+    return profile::readEnumByName("lastSelectedLaneType", LaneType::Oneway);
+}
 void DataController::setSelectedLaneType(LaneType value) { profile::writeEnumByName("lastSelectedLaneType", value); }
 
 WeatherType DataController::getSelectedWeatherForLevel(LevelType level) const {
@@ -29,7 +35,8 @@ int DataController::currentMissionId() const {
     constexpr int first = 1, afterLast = 101;
     const int stored = profile::readInt("currentMissionId", first);
     const int id = std::clamp(stored, first, afterLast);
-    if (id != stored) spdlog::error("profile: currentMissionId {} is outside {}..{}; reading {}", stored, first, afterLast, id);
+    if (id != stored)
+        spdlog::error("profile: currentMissionId {} is outside {}..{}; reading {}", stored, first, afterLast, id);
     return id;
 }
 void DataController::setCurrentMissionId(int value) { store().setInt("currentMissionId", value); }
@@ -44,11 +51,17 @@ void DataController::setIsMissionRewardCollected(int missionId, bool collected) 
 int DataController::getCurrentRaceIdForLevel(LevelType level) const {
     return profile::readInt(levelName(level) + "_currentRace", level == LevelType::Village ? 0 : -1);
 }
-void DataController::setCurrentRaceIdForLevel(LevelType level, int id) { store().setInt(levelName(level) + "_currentRace", id); }
+void DataController::setCurrentRaceIdForLevel(LevelType level, int id) {
+    store().setInt(levelName(level) + "_currentRace", id);
+}
 
 namespace {
-std::string bonusKey(LevelType level, int raceId) { return levelName(level) + "_race" + std::to_string(raceId) + "_bonus"; }
-std::string loseKey(LevelType level, int raceId) { return levelName(level) + "_" + std::to_string(raceId) + "_loseRaceCount"; }
+std::string bonusKey(LevelType level, int raceId) {
+    return levelName(level) + "_race" + std::to_string(raceId) + "_bonus";
+}
+std::string loseKey(LevelType level, int raceId) {
+    return levelName(level) + "_" + std::to_string(raceId) + "_loseRaceCount";
+}
 std::string unlockedKey(LevelType level, WeatherType weather) {
     return levelName(level) + "_" + enumName(weather) + "_Unlocked";
 }
@@ -57,10 +70,16 @@ std::string highScoreKey(LevelType level, WeatherType weather, LaneType lane) {
 }
 }  // namespace
 
-bool DataController::getRaceBonusState(LevelType level, int raceId) const { return store().getBool(bonusKey(level, raceId), false); }
-void DataController::setRaceBonusState(LevelType level, int raceId, bool state) { store().setBool(bonusKey(level, raceId), state); }
+bool DataController::getRaceBonusState(LevelType level, int raceId) const {
+    return store().getBool(bonusKey(level, raceId), false);
+}
+void DataController::setRaceBonusState(LevelType level, int raceId, bool state) {
+    store().setBool(bonusKey(level, raceId), state);
+}
 
-int DataController::getLoseRaceCountForRace(LevelType levelType, int raceId) const { return profile::readInt(loseKey(levelType, raceId), 0); }
+int DataController::getLoseRaceCountForRace(LevelType levelType, int raceId) const {
+    return profile::readInt(loseKey(levelType, raceId), 0);
+}
 void DataController::addLoseRaceForRace(LevelType levelType, int raceId) {
     store().setInt(loseKey(levelType, raceId), getLoseRaceCountForRace(levelType, raceId) + 1);
 }
@@ -68,12 +87,16 @@ void DataController::addLoseRaceForRace(LevelType levelType, int raceId) {
 bool DataController::isWeatherUnlockedForLevel(LevelType level, WeatherType weather) const {
     return store().getBool(unlockedKey(level, weather), level == LevelType::Village && weather == WeatherType::Day);
 }
-void DataController::unlockWeatherForLevel(LevelType level, WeatherType weather) { store().setBool(unlockedKey(level, weather), true); }
+void DataController::unlockWeatherForLevel(LevelType level, WeatherType weather) {
+    store().setBool(unlockedKey(level, weather), true);
+}
 
 int DataController::highscore() const { return profile::readInt("highscore", 0); }
 void DataController::setHighscore(int value) { store().setInt("highscore", std::max(highscore(), value)); }
 int DataController::highscoreForSpeed() const { return profile::readInt("highscoreForSpeed", 0); }
-void DataController::setHighscoreForSpeed(int value) { store().setInt("highscoreForSpeed", std::max(highscoreForSpeed(), value)); }
+void DataController::setHighscoreForSpeed(int value) {
+    store().setInt("highscoreForSpeed", std::max(highscoreForSpeed(), value));
+}
 float DataController::highscoreForMaxDistance() const { return profile::readFloat("highscoreForMaxDistance", 0); }
 void DataController::setHighscoreForMaxDistance(float value) {
     store().setFloat("highscoreForMaxDistance", std::max(highscoreForMaxDistance(), value));
@@ -86,12 +109,24 @@ void DataController::setHighScore(LevelType level, WeatherType weatherName, Lane
     store().setInt(highScoreKey(level, weatherName, laneType), score);
 }
 
-float DataController::getCustomRaceMaxDistance(LevelType map) const { return profile::readFloat("customMaxDist_" + levelName(map), 0); }
-void DataController::setCustomRaceMaxDistance(LevelType map, float distance) { store().setFloat("customMaxDist_" + levelName(map), distance); }
-float DataController::getPoliceRaceMaxDistance(LevelType map) const { return profile::readFloat("policeMaxDist_" + levelName(map), 0); }
-void DataController::setPoliceRaceMaxDistance(LevelType map, float distance) { store().setFloat("policeMaxDist_" + levelName(map), distance); }
-int DataController::getPoliceRaceMaxEliminated(LevelType map) const { return profile::readInt("policeMaxEliminated_" + levelName(map), 0); }
-void DataController::setPoliceRaceMaxEliminated(LevelType map, int count) { store().setInt("policeMaxEliminated_" + levelName(map), count); }
+float DataController::getCustomRaceMaxDistance(LevelType map) const {
+    return profile::readFloat("customMaxDist_" + levelName(map), 0);
+}
+void DataController::setCustomRaceMaxDistance(LevelType map, float distance) {
+    store().setFloat("customMaxDist_" + levelName(map), distance);
+}
+float DataController::getPoliceRaceMaxDistance(LevelType map) const {
+    return profile::readFloat("policeMaxDist_" + levelName(map), 0);
+}
+void DataController::setPoliceRaceMaxDistance(LevelType map, float distance) {
+    store().setFloat("policeMaxDist_" + levelName(map), distance);
+}
+int DataController::getPoliceRaceMaxEliminated(LevelType map) const {
+    return profile::readInt("policeMaxEliminated_" + levelName(map), 0);
+}
+void DataController::setPoliceRaceMaxEliminated(LevelType map, int count) {
+    store().setInt("policeMaxEliminated_" + levelName(map), count);
+}
 
 int DataController::wins() const { return profile::readInt("wins", 0); }
 void DataController::setWins(int value) {
@@ -121,7 +156,9 @@ GameDate DataController::multiplayerResetDate() const {
     if (auto parsed = parseDateText(GetMultiplayerStartDay())) return *parsed;
     return std::chrono::floor<std::chrono::days>(game_clock::trustedLocalNow());
 }
-void DataController::setMultiplayerResetDate(GameDate value) { store().setString("multiplayerResetDate", shortDateText(value)); }
+void DataController::setMultiplayerResetDate(GameDate value) {
+    store().setString("multiplayerResetDate", shortDateText(value));
+}
 
 GameDate DataController::multiplayerLastParticipateDate() {
     constexpr std::string_view key = "multiplayerLastParticipateDate";
@@ -145,7 +182,9 @@ void DataController::setMultiplayerMapWonCount(int map, int value) {
     store().setInt("multiplayerMap" + std::to_string(map) + "WonCount", value);
 }
 
-bool DataController::isMultiPlayerRewardCollected(const std::string& reward) const { return store().getBool("reward_" + reward, false); }
+bool DataController::isMultiPlayerRewardCollected(const std::string& reward) const {
+    return store().getBool("reward_" + reward, false);
+}
 void DataController::SetMultiPlayerRewardCollected(const std::string& reward, bool isCollected) {
     store().setBool("reward_" + reward, isCollected);
 }

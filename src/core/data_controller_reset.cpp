@@ -46,8 +46,8 @@ constexpr std::array<SnapshotFlag, 20> snapshotFlags{{
 }  // namespace
 
 void DataController::clearAll() {
-    const bool signin = offerSigninCompleted(), facebook = offerFacebookCompleted(),
-               twitter = offerTwitterCompleted(), rate = offerRateCompleted();
+    const bool signin = offerSigninCompleted(), facebook = offerFacebookCompleted(), twitter = offerTwitterCompleted(),
+               rate = offerRateCompleted();
     const std::string apps = offerAppCompleted();
     std::array<int, 5> pushIds{};
     for (int n = 1; n <= 5; ++n) pushIds[static_cast<std::size_t>(n - 1)] = pushID(n);
@@ -112,7 +112,8 @@ void DataController::LoadGame(const GameSnapshotData& s) {
         }
         for (const auto& [key, state] : s.raceBonusStateByLevel) store().setBool(key + "_bonus", state);
         for (const auto& [model, owned] : s.purchasedCars) store().setBool("carPurchased_" + model, owned);
-        for (const auto& [id, collected] : s.collectedMissions) MissionsManager::Mission::setIsCollectedFor(id, collected);
+        for (const auto& [id, collected] : s.collectedMissions)
+            MissionsManager::Mission::setIsCollectedFor(id, collected);
     });
     resetGameContext();
 }

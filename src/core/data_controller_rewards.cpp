@@ -58,8 +58,8 @@ using Format = std::string (*)(GameDate);
 // An absent date is stored as "now" (today for day dates); text that does not parse counts
 // as absent, logged, and never throws out of a getter.
 GameDate readDate(std::string_view key, bool dayOnly, Format format) {
-    const GameDate now = dayOnly ? std::chrono::floor<std::chrono::days>(game_clock::trustedLocalNow())
-                                 : game_clock::trustedLocalNow();
+    const GameDate now =
+        dayOnly ? std::chrono::floor<std::chrono::days>(game_clock::trustedLocalNow()) : game_clock::trustedLocalNow();
     std::string text = store().getString(key, "");
     if (text.empty()) {
         text = format(now);
@@ -84,20 +84,29 @@ GameDate DataController::nextBonusDate() const { return readDate("nextBonusDate"
 void DataController::setNextBonusDate(GameDate value) { writeDate("nextBonusDate", value, shortDateText); }
 GameDate DataController::nextLoginBonusDate() const { return readDate("nextLoginBonusDate", true, shortDateText); }
 void DataController::setNextLoginBonusDate(GameDate value) { writeDate("nextLoginBonusDate", value, shortDateText); }
-GameDate DataController::nextFreePremiumCaseDate() const { return readDate("nextFreePremiumCaseDate", false, generalDateText); }
-void DataController::setNextFreePremiumCaseDate(GameDate value) { writeDate("nextFreePremiumCaseDate", value, generalDateText); }
-GameDate DataController::nextFremiumCaseWithAdDate() const { return readDate("nextFremiumCaseWithAdDate", false, generalDateText); }
-void DataController::setNextFremiumCaseWithAdDate(GameDate value) { writeDate("nextFremiumCaseWithAdDate", value, generalDateText); }
+GameDate DataController::nextFreePremiumCaseDate() const {
+    return readDate("nextFreePremiumCaseDate", false, generalDateText);
+}
+void DataController::setNextFreePremiumCaseDate(GameDate value) {
+    writeDate("nextFreePremiumCaseDate", value, generalDateText);
+}
+GameDate DataController::nextFremiumCaseWithAdDate() const {
+    return readDate("nextFremiumCaseWithAdDate", false, generalDateText);
+}
+void DataController::setNextFremiumCaseWithAdDate(GameDate value) {
+    writeDate("nextFremiumCaseWithAdDate", value, generalDateText);
+}
 
-#define LANESPLIT_INT(name, Setter, key)                              \
+#define LANESPLIT_INT(name, Setter, key)                                  \
     int DataController::name() const { return profile::readInt(key, 0); } \
     void DataController::Setter(int value) { store().setInt(key, value); }
-#define LANESPLIT_BOOL(name, Setter, key)                                  \
+#define LANESPLIT_BOOL(name, Setter, key)                                     \
     bool DataController::name() const { return store().getBool(key, false); } \
     void DataController::Setter(bool value) { store().setBool(key, value); }
 
 LANESPLIT_INT(lastClaimedDailyBonusDayNumber, setLastClaimedDailyBonusDayNumber, "lastClaimedDailyBonusDayNumber")
-LANESPLIT_INT(lastClaimedDailyLoginBonusDayNumber, setLastClaimedDailyLoginBonusDayNumber, "lastClaimedDailyLoginBonusDayNumber")
+LANESPLIT_INT(lastClaimedDailyLoginBonusDayNumber, setLastClaimedDailyLoginBonusDayNumber,
+              "lastClaimedDailyLoginBonusDayNumber")
 LANESPLIT_INT(miniGameSpinCount, setMiniGameSpinCount, "miniGameSpinCount")
 LANESPLIT_INT(lastFreeStoreVisitTime, setLastFreeStoreVisitTime, "lastFreeStoreVisitTime")
 LANESPLIT_INT(featureUsageDailyBonus, setFeatureUsageDailyBonus, "featureUsageDailyBonus")
@@ -116,7 +125,9 @@ LANESPLIT_BOOL(offerMultiplayerCompleted, setOfferMultiplayerCompleted, "offerMu
 std::string DataController::offerAppCompleted() const { return store().getString("offerApp", ""); }
 void DataController::setOfferAppCompletedList(const std::string& value) { store().setString("offerApp", value); }
 
-bool DataController::isOfferAppStarted(const std::string& package) const { return store().getBool("offerAppStarted" + package, false); }
+bool DataController::isOfferAppStarted(const std::string& package) const {
+    return store().getBool("offerAppStarted" + package, false);
+}
 void DataController::setOfferAppStarted(const std::string& package, bool started) {
     store().setBool("offerAppStarted" + package, started);
 }
@@ -137,7 +148,9 @@ bool DataController::setOfferAppCompleted(const std::string& package) {
     return true;
 }
 
-bool DataController::isPromotionPromoted(const std::string& id) const { return store().getBool("isPromotionPromoted" + id, false); }
+bool DataController::isPromotionPromoted(const std::string& id) const {
+    return store().getBool("isPromotionPromoted" + id, false);
+}
 void DataController::setPromotionPromoted(const std::string& id, bool isPromoted) {
     store().setBool("isPromotionPromoted" + id, isPromoted);
 }

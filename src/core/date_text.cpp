@@ -17,8 +17,8 @@ Parts split(GameDate date) {
     const auto day = floor<days>(date);
     const year_month_day ymd{day};
     const hh_mm_ss hms{date - day};
-    return {int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()), int(hms.hours().count()),
-            int(hms.minutes().count()), int(hms.seconds().count())};
+    return {int(ymd.year()),          unsigned(ymd.month()),      unsigned(ymd.day()),
+            int(hms.hours().count()), int(hms.minutes().count()), int(hms.seconds().count())};
 }
 
 }  // namespace
@@ -38,8 +38,7 @@ std::string shortDateText(GameDate date) {
 std::string generalDateText(GameDate date) {
     const Parts p = split(date);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d", p.month, p.day, p.year, p.hour, p.minute,
-                  p.second);
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d", p.month, p.day, p.year, p.hour, p.minute, p.second);
     return buf;
 }
 
@@ -47,8 +46,8 @@ std::optional<GameDate> parseDateText(std::string_view text) {
     const std::string s(text);
     unsigned month = 0, day = 0;
     int year = 0, hour = 0, minute = 0, second = 0, used = 0;
-    const int n = std::sscanf(s.c_str(), "%2u/%2u/%4d%n %2d:%2d:%2d%n", &month, &day, &year, &used, &hour,
-                              &minute, &second, &used);
+    const int n = std::sscanf(s.c_str(), "%2u/%2u/%4d%n %2d:%2d:%2d%n", &month, &day, &year, &used, &hour, &minute,
+                              &second, &used);
     if (n != 3 && n != 6) return std::nullopt;
     if (static_cast<std::size_t>(used) != s.size()) return std::nullopt;
     const year_month_day ymd{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
@@ -83,8 +82,7 @@ std::optional<sys_time<nanoseconds>> parseIsoUtc(std::string_view text) {
     const std::string s(text);
     int year = 0, hour = 0, minute = 0, second = 0, used = 0;
     unsigned month = 0, day = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
-                    &used) != 6)
+    if (std::sscanf(s.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) != 6)
         return std::nullopt;
     const year_month_day ymd{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
     if (!ymd.ok()) return std::nullopt;

@@ -8,8 +8,8 @@
 
 using GameDate = std::chrono::local_seconds;
 
-std::string shortDateText(GameDate date);     // "MM/dd/yyyy"
-std::string generalDateText(GameDate date);   // "MM/dd/yyyy HH:mm:ss"
+std::string shortDateText(GameDate date);    // "MM/dd/yyyy"
+std::string generalDateText(GameDate date);  // "MM/dd/yyyy HH:mm:ss"
 // Either form; the time defaults to midnight. Nothing for text that is not a valid date.
 std::optional<GameDate> parseDateText(std::string_view text);
 

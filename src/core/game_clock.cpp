@@ -10,7 +10,9 @@ std::optional<sys_time<nanoseconds>> pinnedUtc;
 std::optional<GameDate> pinnedLocal;
 }  // namespace
 
-sys_time<nanoseconds> deviceUtcNow() { return pinnedUtc ? *pinnedUtc : time_point_cast<nanoseconds>(system_clock::now()); }
+sys_time<nanoseconds> deviceUtcNow() {
+    return pinnedUtc ? *pinnedUtc : time_point_cast<nanoseconds>(system_clock::now());
+}
 
 sys_seconds trustedUtcNow() { return floor<seconds>(engine::Platform::current().clock.nowUtc()); }
 

@@ -2,8 +2,8 @@
 // The game's shared enumerations and their name tables. Values stored by name are read
 // back ignoring letter case, and a decimal number is accepted too.
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -24,14 +24,28 @@ enum class CarType : int { PLAYER = 0, OPPONENT = 1 };
 enum class CarStatus : int { BLINKING = 0, CRASHED = 1, SMALL_HIT = 2, NORMAL = 3 };
 enum class CollisionType : int { LEFT = 0, RIGHT = 1, FRONT = 2, BACK = 3, NONE = 4 };
 enum class MenuState : int {
-    PLAYNOWSCREEN = 0, CARSELECT, MODESELECT, CUSTOMIZE, INGAME, MAIN_MENU, GANGS_MENU,
-    FREERIDE_MENU, ONLINE_RACES_MENU, POLICE_MODE_MENU, MISSIONS_MENU, DAILY_RACES_MENU
+    PLAYNOWSCREEN = 0,
+    CARSELECT,
+    MODESELECT,
+    CUSTOMIZE,
+    INGAME,
+    MAIN_MENU,
+    GANGS_MENU,
+    FREERIDE_MENU,
+    ONLINE_RACES_MENU,
+    POLICE_MODE_MENU,
+    MISSIONS_MENU,
+    DAILY_RACES_MENU
 };
 
 // Value names, indexed by the value's number (every enumeration here numbers from 0 without gaps).
-template <class E> struct EnumNames;
-#define LANESPLIT_ENUM_NAMES(E, ...) \
-    template <> struct EnumNames<E> { static constexpr std::array names{__VA_ARGS__}; }
+template <class E>
+struct EnumNames;
+#define LANESPLIT_ENUM_NAMES(E, ...)                    \
+    template <>                                         \
+    struct EnumNames<E> {                               \
+        static constexpr std::array names{__VA_ARGS__}; \
+    }
 using namespace std::string_view_literals;
 LANESPLIT_ENUM_NAMES(GameType, "Missions"sv, "Racing"sv, "Police"sv, "Customizable"sv, "Multiplayer"sv, "FreeRide"sv);
 LANESPLIT_ENUM_NAMES(LevelType, "Village"sv, "Desert"sv, "City"sv, "Winter"sv, "Winter2"sv, "City2"sv, "Desert2"sv);
@@ -42,21 +56,26 @@ LANESPLIT_ENUM_NAMES(CameraMode, "TOP"sv, "BACK"sv, "FRONT"sv, "HOOD"sv, "NONE"s
 LANESPLIT_ENUM_NAMES(ControlMode, "GYRO"sv, "STEERING_WHEEL"sv, "BUTTONS"sv, "JOYSTICK"sv);
 LANESPLIT_ENUM_NAMES(AccelerationMode, "MANUEL"sv, "AUTO"sv);
 LANESPLIT_ENUM_NAMES(AIType, "NORMAL"sv, "SPORT"sv, "LONG"sv, "POLICE"sv, "RACER"sv);
-LANESPLIT_ENUM_NAMES(RaceMode, "Normal"sv, "NoTraffic"sv, "NoNitro"sv, "NoCrash"sv, "Elimination"sv, "Timed"sv, "Boss"sv);
+LANESPLIT_ENUM_NAMES(RaceMode, "Normal"sv, "NoTraffic"sv, "NoNitro"sv, "NoCrash"sv, "Elimination"sv, "Timed"sv,
+                     "Boss"sv);
 LANESPLIT_ENUM_NAMES(RacingType, "NormalRacing"sv, "DailyRacing"sv, "OnlineRacing"sv, "Customized"sv, "RewardRacing"sv);
 LANESPLIT_ENUM_NAMES(CarType, "PLAYER"sv, "OPPONENT"sv);
 LANESPLIT_ENUM_NAMES(CarStatus, "BLINKING"sv, "CRASHED"sv, "SMALL_HIT"sv, "NORMAL"sv);
 LANESPLIT_ENUM_NAMES(CollisionType, "LEFT"sv, "RIGHT"sv, "FRONT"sv, "BACK"sv, "NONE"sv);
 LANESPLIT_ENUM_NAMES(MenuState, "PLAYNOWSCREEN"sv, "CARSELECT"sv, "MODESELECT"sv, "CUSTOMIZE"sv, "INGAME"sv,
-                     "MAIN_MENU"sv, "GANGS_MENU"sv, "FREERIDE_MENU"sv, "ONLINE_RACES_MENU"sv,
-                     "POLICE_MODE_MENU"sv, "MISSIONS_MENU"sv, "DAILY_RACES_MENU"sv);
+                     "MAIN_MENU"sv, "GANGS_MENU"sv, "FREERIDE_MENU"sv, "ONLINE_RACES_MENU"sv, "POLICE_MODE_MENU"sv,
+                     "MISSIONS_MENU"sv, "DAILY_RACES_MENU"sv);
 #undef LANESPLIT_ENUM_NAMES
 
 template <class E>
-constexpr std::size_t enumCount() { return EnumNames<E>::names.size(); }
+constexpr std::size_t enumCount() {
+    return EnumNames<E>::names.size();
+}
 
 template <class E>
-constexpr bool isEnumValue(int n) { return n >= 0 && static_cast<std::size_t>(n) < enumCount<E>(); }
+constexpr bool isEnumValue(int n) {
+    return n >= 0 && static_cast<std::size_t>(n) < enumCount<E>();
+}
 
 template <class E>
 constexpr std::array<E, enumCount<E>()> enumValues() {

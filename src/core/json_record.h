@@ -33,7 +33,9 @@ template <class C, class M>
 JsonField(const char*, M C::*) -> JsonField<C, M>;
 
 template <class T>
-concept JsonRecord = requires { JsonFields<T>::fields; };
+concept JsonRecord = requires {
+    JsonFields<T>::fields;
+};
 
 namespace json_record {
 
@@ -52,8 +54,7 @@ inline void read(const json& j, std::string& out) {
 }
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-void read(const json& j, T& out) {
+requires(!std::same_as<T, bool>) void read(const json& j, T& out) {
     using Limits = std::numeric_limits<T>;
     if (j.is_number_unsigned()) {
         const auto v = j.get<std::uint64_t>();
@@ -85,7 +86,7 @@ void read(const json& j, T& out) {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void read(const json& j, E& out) {
     int n = 0;
     read(j, n);
@@ -150,7 +151,7 @@ json write(const T& value) {
     if constexpr (JsonRecord<T>) {
         json object = json::object();
         std::apply([&](const auto&... field) { ((object[field.name] = write(value.*(field.member))), ...); },
-            JsonFields<T>::fields);
+                   JsonFields<T>::fields);
         return object;
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(value);

@@ -9,20 +9,40 @@
 #include "core/game_types.h"
 
 enum class RaceBonusType : int { None = 0, WhenFinishInTime, WhenDoNotCrash, WhenNotUseNitro };
-template <> struct EnumNames<RaceBonusType> {
+template <>
+struct EnumNames<RaceBonusType> {
     static constexpr std::array names{"None"sv, "WhenFinishInTime"sv, "WhenDoNotCrash"sv, "WhenNotUseNitro"sv};
 };
 
 enum class RacerLabels : int {
-    Player = 0, Racer1, Racer2, Racer3, Racer4, Racer5, Racer6, Racer7, Racer8, Racer9, Racer10,
-    Racer11, Racer12, Racer13, Racer14, Racer15, Racer16, Racer17, Racer18, Racer19, Racer20
+    Player = 0,
+    Racer1,
+    Racer2,
+    Racer3,
+    Racer4,
+    Racer5,
+    Racer6,
+    Racer7,
+    Racer8,
+    Racer9,
+    Racer10,
+    Racer11,
+    Racer12,
+    Racer13,
+    Racer14,
+    Racer15,
+    Racer16,
+    Racer17,
+    Racer18,
+    Racer19,
+    Racer20
 };
-template <> struct EnumNames<RacerLabels> {
-    static constexpr std::array names{"Player"sv, "Racer1"sv, "Racer2"sv, "Racer3"sv, "Racer4"sv,
-                                      "Racer5"sv, "Racer6"sv, "Racer7"sv, "Racer8"sv, "Racer9"sv,
-                                      "Racer10"sv, "Racer11"sv, "Racer12"sv, "Racer13"sv, "Racer14"sv,
-                                      "Racer15"sv, "Racer16"sv, "Racer17"sv, "Racer18"sv, "Racer19"sv,
-                                      "Racer20"sv};
+template <>
+struct EnumNames<RacerLabels> {
+    static constexpr std::array names{"Player"sv,  "Racer1"sv,  "Racer2"sv,  "Racer3"sv,  "Racer4"sv,  "Racer5"sv,
+                                      "Racer6"sv,  "Racer7"sv,  "Racer8"sv,  "Racer9"sv,  "Racer10"sv, "Racer11"sv,
+                                      "Racer12"sv, "Racer13"sv, "Racer14"sv, "Racer15"sv, "Racer16"sv, "Racer17"sv,
+                                      "Racer18"sv, "Racer19"sv, "Racer20"sv};
 };
 
 struct RaceData {

@@ -6,9 +6,9 @@
 
 #include "core/data_controller.h"
 #include "core/x_debug.h"
-#include "services/facades/do_rovuroriz.h"
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
+#include "services/facades/do_rovuroriz.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ int clampRace(int raceId, const Maps& map) {
 
 int storedProgress(LevelType level) {
     if (DataController* data = DataController::instance()) return data->getCurrentRaceIdForLevel(level);
-    xDebug::LogError(fmt::format("RacingController: no player data in the scene; treating {} as a fresh map", enumName(level)));
+    xDebug::LogError(
+        fmt::format("RacingController: no player data in the scene; treating {} as a fresh map", enumName(level)));
     return level == LevelType::Village ? 0 : -1;
 }
 
@@ -60,7 +61,7 @@ void RacingController::storeProgress(const Maps& map) {
         data->setCurrentRaceIdForLevel(map.levelType, map.lastRaceId);
     else
         xDebug::LogError(fmt::format("RacingController: no player data in the scene; progress of {} not stored",
-                      enumName(map.levelType)));
+                                     enumName(map.levelType)));
 }
 
 void RacingController::loadProgress() {
@@ -97,7 +98,7 @@ Maps* RacingController::currentMap() {
     const int last = static_cast<int>(maps.size()) - 1;
     if (currentMapId < 0 || currentMapId > last) {
         xDebug::LogError(fmt::format("RacingController: map {} is not in the catalogue; using map {}", currentMapId,
-                      std::clamp(currentMapId, 0, last)));
+                                     std::clamp(currentMapId, 0, last)));
         currentMapId = std::clamp(currentMapId, 0, last);
     }
     return &maps[static_cast<std::size_t>(currentMapId)];
@@ -105,27 +106,26 @@ Maps* RacingController::currentMap() {
 
 RaceData* RacingController::currentRace() {
     switch (currentRacingType) {
-    case RacingType::NormalRacing: {
-        Maps* map = currentMap();
-        if (!map) return nullptr;
-        if (map->currentRaceId < 0 || map->currentRaceId >= static_cast<int>(map->races.size())) {
-            xDebug::LogError(fmt::format("RacingController: race {} is not on map {}", map->currentRaceId, map->name));
-            return nullptr;
+        case RacingType::NormalRacing: {
+            Maps* map = currentMap();
+            if (!map) return nullptr;
+            if (map->currentRaceId < 0 || map->currentRaceId >= static_cast<int>(map->races.size())) {
+                xDebug::LogError(
+                    fmt::format("RacingController: race {} is not on map {}", map->currentRaceId, map->name));
+                return nullptr;
+            }
+            return &map->races[static_cast<std::size_t>(map->currentRaceId)];
         }
-        return &map->races[static_cast<std::size_t>(map->currentRaceId)];
-    }
-    case RacingType::DailyRacing:
-        if (currentBonusDay < 1 || currentBonusDay > static_cast<int>(dailyRaces.size())) {
-            xDebug::LogError(fmt::format("RacingController: no daily race for bonus day {} ({} daily races)", currentBonusDay,
-                          dailyRaces.size()));
-            return nullptr;
-        }
-        return &dailyRaces[static_cast<std::size_t>(currentBonusDay - 1)];
-    case RacingType::Customized:
-        return customizedRace ? &*customizedRace : nullptr;
-    case RacingType::OnlineRacing:
-    case RacingType::RewardRacing:
-        break;
+        case RacingType::DailyRacing:
+            if (currentBonusDay < 1 || currentBonusDay > static_cast<int>(dailyRaces.size())) {
+                xDebug::LogError(fmt::format("RacingController: no daily race for bonus day {} ({} daily races)",
+                                             currentBonusDay, dailyRaces.size()));
+                return nullptr;
+            }
+            return &dailyRaces[static_cast<std::size_t>(currentBonusDay - 1)];
+        case RacingType::Customized: return customizedRace ? &*customizedRace : nullptr;
+        case RacingType::OnlineRacing:
+        case RacingType::RewardRacing: break;
     }
     return nullptr;
 }
@@ -142,7 +142,8 @@ void RacingController::setCurrentMap(int id) {
     }
     const int last = static_cast<int>(maps.size()) - 1;
     if (id < 0 || id > last) {
-        xDebug::LogError(fmt::format("RacingController: map {} is not in the catalogue; using map {}", id, std::clamp(id, 0, last)));
+        xDebug::LogError(
+            fmt::format("RacingController: map {} is not in the catalogue; using map {}", id, std::clamp(id, 0, last)));
         id = std::clamp(id, 0, last);
     }
     currentMapId = id;

@@ -47,7 +47,8 @@ ScenarioProp readProp(Record& p) {
 engine::AnimationTrack readTrack(Record& t, const std::vector<std::string>& objects) {
     engine::AnimationTrack track;
     track.path = t.req<std::string>("path");
-    if (std::ranges::find(objects, track.path) == objects.end()) t.fail("path", "no object '" + track.path + "' in the intro");
+    if (std::ranges::find(objects, track.path) == objects.end())
+        t.fail("path", "no object '" + track.path + "' in the intro");
     const auto& keys = t.array("keys");
     if (keys.empty()) t.fail("keys", "expected at least one key");
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -106,8 +107,7 @@ ScenarioContent ScenarioContent::load(const std::string& file) {
     s.music = root.req<std::string>("music");
     s.engineSound = root.req<std::string>("engineSound");
     s.road = names(root, "road");
-    for (std::size_t i = 0; i < s.road.size(); ++i)
-        needResource(root, "road[" + std::to_string(i) + "]", s.road[i]);
+    for (std::size_t i = 0; i < s.road.size(); ++i) needResource(root, "road[" + std::to_string(i) + "]", s.road[i]);
     std::vector<std::string> objects{"camera"};
     for (std::size_t i = 0; i < root.array("props").size(); ++i) {
         Record p = root.at("props", i);

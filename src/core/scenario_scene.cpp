@@ -111,14 +111,16 @@ void buildScenarioScene(engine::World& world) {
     scenario.loadingGO = loading.loadingContainer;
     scenario.cinematicTop = screen->find("cinematicTop");
     scenario.cinematicBottom = screen->find("cinematicBottom");
-    if (engine::Object* black = screen->find("blackScreen")) scenario.blackScreen = black->getComponent<engine::ui::Image>();
+    if (engine::Object* black = screen->find("blackScreen"))
+        scenario.blackScreen = black->getComponent<engine::ui::Image>();
     scenario.anim = &anim;
     scenario.carAudio = &engineSound;
     scenario.music = &music;
     scenario.ambientReflection = content.reflection;
     holder->setActive(true);
     if (engine::Object* skip = screen->find("skip"))
-        if (auto* button = skip->getComponent<engine::ui::Button>()) button->onClick.add([&scenario] { scenario.ButtonSkip(); });
+        if (auto* button = skip->getComponent<engine::ui::Button>())
+            button->onClick.add([&scenario] { scenario.ButtonSkip(); });
 
     // However the cinematic's timeline goes, the intro ends in time.
     world.createObject("IntroController")->addComponent<IntroController>().loading = loading.loadingContainer;

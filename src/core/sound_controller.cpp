@@ -26,8 +26,7 @@ void stopIf(engine::AudioSource* s) {
 }  // namespace
 
 SoundController* SoundController::instance() {
-    if (!instance_ && engine::World::exists())
-        instance_ = engine::World::current().findObjectOfType<SoundController>();
+    if (!instance_ && engine::World::exists()) instance_ = engine::World::current().findObjectOfType<SoundController>();
     return instance_;
 }
 

@@ -48,14 +48,14 @@ StoreData StoreData::load() {
     StoreData store;
     store.premiumCaseVipPoint = file.req<int>("premiumCaseVipPoint", 0, kMaxAmount);
     store.coinPacks = readPacks<CoinPackData>(file, "coinPacks", [](Record& r) {
-        return CoinPackData{r.req<std::string>("sku"), r.req<int>("coins", 1, kMaxAmount),
-            r.req<int>("discount", 0, 100), r.req<int>("vipPoint", 0, kMaxAmount), r.req<std::string>("price"),
-            r.opt<bool>("adFree", false)};
+        return CoinPackData{r.req<std::string>("sku"),      r.req<int>("coins", 1, kMaxAmount),
+                            r.req<int>("discount", 0, 100), r.req<int>("vipPoint", 0, kMaxAmount),
+                            r.req<std::string>("price"),    r.opt<bool>("adFree", false)};
     });
     store.ticketPacks = readPacks<TicketPackData>(file, "ticketPacks", [](Record& r) {
-        return TicketPackData{r.req<std::string>("id"), r.req<int>("ticket", 1, kMaxAmount),
-            r.req<int>("discount", 0, 100), r.req<int>("vipPoint", 0, kMaxAmount), r.req<std::string>("price"),
-            r.opt<bool>("adFree", false)};
+        return TicketPackData{r.req<std::string>("id"),       r.req<int>("ticket", 1, kMaxAmount),
+                              r.req<int>("discount", 0, 100), r.req<int>("vipPoint", 0, kMaxAmount),
+                              r.req<std::string>("price"),    r.opt<bool>("adFree", false)};
     });
     file.done();
     return store;

@@ -91,13 +91,13 @@ bool FreeOfferData::offerCompleted() const {
     const auto* data = DataController::instance();
     if (!data) return false;
     switch (offerType) {
-    case FreeOfferType::FBLIKE: return data->offerFacebookCompleted();
-    case FreeOfferType::SIGNIN: return data->offerSigninCompleted();
-    case FreeOfferType::RATE: return data->offerRateCompleted();
-    case FreeOfferType::TWITTER: return data->offerTwitterCompleted();
-    case FreeOfferType::APP: return data->isOfferAppCompleted(appPackage);
-    case FreeOfferType::MAIL:
-    case FreeOfferType::VIDEO: return false;
+        case FreeOfferType::FBLIKE: return data->offerFacebookCompleted();
+        case FreeOfferType::SIGNIN: return data->offerSigninCompleted();
+        case FreeOfferType::RATE: return data->offerRateCompleted();
+        case FreeOfferType::TWITTER: return data->offerTwitterCompleted();
+        case FreeOfferType::APP: return data->isOfferAppCompleted(appPackage);
+        case FreeOfferType::MAIL:
+        case FreeOfferType::VIDEO: return false;
     }
     return false;
 }
@@ -106,14 +106,14 @@ void FreeOfferData::setOfferCompleted(bool value) const {
     auto* data = DataController::instance();
     if (!data) return;
     switch (offerType) {
-    case FreeOfferType::FBLIKE: data->setOfferFacebookCompleted(value); break;
-    case FreeOfferType::SIGNIN: data->setOfferSigninCompleted(value); break;
-    case FreeOfferType::RATE: data->setOfferRateCompleted(value); break;
-    case FreeOfferType::TWITTER: data->setOfferTwitterCompleted(value); break;
-    // Whatever the value, choosing the offer counts the app as completed.
-    case FreeOfferType::APP: data->setOfferAppCompleted(appPackage); break;
-    case FreeOfferType::MAIL:
-    case FreeOfferType::VIDEO: break;
+        case FreeOfferType::FBLIKE: data->setOfferFacebookCompleted(value); break;
+        case FreeOfferType::SIGNIN: data->setOfferSigninCompleted(value); break;
+        case FreeOfferType::RATE: data->setOfferRateCompleted(value); break;
+        case FreeOfferType::TWITTER: data->setOfferTwitterCompleted(value); break;
+        // Whatever the value, choosing the offer counts the app as completed.
+        case FreeOfferType::APP: data->setOfferAppCompleted(appPackage); break;
+        case FreeOfferType::MAIL:
+        case FreeOfferType::VIDEO: break;
     }
 }
 
@@ -159,8 +159,8 @@ void SyncedData::SetValuesWithObject(const SyncedData& data) {
                 auto& live = this->*(f.member);
                 const auto& incoming = data.*(f.member);
                 if (isAbsent(incoming)) return;
-                if (const auto change = changeOf(f.name); change && isReady_ &&
-                    json_record::write(live).dump() != json_record::write(incoming).dump())
+                if (const auto change = changeOf(f.name);
+                    change && isReady_ && json_record::write(live).dump() != json_record::write(incoming).dump())
                     changed[*change] = true;
                 live = incoming;
             };
@@ -205,7 +205,7 @@ engine::Task SyncedData::syncTask(SyncType syncType) {
     isSyncing_ = true;
     const auto& settings = engine::Settings::current();
     auto request = engine::Http::instance().postForm(settings.serverUrl + kSyncPath, FormData(syncType),
-        settings.requestTimeout, false);
+                                                     settings.requestTimeout, false);
     request = co_await engine::untilDone(std::move(request));
     applyReply(syncType, request->reply());
     isSyncing_ = false;
@@ -257,7 +257,9 @@ engine::Http::Fields SyncedData::FormData(SyncType syncType) const {
     engine::Http::Fields fields;
     auto* data = DataController::instance();
     if (!data) return fields;
-    const auto add = [&](std::string name, std::string value) { fields.emplace_back(std::move(name), std::move(value)); };
+    const auto add = [&](std::string name, std::string value) {
+        fields.emplace_back(std::move(name), std::move(value));
+    };
     const auto number = [](auto n) { return std::to_string(n); };
     add("user_id", number(data->user_id()));
     add("pass", data->pass());

@@ -163,60 +163,72 @@ struct SyncData {
 template <>
 struct JsonFields<ExitApp> {
     using T = ExitApp;
-    static constexpr auto fields = std::tuple{JsonField{"image", &T::image}, JsonField{"icon", &T::icon},
-        JsonField{"cpi", &T::cpi}, JsonField{"name", &T::name}, JsonField{"url", &T::url}};
+    static constexpr auto fields =
+        std::tuple{JsonField{"image", &T::image}, JsonField{"icon", &T::icon}, JsonField{"cpi", &T::cpi},
+                   JsonField{"name", &T::name}, JsonField{"url", &T::url}};
 };
 
 template <>
 struct JsonFields<Promotion> {
     using T = Promotion;
-    static constexpr auto fields = std::tuple{JsonField{"id", &T::id}, JsonField{"imageURL", &T::imageURL},
-        JsonField{"coins", &T::coins}, JsonField{"tickets", &T::tickets}, JsonField{"duration", &T::duration},
-        JsonField{"carModel", &T::carModel}, JsonField{"noAD", &T::noAD}, JsonField{"SKU", &T::SKU},
-        JsonField{"oldSKU", &T::oldSKU}, JsonField{"price", &T::price}, JsonField{"oldPrice", &T::oldPrice},
-        JsonField{"marketURL", &T::marketURL}};
+    static constexpr auto fields = std::tuple{
+        JsonField{"id", &T::id},           JsonField{"imageURL", &T::imageURL}, JsonField{"coins", &T::coins},
+        JsonField{"tickets", &T::tickets}, JsonField{"duration", &T::duration}, JsonField{"carModel", &T::carModel},
+        JsonField{"noAD", &T::noAD},       JsonField{"SKU", &T::SKU},           JsonField{"oldSKU", &T::oldSKU},
+        JsonField{"price", &T::price},     JsonField{"oldPrice", &T::oldPrice}, JsonField{"marketURL", &T::marketURL}};
 };
 
 template <>
 struct JsonFields<StarterPackData> {
     using T = StarterPackData;
     static constexpr auto fields = std::tuple{JsonField{"duration", &T::duration}, JsonField{"coins", &T::coins},
-        JsonField{"tickets", &T::tickets}, JsonField{"carModel", &T::carModel}, JsonField{"price", &T::price},
-        JsonField{"oldPrice", &T::oldPrice}};
+                                              JsonField{"tickets", &T::tickets},   JsonField{"carModel", &T::carModel},
+                                              JsonField{"price", &T::price},       JsonField{"oldPrice", &T::oldPrice}};
 };
 
 template <>
 struct JsonFields<FreeOfferData> {
     using T = FreeOfferData;
-    static constexpr auto fields = std::tuple{JsonField{"offerType", &T::offerType}, JsonField{"coins", &T::coins},
-        JsonField{"revenue", &T::revenue}, JsonField{"appName", &T::appName},
-        JsonField{"appPackage", &T::appPackage}, JsonField{"appLink", &T::appLink},
-        JsonField{"appIcon", &T::appIcon}};
+    static constexpr auto fields =
+        std::tuple{JsonField{"offerType", &T::offerType},   JsonField{"coins", &T::coins},
+                   JsonField{"revenue", &T::revenue},       JsonField{"appName", &T::appName},
+                   JsonField{"appPackage", &T::appPackage}, JsonField{"appLink", &T::appLink},
+                   JsonField{"appIcon", &T::appIcon}};
 };
 
 template <>
 struct JsonFields<SyncedData> {
     using T = SyncedData;
-    static constexpr auto fields = std::tuple{JsonField{"exitApps", &T::exitApps},
-        JsonField{"gameTypes", &T::gameTypes}, JsonField{"promotions", &T::promotions},
-        JsonField{"starterPack", &T::starterPack}, JsonField{"freeOffers", &T::freeOffers},
-        JsonField{"skus", &T::skus}, JsonField{"interstitialsMinInterval", &T::interstitialsMinInterval},
-        JsonField{"interstitialsMinIntervalMulti", &T::interstitialsMinIntervalMulti},
-        JsonField{"interstitialsMinPlay", &T::interstitialsMinPlay}, JsonField{"videosEnabled", &T::videosEnabled},
-        JsonField{"multiplayerEnabled", &T::multiplayerEnabled},
-        JsonField{"mailInviteEnabled", &T::mailInviteEnabled}, JsonField{"newVersion", &T::newVersion},
-        JsonField{"admobCPC", &T::admobCPC}, JsonField{"rematchMaxDiff", &T::rematchMaxDiff},
-        JsonField{"rematchPercent", &T::rematchPercent}, JsonField{"emailBatchInterval", &T::emailBatchInterval},
-        JsonField{"isWatchAndEarnEnable", &T::isWatchAndEarnEnable},
-        JsonField{"isWatchAndContinueEnable", &T::isWatchAndContinueEnable},
-        JsonField{"isWatchAndMultiplyEnable", &T::isWatchAndMultiplyEnable},
-        JsonField{"watchAndEarnReward", &T::watchAndEarnReward}, JsonField{"countryCode", &T::countryCode},
-        JsonField{"countryName", &T::countryName}, JsonField{"versionCode", &T::versionCode}};
+    static constexpr auto fields =
+        std::tuple{JsonField{"exitApps", &T::exitApps},
+                   JsonField{"gameTypes", &T::gameTypes},
+                   JsonField{"promotions", &T::promotions},
+                   JsonField{"starterPack", &T::starterPack},
+                   JsonField{"freeOffers", &T::freeOffers},
+                   JsonField{"skus", &T::skus},
+                   JsonField{"interstitialsMinInterval", &T::interstitialsMinInterval},
+                   JsonField{"interstitialsMinIntervalMulti", &T::interstitialsMinIntervalMulti},
+                   JsonField{"interstitialsMinPlay", &T::interstitialsMinPlay},
+                   JsonField{"videosEnabled", &T::videosEnabled},
+                   JsonField{"multiplayerEnabled", &T::multiplayerEnabled},
+                   JsonField{"mailInviteEnabled", &T::mailInviteEnabled},
+                   JsonField{"newVersion", &T::newVersion},
+                   JsonField{"admobCPC", &T::admobCPC},
+                   JsonField{"rematchMaxDiff", &T::rematchMaxDiff},
+                   JsonField{"rematchPercent", &T::rematchPercent},
+                   JsonField{"emailBatchInterval", &T::emailBatchInterval},
+                   JsonField{"isWatchAndEarnEnable", &T::isWatchAndEarnEnable},
+                   JsonField{"isWatchAndContinueEnable", &T::isWatchAndContinueEnable},
+                   JsonField{"isWatchAndMultiplyEnable", &T::isWatchAndMultiplyEnable},
+                   JsonField{"watchAndEarnReward", &T::watchAndEarnReward},
+                   JsonField{"countryCode", &T::countryCode},
+                   JsonField{"countryName", &T::countryName},
+                   JsonField{"versionCode", &T::versionCode}};
 };
 
 template <>
 struct JsonFields<SyncData> {
     using T = SyncData;
     static constexpr auto fields = std::tuple{JsonField{"settings", &T::settings}, JsonField{"userID", &T::userID},
-        JsonField{"level", &T::level}, JsonField{"pass", &T::pass}};
+                                              JsonField{"level", &T::level}, JsonField{"pass", &T::pass}};
 };

@@ -71,7 +71,8 @@ Utilities::GzipResult Utilities::GZipDecompress(std::span<const std::uint8_t> gz
         zs.avail_out = block.size();
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END) {
-            const std::string error = rc == Z_BUF_ERROR ? "truncated gzip stream" : (zs.msg ? zs.msg : "corrupt gzip stream");
+            const std::string error =
+                rc == Z_BUF_ERROR ? "truncated gzip stream" : (zs.msg ? zs.msg : "corrupt gzip stream");
             return {std::nullopt, error};
         }
         const std::size_t produced = block.size() - zs.avail_out;
@@ -109,7 +110,7 @@ std::string Utilities::UUID() {
 
 ControlMode Utilities::defaultControlMode() {
     return engine::Platform::current().device.keyboardKind() == engine::KeyboardKind::None ? ControlMode::GYRO
-                                                                                         : ControlMode::JOYSTICK;
+                                                                                           : ControlMode::JOYSTICK;
 }
 
 int Utilities::calculateDeviceQualityLevel(const DeviceSpecs& d) {
@@ -143,10 +144,10 @@ DeviceSpecs Utilities::deviceSpecs() {
 int Utilities::calculateDeviceQualityLevel() { return calculateDeviceQualityLevel(deviceSpecs()); }
 
 std::string Utilities::Get2LetterISOCode(SystemLanguage language) {
-    static constexpr std::array<std::string_view, 40> codes{
-        "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI",
-        "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL",
-        "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
+    static constexpr std::array<std::string_view, 40> codes{"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL",
+                                                            "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS",
+                                                            "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO",
+                                                            "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
     const auto n = static_cast<std::size_t>(language);
     return n < codes.size() ? std::string(codes[n]) : "EN";
 }
@@ -157,19 +158,19 @@ SystemLanguage Utilities::systemLanguage() {
         SystemLanguage language;
     };
     static constexpr std::array<Entry, 40> table{{
-        {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic}, {"eu", SystemLanguage::Basque},
-        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-        {"zh", SystemLanguage::Chinese}, {"cs", SystemLanguage::Czech}, {"da", SystemLanguage::Danish},
-        {"nl", SystemLanguage::Dutch}, {"en", SystemLanguage::English}, {"et", SystemLanguage::Estonian},
-        {"fo", SystemLanguage::Faroese}, {"fi", SystemLanguage::Finnish}, {"fr", SystemLanguage::French},
-        {"de", SystemLanguage::German}, {"el", SystemLanguage::Greek}, {"he", SystemLanguage::Hebrew},
-        {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic}, {"id", SystemLanguage::Indonesian},
-        {"it", SystemLanguage::Italian}, {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
-        {"lv", SystemLanguage::Latvian}, {"lt", SystemLanguage::Lithuanian}, {"nb", SystemLanguage::Norwegian},
-        {"pl", SystemLanguage::Polish}, {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-        {"ru", SystemLanguage::Russian}, {"sh", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-        {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish}, {"sv", SystemLanguage::Swedish},
-        {"th", SystemLanguage::Thai}, {"tr", SystemLanguage::Turkish}, {"uk", SystemLanguage::Ukrainian},
+        {"af", SystemLanguage::Afrikaans},  {"ar", SystemLanguage::Arabic},        {"eu", SystemLanguage::Basque},
+        {"be", SystemLanguage::Belarusian}, {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},
+        {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+        {"fo", SystemLanguage::Faroese},    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+        {"lv", SystemLanguage::Latvian},    {"lt", SystemLanguage::Lithuanian},    {"nb", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+        {"ru", SystemLanguage::Russian},    {"sh", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},  {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+        {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
         {"vi", SystemLanguage::Vietnamese},
     }};
     const char* lang = std::getenv("LANG");

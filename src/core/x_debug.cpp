@@ -10,7 +10,8 @@ void xDebug::LogError(std::string_view message) { spdlog::error("{}", message); 
 std::string xDebug::Outside(std::string_view value) {
     constexpr std::size_t kLongest = 64;
     std::string out(value.substr(0, kLongest));
-    std::replace_if(out.begin(), out.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    std::replace_if(
+        out.begin(), out.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
     if (value.size() > kLongest) out += "... (" + std::to_string(value.size()) + " bytes)";
     return out;
 }

@@ -10,8 +10,8 @@ class Object;
 }
 
 struct GarageItem {
-    int price = 0;   // coins; 0 or less = free
-    int index = 0;   // position in the bike's option list, numbered at start-up
+    int price = 0;                                // coins; 0 or less = free
+    int index = 0;                                // position in the bike's option list, numbered at start-up
     engine::Object* selected = nullptr;           // the item button's "selected" marker
     engine::Object* relatedGameObject = nullptr;  // the item's button
 

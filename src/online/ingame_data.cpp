@@ -32,7 +32,9 @@ std::unique_ptr<IngameData> IngameData::Deserialize(std::span<const std::uint8_t
 IngameDataCrash::IngameDataCrash(float time, int aiIndex, ::CollisionType type, bool carCrashed)
     : IngameData(CRASH, time), AIIndex(aiIndex), CollisionType(type), CarCrashed(carCrashed) {}
 IngameDataCrash::IngameDataCrash(std::span<const std::uint8_t, LENGTH> b)
-    : IngameData(b), AIIndex(getInt(&b[5])), CollisionType(static_cast<::CollisionType>(b[9])),
+    : IngameData(b),
+      AIIndex(getInt(&b[5])),
+      CollisionType(static_cast<::CollisionType>(b[9])),
       CarCrashed(b[10] == 1) {}
 IngameData::Bytes IngameDataCrash::Serialize() const {
     Bytes out = header();

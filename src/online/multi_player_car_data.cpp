@@ -4,11 +4,18 @@
 
 #include "online/json_fields.h"
 
-MultiPlayerCarData::MultiPlayerCarData(std::string carModel, int carPR, int colorID, int decalID,
-                                       int tireID, float maxSpeed, float braking, float handling,
-                                       float acceleration, float nitro)
-    : CarModel(std::move(carModel)), CarPR(carPR), ColorID(colorID), DecalID(decalID), TireID(tireID),
-      MaxSpeed(maxSpeed), Braking(braking), Handling(handling), Acceleration(acceleration), Nitro(nitro) {}
+MultiPlayerCarData::MultiPlayerCarData(std::string carModel, int carPR, int colorID, int decalID, int tireID,
+                                       float maxSpeed, float braking, float handling, float acceleration, float nitro)
+    : CarModel(std::move(carModel)),
+      CarPR(carPR),
+      ColorID(colorID),
+      DecalID(decalID),
+      TireID(tireID),
+      MaxSpeed(maxSpeed),
+      Braking(braking),
+      Handling(handling),
+      Acceleration(acceleration),
+      Nitro(nitro) {}
 
 std::string MultiPlayerCarData::toJson() const {
     nlohmann::ordered_json j;
@@ -17,9 +24,10 @@ std::string MultiPlayerCarData::toJson() const {
 }
 
 void to_json(nlohmann::ordered_json& j, const MultiPlayerCarData& c) {
-    j = nlohmann::ordered_json{{"CarModel", c.CarModel}, {"CarPR", c.CarPR}, {"ColorID", c.ColorID},
-        {"DecalID", c.DecalID}, {"TireID", c.TireID}, {"MaxSpeed", c.MaxSpeed}, {"Braking", c.Braking},
-        {"Handling", c.Handling}, {"Acceleration", c.Acceleration}, {"Nitro", c.Nitro}};
+    j = nlohmann::ordered_json{{"CarModel", c.CarModel}, {"CarPR", c.CarPR},       {"ColorID", c.ColorID},
+                               {"DecalID", c.DecalID},   {"TireID", c.TireID},     {"MaxSpeed", c.MaxSpeed},
+                               {"Braking", c.Braking},   {"Handling", c.Handling}, {"Acceleration", c.Acceleration},
+                               {"Nitro", c.Nitro}};
 }
 
 void from_json(const nlohmann::json& j, MultiPlayerCarData& c) {

@@ -17,8 +17,8 @@ struct MultiPlayerCarData {
     float Nitro = 0;
 
     MultiPlayerCarData() = default;
-    MultiPlayerCarData(std::string carModel, int carPR, int colorID, int decalID, int tireID,
-                       float maxSpeed, float braking, float handling, float acceleration, float nitro);
+    MultiPlayerCarData(std::string carModel, int carPR, int colorID, int decalID, int tireID, float maxSpeed,
+                       float braking, float handling, float acceleration, float nitro);
 
     // The JSON writer's text, keys in field order.
     std::string toJson() const;

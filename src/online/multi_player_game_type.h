@@ -35,16 +35,21 @@ struct ServerSettings {
 template <>
 struct JsonFields<RoomColor> {
     static constexpr auto fields = std::tuple{JsonField{"r", &RoomColor::r}, JsonField{"g", &RoomColor::g},
-        JsonField{"b", &RoomColor::b}, JsonField{"a", &RoomColor::a}};
+                                              JsonField{"b", &RoomColor::b}, JsonField{"a", &RoomColor::a}};
 };
 
 template <>
 struct JsonFields<MultiPlayerGameType> {
     using T = MultiPlayerGameType;
-    static constexpr auto fields = std::tuple{JsonField{"RoomID", &T::RoomID}, JsonField{"Name", &T::Name},
-        JsonField{"Level", &T::Level}, JsonField{"VipLevel", &T::VipLevel},
-        JsonField{"TargetPoint", &T::TargetPoint}, JsonField{"TargetDistance", &T::TargetDistance},
-        JsonField{"Bet", &T::Bet}, JsonField{"Color", &T::Color}, JsonField{"Online", &T::Online}};
+    static constexpr auto fields = std::tuple{JsonField{"RoomID", &T::RoomID},
+                                              JsonField{"Name", &T::Name},
+                                              JsonField{"Level", &T::Level},
+                                              JsonField{"VipLevel", &T::VipLevel},
+                                              JsonField{"TargetPoint", &T::TargetPoint},
+                                              JsonField{"TargetDistance", &T::TargetDistance},
+                                              JsonField{"Bet", &T::Bet},
+                                              JsonField{"Color", &T::Color},
+                                              JsonField{"Online", &T::Online}};
 };
 
 void from_json(const nlohmann::json& j, RoomColor& c);

@@ -22,8 +22,7 @@ constexpr int kGameVersion = 46;
 constexpr std::chrono::seconds kRequestTimeout{120};
 
 std::shared_ptr<engine::HttpRequest> post(const char* path, const Fields& fields) {
-    return engine::Http::instance().postForm(engine::Settings::current().serverUrl + path, fields,
-                                             kRequestTimeout);
+    return engine::Http::instance().postForm(engine::Settings::current().serverUrl + path, fields, kRequestTimeout);
 }
 
 // Who asks: the user id with the pass the server issued to it, so no one acts as another player.

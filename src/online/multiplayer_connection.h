@@ -23,8 +23,8 @@ public:
     using RematchResultDelegate = std::function<void(bool isSuccess, const ::GameData* gameData)>;
 
     static inline MultiplayerConnection* Instance = nullptr;
-    static inline MultiPlayerCarData CarData;            // the player's bike, set by the garage
-    static inline std::optional<::GameData> GameData;    // the game being raced
+    static inline MultiPlayerCarData CarData;          // the player's bike, set by the garage
+    static inline std::optional<::GameData> GameData;  // the game being raced
     static inline MultiPlayerGameType SelectedRoomType;
     static inline std::optional<engine::TaskHandle> FindGameCoroutine;
     static inline std::shared_ptr<Picture> SelfCarPicture;
@@ -48,7 +48,8 @@ public:
 
     // The upload's form, in the server's field order.
     static std::vector<std::pair<std::string, std::string>> saveGameFields(const std::optional<Bytes>& carPositions,
-        const std::optional<Bytes>& ingameData, bool didWin, bool didFinish);
+                                                                           const std::optional<Bytes>& ingameData,
+                                                                           bool didWin, bool didFinish);
 
     void awake() override;
     void onDestroy() override;

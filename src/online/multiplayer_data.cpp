@@ -18,8 +18,7 @@ void MultiplayerData::ResetIndexes() {
 
 namespace {
 bool wholeRecordLeft(const std::optional<std::vector<std::uint8_t>>& bytes, int index, int length) {
-    return bytes && index >= 0 &&
-           static_cast<std::size_t>(index) + static_cast<std::size_t>(length) <= bytes->size();
+    return bytes && index >= 0 && static_cast<std::size_t>(index) + static_cast<std::size_t>(length) <= bytes->size();
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-
 #include "core/application_controller.h"
 #include "core/data_controller.h"
 #include "engine/core/random.h"
@@ -378,9 +377,9 @@ float AIController::moveAcrossLane(float& rho) {
     // A long frame must not run the curve past its end, where it turns back.
     const float elapsed = std::min(t0 - laneChangeMovementBeginTime, std::max(duration, 0.0f));
     const bool ended = duration <= 0 || elapsed >= duration;
-    const float newX = ended ? nextLanePosition
-                             : easeInOutQuad(elapsed, previousLanePosition,
-                                             nextLanePosition - previousLanePosition, duration);
+    const float newX =
+        ended ? nextLanePosition
+              : easeInOutQuad(elapsed, previousLanePosition, nextLanePosition - previousLanePosition, duration);
     if (actionMode && duration > 0 && DataController::qualityLevel() >= 2) {
         const float t = elapsed / (duration * 0.5f);
         const float r = t < 1.0f ? (1.0f - t * t) / duration : (t - 1.0f) * (t - 3.0f) / duration;

@@ -22,7 +22,7 @@ float secondsToReach(const TrafficController::LaneAhead& lane, float speed) {
 
 constexpr float kChangeLaneBelow = 2.5f;  // seconds to the car ahead
 constexpr float kNitroAbove = 4.0f;
-constexpr float kBetterBy = 0.3f;  // seconds a lane must gain to be worth the move
+constexpr float kBetterBy = 0.3f;     // seconds a lane must gain to be worth the move
 constexpr float kKeepBehind = 6.0f;   // road units left to the car ahead after braking
 constexpr float kClearOfCar = 1.3f;   // sideways from a lane's centre, clear of a car in it
 constexpr float kClearMargin = 0.2f;  // seconds to spare before not braking for such a car
@@ -105,7 +105,8 @@ engine::InputState Autopilot::next() {
         targetLane_ = chooseLane(lane, std::max(speed, bike->stats.upgradedMaxSpeed));
 
     const TrafficController* traffic = TrafficController::instance();
-    const TrafficController::LaneAhead here = traffic ? traffic->getLaneAheadOfBike(targetLane_) : TrafficController::LaneAhead{};
+    const TrafficController::LaneAhead here =
+        traffic ? traffic->getLaneAheadOfBike(targetLane_) : TrafficController::LaneAhead{};
     const float toReach = secondsToReach(here, speed);
     // Until the bike has left its lane, the car ahead in it counts too.
     const TrafficController::LaneAhead left = traffic && lane != targetLane_ ? traffic->getLaneAheadOfBike(lane) : here;
@@ -113,18 +114,21 @@ engine::InputState Autopilot::next() {
     const float strafe = std::max(bike->stats.upgradedHandling * 0.08f, 0.1f);  // sideways, full stick
     // The car ahead in the lane being left matters only while the bike would reach it before
     // it is clear of its side.
-    const float clearIn = std::max(0.0f, kClearOfCar - std::abs(x - road::laneX[static_cast<std::size_t>(lane)])) / strafe;
+    const float clearIn =
+        std::max(0.0f, kClearOfCar - std::abs(x - road::laneX[static_cast<std::size_t>(lane)])) / strafe;
     const bool leftInTime = lane != targetLane_ && secondsToReach(left, speed) > clearIn + kClearMargin;
-    input.keys.insert(mustBrake(here, speed, braking) || (!leftInTime && mustBrake(left, speed, braking)) ? "down" : "up");
+    input.keys.insert(mustBrake(here, speed, braking) || (!leftInTime && mustBrake(left, speed, braking)) ? "down"
+                                                                                                          : "up");
 
     // Steer for a sideways speed that settles on the lane's line.
-    const float line = targetLane_ == lane ? passingLine(*bike, lane) : road::laneX[static_cast<std::size_t>(targetLane_)];
+    const float line =
+        targetLane_ == lane ? passingLine(*bike, lane) : road::laneX[static_cast<std::size_t>(targetLane_)];
     const float wanted = std::clamp((line - x) * 2.0f, -strafe, strafe);
     input.horizontalRaw = std::clamp(wanted / strafe, -1.0f, 1.0f);
 
     // Nitro on an open lane while the store lasts.
-    const bool nitro = GC::nitroTotalTime > 0.0f && GC::nitroTimeLeft > 0.0f && toReach > kNitroAbove &&
-                       targetLane_ == lane;
+    const bool nitro =
+        GC::nitroTotalTime > 0.0f && GC::nitroTimeLeft > 0.0f && toReach > kNitroAbove && targetLane_ == lane;
     if (nitro && !nitroHeld_) input.keysDown.insert("left shift");
     if (!nitro && nitroHeld_) input.keysUp.insert("left shift");
     if (nitro) input.keys.insert("left shift");

@@ -17,8 +17,8 @@
 #include "engine/scene/text_mesh.h"
 #include "riding/car_controller.h"
 #include "riding/dashboard.h"
-#include "riding/mirror_view.h"
 #include "riding/exhaust_controller.h"
+#include "riding/mirror_view.h"
 #include "riding/rider_controller.h"
 
 namespace {
@@ -237,7 +237,7 @@ engine::Object* buildBike(engine::World& world, engine::Object* parent, const Bi
         // Off until a run turns the mirrors on.
         auto& mirrorCam = cam->addComponent<engine::Camera>();
         mirrorCam.fieldOfView = 50;
-        mirrorCam.farClip = 80;  // the road just behind: a small picture need not see further
+        mirrorCam.farClip = 80;     // the road just behind: a small picture need not see further
         mirrorCam.nearClip = 1.5f;  // past the rider's own back
         mirrorCam.enabled = false;
         cam->addComponent<engine::CameraTarget>().texture = std::make_shared<engine::RenderTexture>(
@@ -253,8 +253,9 @@ engine::Object* buildBike(engine::World& world, engine::Object* parent, const Bi
 engine::Object* buildRider(engine::World& world, engine::Object* parent, const RiderTemplate& rider,
                            const std::vector<TemplateNode>& skeleton) {
     engine::Object* root = world.createObject(rider.name, parent, false);
-    const auto made = buildNodes(*root, skeleton, glm::vec3(rider.scale),
-                                 {{"suit", rider.suit}, {"helmet", rider.helmet}, {"visor", rider.visor}, {"skin", rider.skin}});
+    const auto made =
+        buildNodes(*root, skeleton, glm::vec3(rider.scale),
+                   {{"suit", rider.suit}, {"helmet", rider.helmet}, {"visor", rider.visor}, {"skin", rider.skin}});
     auto& rc = root->addComponent<RiderController>();
     rc.riderPelvis = at(made, "pelvis");
     rc.leftHand = at(made, "leftHand");
@@ -355,7 +356,8 @@ void BikeTemplates::checkCovers(const std::vector<std::string>& models, const st
         if (i < 0 || static_cast<std::size_t>(i) >= suits.size())
             throw engine::data::ContentError(file + ": suits: no suit " + std::to_string(i) + " for the catalogue");
     for (const std::string& m : models)
-        if (!bike(m)) throw engine::data::ContentError(file + ": bikes: no template for the catalogue's bike '" + m + "'");
+        if (!bike(m))
+            throw engine::data::ContentError(file + ": bikes: no template for the catalogue's bike '" + m + "'");
     for (const std::string& r : riderNames)
         if (std::none_of(riders.begin(), riders.end(), [&](const RiderTemplate& t) { return t.name == r; }))
             throw engine::data::ContentError(file + ": riders: no rider '" + r + "'");

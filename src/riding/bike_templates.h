@@ -15,9 +15,10 @@ struct TemplateNode {
     std::string name;
     std::string parent;  // "" = the template's root
     glm::vec3 at{0.0f};
-    glm::vec3 turn{0.0f};      // local Euler angles, degrees
-    glm::vec3 size{0.0f};      // zero = no box
-    std::string material;      // material kind: color, tire, chrome, frame, seat, light, stop, decal, suit, helmet, visor, skin
+    glm::vec3 turn{0.0f};  // local Euler angles, degrees
+    glm::vec3 size{0.0f};  // zero = no box
+    std::string
+        material;  // material kind: color, tire, chrome, frame, seat, light, stop, decal, suit, helmet, visor, skin
     std::optional<glm::vec4> colour;  // overrides the material's default colour
 };
 

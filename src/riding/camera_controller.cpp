@@ -140,7 +140,10 @@ void CameraController::step(float dt, float timeScale) {
         acceleration = blend(acceleration, -1.0f, 2.0f * dt);
     else
         acceleration = blend(acceleration,
-                             InputController::isGasPressed ? -0.5f : InputController::isBrakePressed ? 0.5f : 0.0f, dt);
+                             InputController::isGasPressed     ? -0.5f
+                             : InputController::isBrakePressed ? 0.5f
+                                                               : 0.0f,
+                             dt);
 
     // Nitro shakes harder and widens the view; less from the rider's own eyes.
     if (nitro) {
@@ -169,11 +172,13 @@ void CameraController::step(float dt, float timeScale) {
         const float a = acceleration;
         switch (mode) {
             case CameraMode::TOP:
-                targetPosition = {carPosition.x + 0.3f * s, 3.0f, carPosition.z + animationZOffset + a - 5.0f - 0.5f * L};
+                targetPosition = {carPosition.x + 0.3f * s, 3.0f,
+                                  carPosition.z + animationZOffset + a - 5.0f - 0.5f * L};
                 targetRotation = euler(std::clamp(20.0f - speed / 100.0f, 10.0f, 50.0f), 0, -3.0f * s);
                 break;
             case CameraMode::BACK:
-                targetPosition = {carPosition.x + 0.1f * s, 2.0f, carPosition.z + animationZOffset + a - 3.0f - 0.5f * L};
+                targetPosition = {carPosition.x + 0.1f * s, 2.0f,
+                                  carPosition.z + animationZOffset + a - 3.0f - 0.5f * L};
                 targetRotation = euler(10.0f - L, 0, -3.0f * s);
                 break;
             case CameraMode::FRONT:
@@ -186,8 +191,7 @@ void CameraController::step(float dt, float timeScale) {
                 targetRotation = euler(5.0f * a, 7.0f * s, 0.8f * carController->xRotationFactor * s);
                 local = true;
                 break;
-            case CameraMode::NONE:
-                break;
+            case CameraMode::NONE: break;
         }
     }
 
@@ -200,8 +204,7 @@ void CameraController::step(float dt, float timeScale) {
 
     // The sway loops in time; the bump follows the road's length.
     const float sway = cameraShakeCurveX.evaluate(shakeAnimationTime) * timeScale;
-    const float bump =
-        (totalRoadLenght > 0 ? cameraShakeCurveY.evaluate(bike.z / totalRoadLenght) : 0.0f) * timeScale;
+    const float bump = (totalRoadLenght > 0 ? cameraShakeCurveY.evaluate(bike.z / totalRoadLenght) : 0.0f) * timeScale;
     const glm::vec3 extra{sway, 0.5f * bump, 0.0f};
     auto& tr = transform();
     if (local || firstPerson(mode)) {

@@ -10,9 +10,9 @@
 #include "engine/core/world.h"
 #include "engine/scene/mesh_shape.h"
 #include "riding/ai_controller.h"
+#include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
-#include "riding/camera_controller.h"
 #include "riding/rider_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
@@ -83,9 +83,12 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
         GameController* run = GameController::instance();
         if (run) run->playerMadeCrash(collisionType);
         glm::vec3 at = p;
-        if (collisionType == CollisionType::LEFT) at.x -= halfWidth;
-        else if (collisionType == CollisionType::RIGHT) at.x += halfWidth;
-        else at.z += halfLength;
+        if (collisionType == CollisionType::LEFT)
+            at.x -= halfWidth;
+        else if (collisionType == CollisionType::RIGHT)
+            at.x += halfWidth;
+        else
+            at.z += halfLength;
         if (run) run->playCrashParticleAtPos(at, true);
         if (InGameController* hud = InGameController::instance()) hud->displayBrokenGlass(carPosition.x < p.x);
         shakeRaceCamera(v);

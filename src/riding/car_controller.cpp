@@ -9,20 +9,20 @@
 
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/racing_controller.h"
 #include "core/sound_controller.h"
 #include "engine/core/world.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
-#include "riding/gear_table.h"
-#include "riding/input_controller.h"
-#include "core/racing_controller.h"
 #include "menus/hub/menu_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/camera_controller.h"
-#include "riding/traffic_controller.h"
-#include "runs/in_game_controller.h"
+#include "riding/gear_table.h"
+#include "riding/input_controller.h"
 #include "riding/road_frame.h"
+#include "riding/traffic_controller.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 #include "runs/level_controller.h"
 
 namespace {
@@ -31,8 +31,7 @@ float clamp01(float a) { return std::clamp(a, 0.0f, 1.0f); }
 float blend(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 
 glm::quat eulerDegrees(float x, float y, float z) {
-    return glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)) *
-           glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0)) *
+    return glm::angleAxis(glm::radians(y), glm::vec3(0, 1, 0)) * glm::angleAxis(glm::radians(x), glm::vec3(1, 0, 0)) *
            glm::angleAxis(glm::radians(z), glm::vec3(0, 0, 1));
 }
 
@@ -47,8 +46,8 @@ glm::quat towards(const glm::quat& from, const glm::quat& to, float fraction) {
 }
 
 // Lights that a reset leaves as they are: the brakes and the night switch them.
-constexpr std::array<std::string_view, 5> keptOnReset{"light_ground", "far_lights", "stop_left",
-                                                        "stop_right", "stop_middle"};
+constexpr std::array<std::string_view, 5> keptOnReset{"light_ground", "far_lights", "stop_left", "stop_right",
+                                                      "stop_middle"};
 
 }  // namespace
 
@@ -87,14 +86,13 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
     bool turning = false;
     if (ingame) {
         steeringAngle = InputController::steeringAngle;
-        if (frontLifting || frontLiftDowning || frontLifted)
-            steeringAngle *= 1.0f - 0.75f * frontLiftDuration;
+        if (frontLifting || frontLiftDowning || frontLifted) steeringAngle *= 1.0f - 0.75f * frontLiftDuration;
         if (InputController::isBrakePressed) {
             totalGasDuration = 0;
             currentSpeed -= stats.upgradedBraking * dt;
             // A small hit brakes below the base speed, but never backwards.
-            currentSpeed = carStatus == CarStatus::SMALL_HIT ? std::max(currentSpeed, 0.0f)
-                                                             : std::max(currentSpeed, baseSpeed);
+            currentSpeed =
+                carStatus == CarStatus::SMALL_HIT ? std::max(currentSpeed, 0.0f) : std::max(currentSpeed, baseSpeed);
             turnStopsOn();
         } else if (InputController::isGasPressed || GameController::isNitroDown) {
             totalGasDuration += dt;
@@ -111,8 +109,7 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
                 } else if (currentGear == 1) {
                     currentSpeed += k * dt * stats.upgradedAcceleration;
                 } else if (currentGear >= 2) {
-                    float gain = dt * stats.upgradedAcceleration /
-                                 static_cast<float>(currentGear + currentGear / 2);
+                    float gain = dt * stats.upgradedAcceleration / static_cast<float>(currentGear + currentGear / 2);
                     if (turning) gain *= 0.5f;
                     currentSpeed += k * gain;
                 }
@@ -138,8 +135,7 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
 
     // Acceleration value; a frame without time changes nothing.
     if (dt > 0.0f)
-        acceleration = blend(acceleration, std::clamp((currentSpeed - u) / (dt * 100.0f), -1.0f, 1.0f),
-                             5.0f * dt);
+        acceleration = blend(acceleration, std::clamp((currentSpeed - u) / (dt * 100.0f), -1.0f, 1.0f), 5.0f * dt);
 
     // The front wheel, the body's pose and the move along the road, in that order: the pose leans on the lift.
     stepFrontLift(dt);
@@ -280,8 +276,8 @@ void CarController::stepPose(float dt) {
 void CarController::stepMove(float dt) {
     auto& t = transform();
     const glm::vec3 old = t.localPosition;
-    const glm::vec3 next{old.x + dt * steeringAngle * currentStrafeSpeed * 0.08f,
-                         0.0f, old.z + currentSpeed * speedFactor * dt};
+    const glm::vec3 next{old.x + dt * steeringAngle * currentStrafeSpeed * 0.08f, 0.0f,
+                         old.z + currentSpeed * speedFactor * dt};
     t.localPosition = next;
     const glm::vec3 d = next - old;
     const glm::vec3 dir = glm::length(d) > 0.00001f ? glm::normalize(d) : glm::vec3(0);
@@ -401,8 +397,7 @@ void CarController::resetCar() {
     std::vector<engine::MeshShape*> all;
     object().getComponentsInChildren(all, true);
     for (auto* r : all)
-        if (std::find(keptOnReset.begin(), keptOnReset.end(), r->object().name) == keptOnReset.end())
-            r->visible = true;
+        if (std::find(keptOnReset.begin(), keptOnReset.end(), r->object().name) == keptOnReset.end()) r->visible = true;
     if (stoplight) stoplight->setActive(false);
     InputController::ResetControls();
     realignPosition(true);

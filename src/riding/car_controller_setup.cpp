@@ -49,8 +49,8 @@ template <class Item>
 Item optionOrFirst(const std::vector<Item>& options, int id, std::string_view kind, std::string_view model) {
     if (options.empty()) return Item{};
     if (id < 0 || static_cast<std::size_t>(id) >= options.size()) {
-        spdlog::error("opponent's {} {} is not one of the {} options of {}; using option 0", kind, id,
-                      options.size(), model);
+        spdlog::error("opponent's {} {} is not one of the {} options of {}; using option 0", kind, id, options.size(),
+                      model);
         return options.front();
     }
     return options[static_cast<std::size_t>(id)];
@@ -174,8 +174,8 @@ void CarController::prepareForGame() {
         const CachedCarData snapshot(*data);
         xRotationFactor = data->xRotationFactor;
         stats = BikeStats{snapshot.upgradedMaxSpeed, snapshot.upgradedBraking, snapshot.upgradedAcceleration,
-                          snapshot.upgradedHandling, data->upgradedNitro(), snapshot.maxEngineGear,
-                          snapshot.hasExtraLife, data->xRotationFactor};
+                          snapshot.upgradedHandling, data->upgradedNitro(),    snapshot.maxEngineGear,
+                          snapshot.hasExtraLife,     data->xRotationFactor};
     }
     currentStrafeSpeed = stats.upgradedHandling;
     availableRoadWidth = roadWidth - halfWidth;

@@ -49,14 +49,16 @@ void CockpitController::update() {
     setWorldRotation(transform(), glm::slerp(carController->transform().rotation(), glm::quat(1, 0, 0, 0), 0.85f));
     if (wheelTransform) {
         const glm::quat target = eulerDegrees(338.0f, 180.0f, InputController::steeringAngle * 30.0f);
-        setWorldRotation(*wheelTransform, glm::slerp(wheelTransform->rotation(), target, std::clamp(20.0f * dt, 0.0f, 1.0f)));
+        setWorldRotation(*wheelTransform,
+                         glm::slerp(wheelTransform->rotation(), target, std::clamp(20.0f * dt, 0.0f, 1.0f)));
     }
     if (pinForSpeed) pinForSpeed->setEulerAngles({321.0f, 180.0f, curveForSpeed.evaluate(carController->currentSpeed)});
     if (pinForRPM) pinForRPM->setEulerAngles({321.0f, 180.0f, curveForRPM.evaluate(carController->currentRPM)});
 }
 
 void DriverController::start() {
-    for (auto [arm, locator] : {std::pair{leftArmTransform, "locator_left"}, std::pair{rightArmTransform, "locator_right"}}) {
+    for (auto [arm, locator] :
+         {std::pair{leftArmTransform, "locator_left"}, std::pair{rightArmTransform, "locator_right"}}) {
         if (!arm) continue;
         for (const auto& root : world().roots())
             if (engine::Object* point = named(*root, locator)) {

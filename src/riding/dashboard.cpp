@@ -54,10 +54,10 @@ void Dashboard::update() {
     engine::Transform& indicator = indicatorObj->transform;
     switch (indicatorType) {
         case IndicatorType::Bar: {
-            const float value = dashboardType == DashboardType::Speed    ? speed()
-                                : dashboardType == DashboardType::Rpm    ? carController->currentRPM
-                                : dashboardType == DashboardType::Gear   ? static_cast<float>(carController->currentGear)
-                                                                         : carController->getDistance();
+            const float value = dashboardType == DashboardType::Speed  ? speed()
+                                : dashboardType == DashboardType::Rpm  ? carController->currentRPM
+                                : dashboardType == DashboardType::Gear ? static_cast<float>(carController->currentGear)
+                                                                       : carController->getDistance();
             indicator.localScale.x = barScale(value);
             break;
         }

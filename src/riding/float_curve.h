@@ -15,8 +15,7 @@ struct FloatCurve {
         if (keys.empty()) return 0.0f;
         if (t <= keys.front().time) return keys.front().value;
         if (t >= keys.back().time) return keys.back().value;
-        const auto hi = std::upper_bound(keys.begin(), keys.end(), t,
-                                         [](float x, const Key& k) { return x < k.time; });
+        const auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Key& k) { return x < k.time; });
         const auto lo = hi - 1;
         const float span = hi->time - lo->time;
         return span > 0 ? lo->value + (hi->value - lo->value) * (t - lo->time) / span : hi->value;

@@ -23,6 +23,5 @@ float rpmForGear(const std::vector<float>& s, int gear, float v) {
     const float lo = s[static_cast<std::size_t>(gear)];
     const float span = s[static_cast<std::size_t>(gear) + 1] - lo;
     if (span <= 0.0f) return gear == 1 ? 500.0f : 2000.0f;  // a degenerate table has no range
-    return gear == 1 ? 500.0f + 2500.0f * (v - lo + 1.0f) / span
-                     : 2000.0f + 1000.0f * (v - lo + 1.0f) / span;
+    return gear == 1 ? 500.0f + 2500.0f * (v - lo + 1.0f) / span : 2000.0f + 1000.0f * (v - lo + 1.0f) / span;
 }

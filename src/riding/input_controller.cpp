@@ -11,15 +11,15 @@
 #include "core/menu_sound_controller.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "menus/dialogs/settings_controller.h"
 #include "riding/car_controller.h"
 #include "riding/steering_modes.h"
-#include "runs/game_controller.h"
-#include "menus/dialogs/settings_controller.h"
-#include "runs/racing_ui_controller.h"
 #include "runs/extra_life_ui_controller.h"
+#include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
 #include "runs/pause_controller.h"
+#include "runs/racing_ui_controller.h"
 
 namespace {
 
@@ -41,14 +41,13 @@ void uiClick() {
 }
 
 // TOP -> HOOD -> FRONT -> BACK -> TOP; NONE starts at TOP. Indexed by CameraMode.
-constexpr std::array<CameraMode, 5> nextCamera{CameraMode::HOOD, CameraMode::TOP, CameraMode::BACK,
-                                               CameraMode::FRONT, CameraMode::TOP};
+constexpr std::array<CameraMode, 5> nextCamera{CameraMode::HOOD, CameraMode::TOP, CameraMode::BACK, CameraMode::FRONT,
+                                               CameraMode::TOP};
 
 }  // namespace
 
 InputController* InputController::instance() {
-    if (!current && engine::World::exists())
-        current = engine::World::current().findObjectOfType<InputController>();
+    if (!current && engine::World::exists()) current = engine::World::current().findObjectOfType<InputController>();
     return current;
 }
 
@@ -144,14 +143,13 @@ void InputController::steer(float dt) {
             if (!isSteerPressed) steeringAngle = steering::wheelReturn(steeringAngle, dt);
             break;
         case ControlMode::BUTTONS:
-            steeringTemp = steering::buttonsTarget(steeringTemp, isSteerLeftPressed, isSteerRightPressed,
-                                                   sensitivity, dt);
+            steeringTemp =
+                steering::buttonsTarget(steeringTemp, isSteerLeftPressed, isSteerRightPressed, sensitivity, dt);
             steeringAngle = steering::buttons(steeringAngle, steeringTemp, sensitivity, dt);
             break;
         case ControlMode::JOYSTICK:
             steeringAngle = steering::joystick(steeringAngle, engine::Input::getAxis("Horizontal"), sensitivity, dt);
-            if ((step == 4 && steeringAngle < 0.0f) || (step == 3 && steeringAngle > 0.0f))
-                tutorialButtonClicked();
+            if ((step == 4 && steeringAngle < 0.0f) || (step == 3 && steeringAngle > 0.0f)) tutorialButtonClicked();
             joystickKeys();
             break;
     }

@@ -131,16 +131,19 @@ engine::Object* buildVehicle(engine::World& world, engine::Object* parent, const
     ai.bodyObjs.push_back(body);
     ai.renderers.push_back(&box(*body, "hull", {w, h * 0.55f, l}, {0, wheel * 0.5f + h * 0.275f, 0}, t.color));
     const bool long_ = t.type == AIType::LONG;
-    const glm::vec3 cabin = long_ ? glm::vec3{w * 0.98f, h * 0.4f, l * 0.98f} : glm::vec3{w * 0.85f, h * 0.4f, l * 0.5f};
+    const glm::vec3 cabin =
+        long_ ? glm::vec3{w * 0.98f, h * 0.4f, l * 0.98f} : glm::vec3{w * 0.85f, h * 0.4f, l * 0.5f};
     const float cabinZ = long_ ? 0.0f : -l * 0.05f;
-    ai.renderers.push_back(&box(*body, "cabin", cabin, {0, wheel * 0.5f + h * 0.75f, cabinZ}, t.color * 0.8f + glm::vec4(0, 0, 0, 0.2f)));
+    ai.renderers.push_back(
+        &box(*body, "cabin", cabin, {0, wheel * 0.5f + h * 0.75f, cabinZ}, t.color * 0.8f + glm::vec4(0, 0, 0, 0.2f)));
     ai.renderers.push_back(&box(*body, "glass", {cabin.x * 1.01f, cabin.y * 0.6f, cabin.z * 1.01f},
                                 {0, wheel * 0.5f + h * 0.78f, cabinZ}, {0.15f, 0.2f, 0.25f, 1}));
 
     for (int i = 0; i < 4; ++i) {
         const float x = (i % 2 ? 1.0f : -1.0f) * (t.halfWidth - 0.15f);
         const float z = (i < 2 ? 1.0f : -1.0f) * (t.halfLength - wheel * 0.8f);
-        engine::MeshShape& tyre = box(*root, "tire" + std::to_string(i), {0.3f, wheel, wheel}, {x, wheel / 2, z}, {0.08f, 0.08f, 0.08f, 1});
+        engine::MeshShape& tyre =
+            box(*root, "tire" + std::to_string(i), {0.3f, wheel, wheel}, {x, wheel / 2, z}, {0.08f, 0.08f, 0.08f, 1});
         ai.tireTransforms.push_back(&tyre.object());
         ai.renderers.push_back(&tyre);
     }
@@ -155,14 +158,18 @@ engine::Object* buildVehicle(engine::World& world, engine::Object* parent, const
 
     const float lampY = wheel * 0.5f + h * 0.35f;
     const glm::vec4 amber{1.0f, 0.6f, 0.05f, 1};
-    ai.blinkerLeft = &box(*body, "blinkerLeft", {0.2f, 0.12f, 0.1f}, {-t.halfWidth + 0.1f, lampY, -t.halfLength}, amber, true);
-    ai.blinkerRight = &box(*body, "blinkerRight", {0.2f, 0.12f, 0.1f}, {t.halfWidth - 0.1f, lampY, -t.halfLength}, amber, true);
+    ai.blinkerLeft =
+        &box(*body, "blinkerLeft", {0.2f, 0.12f, 0.1f}, {-t.halfWidth + 0.1f, lampY, -t.halfLength}, amber, true);
+    ai.blinkerRight =
+        &box(*body, "blinkerRight", {0.2f, 0.12f, 0.1f}, {t.halfWidth - 0.1f, lampY, -t.halfLength}, amber, true);
 
     // The rear lamps (lit at dusk and night, brighter when braking) and the brake light.
-    engine::MeshShape& rear = box(*body, "rearLamps", {w * 0.9f, 0.15f, 0.05f}, {0, lampY, -t.halfLength - 0.02f}, {0.8f, 0.05f, 0.05f, 1}, true);
+    engine::MeshShape& rear = box(*body, "rearLamps", {w * 0.9f, 0.15f, 0.05f}, {0, lampY, -t.halfLength - 0.02f},
+                                  {0.8f, 0.05f, 0.05f, 1}, true);
     rear.material = "_StopLight";
     ai.stopLights.push_back(&rear.object());
-    engine::MeshShape& brake = box(*body, "brakeLight", {w * 0.3f, 0.08f, 0.05f}, {0, h * 0.9f, -t.halfLength * 0.6f}, {1, 0.1f, 0.1f, 1}, true);
+    engine::MeshShape& brake = box(*body, "brakeLight", {w * 0.3f, 0.08f, 0.05f}, {0, h * 0.9f, -t.halfLength * 0.6f},
+                                   {1, 0.1f, 0.1f, 1}, true);
     light(brake.object(), {1, 0.1f, 0.1f}, engine::LightType::Point, 3).intensity = 0.6f;
     ai.stopLights.push_back(&brake.object());
 
@@ -170,7 +177,8 @@ engine::Object* buildVehicle(engine::World& world, engine::Object* parent, const
     headlights->transform.localPosition = {0, lampY, t.halfLength};
     light(*headlights, {1, 0.95f, 0.85f}, engine::LightType::Spot, 30).spotAngle = 40;
     ai.farLights.push_back(headlights);
-    engine::MeshShape& flare = box(*body, "flare", {w * 0.9f, 0.2f, 0.02f}, {0, lampY, t.halfLength + 0.05f}, {1, 1, 0.9f, 0.8f}, true);
+    engine::MeshShape& flare =
+        box(*body, "flare", {w * 0.9f, 0.2f, 0.02f}, {0, lampY, t.halfLength + 0.05f}, {1, 1, 0.9f, 0.8f}, true);
     ai.farFlares.push_back(&flare.object());
 
     if (t.siren) {
@@ -193,9 +201,10 @@ engine::Object* buildVehicle(engine::World& world, engine::Object* parent, const
 void registerTraffic(const TrafficContent& content) {
     auto shared = std::make_shared<const TrafficContent>(content);
     for (std::size_t i = 0; i < shared->vehicles.size(); ++i)
-        engine::Resources::add("Traffic/" + shared->vehicles[i].name, [shared, i](engine::World& world, engine::Object* parent) {
-            return buildVehicle(world, parent, shared->vehicles[i]);
-        });
+        engine::Resources::add("Traffic/" + shared->vehicles[i].name,
+                               [shared, i](engine::World& world, engine::Object* parent) {
+                                   return buildVehicle(world, parent, shared->vehicles[i]);
+                               });
     engine::Resources::add("General/TrafficController", [shared](engine::World& world, engine::Object* parent) {
         engine::Object* o = world.createObject("TrafficController", parent, false);
         o->addComponent<TrafficController>().trafficCars = shared->trafficCars;

@@ -175,7 +175,8 @@ void TrafficController::applySpeedAndMobility() {
     const float u = carController ? carController->stats.upgradedMaxSpeed : BikeStats{}.upgradedMaxSpeed;
     DataController* data = DataController::instance();
     if (GameController::customizedGame && data) {
-        currentSpawnDistance = std::max(200.0f - 200.0f * data->customizableModeTrafficRate(), minimumCustomSpawnDistance);
+        currentSpawnDistance =
+            std::max(200.0f - 200.0f * data->customizableModeTrafficRate(), minimumCustomSpawnDistance);
         trafficSpeed = std::clamp(u / 450.0f * 2.0f * data->customizableModeTrafficSpeed(), 0.1f, 2.0f);
         trafficMobility = data->customizableModeTrafficMobility();
         if (trafficMobility > 0.5f) maxSportAICount = static_cast<int>(std::nearbyint(trafficMobility * 5.0f));
@@ -240,7 +241,8 @@ void TrafficController::resetTraffic() {
         const float bikeZ = carController->transform().localPosition.z;
         for (int tries = 0; tries < 1000 && !usableTrafficAI.empty(); ++tries) {
             const int lane = engine::Random::range(0, 4);
-            AIController* car = usableTrafficAI[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(usableTrafficAI.size())))];
+            AIController* car = usableTrafficAI[static_cast<std::size_t>(
+                engine::Random::range(0, static_cast<int>(usableTrafficAI.size())))];
             if (ApplicationController::currentLevelType() == LevelType::City && car->level < 3) continue;
             const float d = engine::Random::range(30.0f, 300.0f);
             if (isPositionSuitable(lane, bikeZ + d, *car)) placeCar(*car, lane, d);
@@ -288,7 +290,8 @@ void TrafficController::spawnStep(float now) {
         if (!city || car->level >= 3) {
             const float d = car->topSpeed < bikeSpeed ? frontSpawnDistance : backSpawnDistance;
             if (isPositionSuitable(lane, bikeZ + d, *car)) {
-                nextAISpawnTime = bikeSpeed > 0 && trafficSpeed > 0 ? now + std::clamp(50.0f / bikeSpeed, 0.05f, 0.5f) : now + 1.0f;
+                nextAISpawnTime =
+                    bikeSpeed > 0 && trafficSpeed > 0 ? now + std::clamp(50.0f / bikeSpeed, 0.05f, 0.5f) : now + 1.0f;
                 placeCar(*car, lane, d);
             }
         }
@@ -442,9 +445,8 @@ void TrafficController::makeReusable(AIController& ai) {
         case AIType::POLICE: {
             const GameType gt = gameType();
             const std::optional<int> mission = currentMissionType();
-            if (activePoliceCount > 0 &&
-                (gt == GameType::Police ||
-                 (gt == GameType::Missions && mission && *mission == policeEliminationMissionType)))
+            if (activePoliceCount > 0 && (gt == GameType::Police || (gt == GameType::Missions && mission &&
+                                                                     *mission == policeEliminationMissionType)))
                 GameController::eliminatedPolice += 1;
             usablePoliceAI.push_back(&ai);
             activePoliceCount = std::max(activePoliceCount - 1, 0);

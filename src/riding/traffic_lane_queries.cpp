@@ -147,9 +147,12 @@ float TrafficController::getPoliceDistance(int& level1Count, int& level2Count, i
         if (x->type != AIType::POLICE) continue;
         const float d = bikeZ - x->transform().localPosition.z;
         if (d >= 0 && d < result) result = d;
-        if (x->level == 1) ++level1Count;
-        else if (x->level == 2) ++level2Count;
-        else if (x->level == 3) ++level3Count;
+        if (x->level == 1)
+            ++level1Count;
+        else if (x->level == 2)
+            ++level2Count;
+        else if (x->level == 3)
+            ++level3Count;
     }
     return result;
 }

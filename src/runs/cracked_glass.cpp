@@ -9,7 +9,8 @@ std::vector<std::uint8_t> crackedGlassPixels(int width, int height, float impact
     auto plot = [&](float x, float y, std::uint8_t alpha) {
         const int ix = static_cast<int>(x), iy = static_cast<int>(y);
         if (ix < 0 || iy < 0 || ix >= width || iy >= height) return;
-        std::uint8_t* p = &rgba[(static_cast<std::size_t>(iy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix)) * 4];
+        std::uint8_t* p =
+            &rgba[(static_cast<std::size_t>(iy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(ix)) * 4];
         p[0] = p[1] = p[2] = 235;
         if (p[3] < alpha) p[3] = alpha;
     };

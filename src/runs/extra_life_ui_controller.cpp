@@ -1,5 +1,5 @@
-#include "core/application_controller.h"
 #include "runs/extra_life_ui_controller.h"
+#include "core/application_controller.h"
 
 #include "career/store_controller.h"
 #include "core/data_controller.h"
@@ -85,7 +85,8 @@ void ExtraLifeUIController::display(bool skipRace) {
     }
     show(lifeIcon, !isRace);
     show(skipIcon, isRace);
-    if (messageLabel) messageLabel->text = engine::Localization::instance().get(isRace ? "skipraceconfirm" : "secondchance");
+    if (messageLabel)
+        messageLabel->text = engine::Localization::instance().get(isRace ? "skipraceconfirm" : "secondchance");
     advertPending_ = false;
     setEnabled(true);
     show(container, true);

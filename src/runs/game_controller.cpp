@@ -37,8 +37,7 @@ std::optional<float> finishLineZ(GameType type, float loopLength) {
 }  // namespace
 
 GameController* GameController::instance() {
-    if (!_instance && engine::World::exists())
-        _instance = engine::World::current().findObjectOfType<GameController>();
+    if (!_instance && engine::World::exists()) _instance = engine::World::current().findObjectOfType<GameController>();
     return _instance;
 }
 

@@ -11,8 +11,8 @@
 #include "runs/current_race.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
-#include "runs/racing_ui_controller.h"
 #include "runs/in_game_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "services/facades/do_rovuroriz.h"
 
 namespace {

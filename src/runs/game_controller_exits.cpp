@@ -4,9 +4,9 @@
 
 #include "career/missions/missions_ui_controller.h"
 #include "career/missions_manager.h"
-#include "core/loading_controller.h"
 #include "core/application_controller.h"
 #include "core/data_controller.h"
+#include "core/loading_controller.h"
 #include "core/racing_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -31,9 +31,7 @@ void setTimeScale(float scale) { currentWorld().time().timeScale = scale; }
 float realTime() { return static_cast<float>(currentWorld().time().unscaledTime); }
 std::string term(std::string_view key) { return engine::Localization::instance().get(key); }
 
-void showLoading() {
-    LoadingController::display(false, false);
-}
+void showLoading() { LoadingController::display(false, false); }
 
 // A player who leaves a running online race has lost it: an empty, unfinished result.
 void uploadEmptyLostResult() {
@@ -112,8 +110,8 @@ void GameController::continueNextMission() {
     }
     constexpr std::array<WeatherType, 3> weathers{WeatherType::Day, WeatherType::Evening, WeatherType::Night};
     const WeatherType weather = weathers[static_cast<std::size_t>(engine::Random::range(0, 3))];
-    const LaneType lane = mission->GetRules().IsRuleExist(MissionsManager::RuleType::WrongLaneTime) ? LaneType::Twoway
-                                                                                                 : LaneType::Oneway;
+    const LaneType lane =
+        mission->GetRules().IsRuleExist(MissionsManager::RuleType::WrongLaneTime) ? LaneType::Twoway : LaneType::Oneway;
     if (DataController* data = DataController::instance()) {
         data->setSelectedWeatherForLevel(mission->mapType, weather);
         data->setSelectedGameType(GameType::Missions);
@@ -141,11 +139,14 @@ void GameController::requestMultiplayerRematch() {
     if (!data || data->coins() < MultiplayerConnection::SelectedRoomType.Bet) {
         PopupController::display(term("warning"), term("notenoughcoinsforroom"));
         PopupController::addButton(term("no"), nullptr, PopupButtonColor::GRAY);
-        PopupController::addButton(term("yes"), [] {
-            ApplicationController::shouldForwardToStore = true;
-            showLoading();
-            currentWorld().loadScene(kMenuScene);
-        }, PopupButtonColor::YELLOW);
+        PopupController::addButton(
+            term("yes"),
+            [] {
+                ApplicationController::shouldForwardToStore = true;
+                showLoading();
+                currentWorld().loadScene(kMenuScene);
+            },
+            PopupButtonColor::YELLOW);
         return;
     }
     if (!(multiplayerRealFinishTime > realTime() - kRematchWindow)) {
@@ -153,7 +154,8 @@ void GameController::requestMultiplayerRematch() {
         return;
     }
     PopupController::display(term("rematch"), term("waitingforopponent"));
-    PopupController::addButton(term("cancel"), [this] { rematchCancelButtonClicked(); }, PopupButtonColor::GRAY);
+    PopupController::addButton(
+        term("cancel"), [this] { rematchCancelButtonClicked(); }, PopupButtonColor::GRAY);
     rematchEnumerator = startTask(MultiplayerConnection::RematchOpponent([](bool isSuccess, const ::GameData*) {
         PopupController::hide();
         rematchEnumerator = {};
@@ -164,7 +166,8 @@ void GameController::requestMultiplayerRematch() {
         if (DataController* d = DataController::instance())
             d->AddCoins(-MultiplayerConnection::SelectedRoomType.Bet, "MULTIPLAYERBET");
         showLoading();
-        currentWorld().loadScene(runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType));
+        currentWorld().loadScene(
+            runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType));
     }));
 }
 

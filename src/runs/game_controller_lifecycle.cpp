@@ -2,10 +2,13 @@
 // lost connection of an online race.
 #include <cmath>
 
-#include "core/loading_controller.h"
+#include "career/missions/missions_ui_controller.h"
+#include "career/missions_manager.h"
+#include "career/store_controller.h"
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
+#include "core/loading_controller.h"
 #include "core/racing_controller.h"
 #include "core/sound_controller.h"
 #include "core/x_debug.h"
@@ -18,24 +21,21 @@
 #include "engine/scene/particle_system.h"
 #include "engine/scene/render_settings.h"
 #include "menus/dialogs/popup_controller.h"
+#include "menus/dialogs/settings_controller.h"
 #include "online/multiplayer_connection.h"
 #include "riding/camera_controller.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
-#include "career/missions/missions_ui_controller.h"
-#include "career/missions_manager.h"
-#include "career/store_controller.h"
-#include "menus/dialogs/settings_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/game_controller.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
-#include "runs/racing_ui_controller.h"
 #include "runs/level_controller.h"
 #include "runs/opponent_bike.h"
 #include "runs/pause_controller.h"
 #include "runs/police_ui_controller.h"
+#include "runs/racing_ui_controller.h"
 #include "runs/run_setup.h"
 #include "runs/weather_volume.h"
 #include "services/analytics/analytics.h"
@@ -140,7 +140,8 @@ void GameController::start() {
 
     resetProperties();
     connectionLostEnumerator = {};
-    if (RacingController* racing = RacingController::instance()) racing->FillRaceInfo(ApplicationController::currentGameType());
+    if (RacingController* racing = RacingController::instance())
+        racing->FillRaceInfo(ApplicationController::currentGameType());
     carReady();
 }
 
@@ -191,7 +192,8 @@ void GameController::setUpScene() {
     if (setup.effect != WeatherEffect::None) engine::RenderSettings::current().fogDensity = kWeatherFogDensity;
     setSkyBoxShader(setup.effect != WeatherEffect::None ? unlitTextureShader : skyBoxShader);
     if (level && shaders.road)
-        level->roadMaterial.shader = setup.effect != WeatherEffect::None ? roadReflectiveSpecularShader : roadSpecularShader;
+        level->roadMaterial.shader =
+            setup.effect != WeatherEffect::None ? roadReflectiveSpecularShader : roadSpecularShader;
 
     carController = CarController::InstantiatePlayer(ApplicationController::playerCar);
 
@@ -203,7 +205,8 @@ void GameController::setUpScene() {
             const auto* app = ApplicationController::instance();
             const OpponentBike bike = checkedOpponentBike(*sent, app ? app->cars : BikeCatalogue::current().cars);
             if (!bike.model.empty())
-                opponentController = CarController::InstantiateOpponent(bike.model, bike.colorID, bike.decalID, bike.tireID);
+                opponentController =
+                    CarController::InstantiateOpponent(bike.model, bike.colorID, bike.decalID, bike.tireID);
         }
         const bool player1 = MultiplayerConnection::GameData && MultiplayerConnection::GameData->IsPlayer1;
         if (carController) carController->object().transform.setPosition(player1 ? kPlayer1Start : -kPlayer1Start);
@@ -304,9 +307,7 @@ void GameController::resumeButtonClicked() {
     if (PauseController* pause = PauseController::instance()) pause->hide();
 }
 
-void GameController::settingsButtonClicked() {
-    SettingsController::display();
-}
+void GameController::settingsButtonClicked() { SettingsController::display(); }
 
 void GameController::restartButtonClicked() {
     if (ApplicationController::currentGameType() == GameType::Multiplayer) {
@@ -320,7 +321,8 @@ void GameController::restartButtonClicked() {
         }
         PopupController::display(term("pleaseconfirm"), term("areyousuretorestart"));
         PopupController::addButton(term("cancel"), nullptr, PopupButtonColor::GRAY);
-        PopupController::addButton(term("yes"), [this] { restartConfirmed(); }, PopupButtonColor::YELLOW);
+        PopupController::addButton(
+            term("yes"), [this] { restartConfirmed(); }, PopupButtonColor::YELLOW);
         return;
     }
     DORovuroriz::LogLevelResult(false);
@@ -448,5 +450,6 @@ void GameController::endMultiplayerGameWithDisconnect() {
     setGameStatus(GameStatus::GAMEOVER);
     setTimeScale(0);
     PopupController::display(term("connectionlost"), term("youaredisconnected"));
-    PopupController::addButton(term("ok"), [this] { homeButtonClicked(); }, PopupButtonColor::YELLOW);
+    PopupController::addButton(
+        term("ok"), [this] { homeButtonClicked(); }, PopupButtonColor::YELLOW);
 }

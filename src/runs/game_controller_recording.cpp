@@ -11,7 +11,8 @@ bool recording() {
 }
 template <class Record, class... Args>
 void append(Args... args) {
-    if (recording()) GameController::multiplayerDataEvents.push_back(std::make_shared<Record>(GameController::gameTime(), args...));
+    if (recording())
+        GameController::multiplayerDataEvents.push_back(std::make_shared<Record>(GameController::gameTime(), args...));
 }
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "riding/input_controller.h"
 #include "runs/current_race.h"
 #include "runs/game_controller.h"
-#include "runs/racing_ui_controller.h"
 #include "runs/in_game_controller.h"
+#include "runs/racing_ui_controller.h"
 
 namespace {
 constexpr std::string_view busName = "vdl_bus";
@@ -40,7 +40,8 @@ void GameController::subscribeScoring() {
 void GameController::playerMadeNearPass(float direction, const std::string& carName) {
     lastSelfNearPassTime = now();
     if (InGameController* hud = InGameController::instance())
-        hud->playNearMissAnimation(direction, static_cast<int>(static_cast<float>(selfScoreMultiplier) * nearPassScore));
+        hud->playNearMissAnimation(direction,
+                                   static_cast<int>(static_cast<float>(selfScoreMultiplier) * nearPassScore));
     selfScore += static_cast<float>(selfScoreMultiplier) * nearPassScore;
     selfScoreMultiplier += 1;
     recordMultiplierChange();

@@ -118,10 +118,12 @@ void GameController::stepMission(float dt) {
     MissionsManager::MissionRules& rules = mission->GetRules();
     rules.SetScore(truncated(selfScore));
     rules.SetElapsedTime(truncated(elapsedTimeFromStartGame));
-    rules.SetTimeLeft(truncated(static_cast<float>(rules.GetRuleValue(RuleType::TimeLeft)) * 60.0f - elapsedTimeFromStartGame));
+    rules.SetTimeLeft(
+        truncated(static_cast<float>(rules.GetRuleValue(RuleType::TimeLeft)) * 60.0f - elapsedTimeFromStartGame));
     rules.SetNitroUsed(isNitroUsed ? 1 : 0);
     rules.SetBrakeUsed(isBrakeUsed ? 1 : 0);
-    const float metres = carController ? carController->totalDistance + carController->transform().localPosition.z : 0.0f;
+    const float metres =
+        carController ? carController->totalDistance + carController->transform().localPosition.z : 0.0f;
     rules.SetDistance(truncated(metres));
     rules.SetWrongLaneTime(truncated(finalWrongLaneDuration));
     rules.SetTotalNearPassCount(finalNearPassCount);

@@ -72,9 +72,9 @@ public:
 
     // The platform's achievement ids, three per measure in the order of the thresholds.
     static inline std::array<std::string, 18> achievementIds{
-        "gas_20s", "gas_50s", "gas_90s", "distance_5km", "distance_15km", "distance_20km",
-        "score_10k", "score_50k", "score_100k", "multiplier_10", "multiplier_30", "multiplier_50",
-        "nearpass_30", "nearpass_50", "nearpass_80", "timed_80s", "timed_120s", "timed_150s"};
+        "gas_20s",     "gas_50s",     "gas_90s",     "distance_5km",  "distance_15km", "distance_20km",
+        "score_10k",   "score_50k",   "score_100k",  "multiplier_10", "multiplier_30", "multiplier_50",
+        "nearpass_30", "nearpass_50", "nearpass_80", "timed_80s",     "timed_120s",    "timed_150s"};
 
     static GameOverController* instance();
     static bool isOpen();
@@ -112,7 +112,7 @@ private:
     void refreshLevel();
     engine::Task badge(engine::Object* go, bool wait, bool sound);
 
-    long opening_ = 0;        // one per displayGameOverScreen
+    long opening_ = 0;           // one per displayGameOverScreen
     long rewardedOpening_ = -1;  // the opening whose doubling was paid
     bool countUpFinished_ = true;
     static inline GameOverController* _instance = nullptr;

@@ -16,10 +16,10 @@
 #include "online/multi_player_ui_controller.h"
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
-#include "runs/run_controls.h"
 #include "runs/game_over_controller.h"
 #include "runs/racing_ui_controller.h"
 #include "runs/results_format.h"
+#include "runs/run_controls.h"
 #include "services/facades/do_rovuroriz.h"
 #include "services/facades/manager_ads.h"
 
@@ -100,7 +100,7 @@ GameOverController& GameOverController::create(engine::World& world) {
     engine::Object* root = engine::ui::loadLayout(world, "ui/game_over.json");
     auto& s = root->addComponent<GameOverController>();
     engine::Object& r = *root;
-    for (auto [field, name] : std::initializer_list<std::pair<engine::Object* GameOverController::*, const char*>>{
+    for (auto [field, name] : std::initializer_list<std::pair<engine::Object * GameOverController::*, const char*>>{
              {&GameOverController::container, "container"},
              {&GameOverController::nextButton, "nextButton"},
              {&GameOverController::restartButton, "restartButton"},
@@ -114,7 +114,7 @@ GameOverController& GameOverController::create(engine::World& world) {
              {&GameOverController::gainMultiplierGO, "gainMultiplierGO"},
              {&GameOverController::upgradeCarGO, "upgradeCarGO"}})
         s.*field = named(r, name);
-    for (auto [field, name] : std::initializer_list<std::pair<engine::ui::Text* GameOverController::*, const char*>>{
+    for (auto [field, name] : std::initializer_list<std::pair<engine::ui::Text * GameOverController::*, const char*>>{
              {&GameOverController::title, "title"},
              {&GameOverController::nextMissionTitle, "nextMissionTitle"},
              {&GameOverController::scorePointsLabel, "scorePointsLabel"},
@@ -259,9 +259,9 @@ void GameOverController::fillLabels(GameType g) {
     refreshLevel();
     // The race bonus is not counted up: it keeps the value written after these.
     write(levelXPLabel, results_format::experience(0));
-    for (engine::ui::Text* label : {scoreCoinsLabel, distanceCoinsLabel, nearpassCoinsLabel, highspeedCoinsLabel,
-                                    frontliftCoinsLabel, raceBonusCoinsLabel, wronglaneCoinsLabel, eliminateCoinsLabel,
-                                    totalCoinsLabel})
+    for (engine::ui::Text* label :
+         {scoreCoinsLabel, distanceCoinsLabel, nearpassCoinsLabel, highspeedCoinsLabel, frontliftCoinsLabel,
+          raceBonusCoinsLabel, wronglaneCoinsLabel, eliminateCoinsLabel, totalCoinsLabel})
         write(label, "+0C");
     if (g == GameType::Racing) {
         const bool won = raceBonusCoins >= 1;
@@ -293,12 +293,15 @@ void GameOverController::update() {
 }
 
 void GameOverController::countUp(float t) {
-    auto progress = [this, t](float offset) { return std::clamp((t - coinAnimationStartTime - offset) * 2.0f, 0.0f, 1.0f); };
+    auto progress = [this, t](float offset) {
+        return std::clamp((t - coinAnimationStartTime - offset) * 2.0f, 0.0f, 1.0f);
+    };
     write(levelXPLabel, results_format::experience(static_cast<int>(progress(0) * static_cast<float>(earnedXP))));
     refreshLevel();
     write(scoreCoinsLabel, results_format::coins(progress(0) * static_cast<float>(scoreCoins)));
     for (const CountRow& row : kRows)
-        write(this->*row.label, "+" + results_format::coins(progress(row.offset) * static_cast<float>(this->*row.value)));
+        write(this->*row.label,
+              "+" + results_format::coins(progress(row.offset) * static_cast<float>(this->*row.value)));
 }
 
 void GameOverController::finishCountUp() {
@@ -350,7 +353,8 @@ void GameOverController::watchRewardedVideo() {
 void GameOverController::CloseWatchAndMultiply() {
     setActive(watchAndMultiplyButton, false);
     engine::KeyValueStore& store = engine::KeyValueStore::current();
-    if (store.getInt("interstitialTimeStamp", 0) == 0) store.setInt("interstitialTimeStamp", DataController::currentTimestamp());
+    if (store.getInt("interstitialTimeStamp", 0) == 0)
+        store.setInt("interstitialTimeStamp", DataController::currentTimestamp());
 }
 
 void GameOverController::hideGameOverScreen() {

@@ -162,7 +162,8 @@ bool GameOverController::recordBestScoreAndSpeed() {
         data->setHighscore(truncated(GC::finalScore));
         newHighScore = true;
     }
-    if (truncated(GC::finalMaxSpeed) > data->highscoreForSpeed()) data->setHighscoreForSpeed(truncated(GC::finalMaxSpeed));
+    if (truncated(GC::finalMaxSpeed) > data->highscoreForSpeed())
+        data->setHighscoreForSpeed(truncated(GC::finalMaxSpeed));
     return newHighScore;
 }
 

@@ -8,13 +8,13 @@
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/l10n/localization.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/lookup.h"
-#include "riding/car_controller.h"
-#include "engine/input/input.h"
-#include "engine/scene/camera.h"
 #include "riding/camera_controller.h"
+#include "riding/car_controller.h"
 #include "runs/cracked_glass.h"
 #include "runs/game_controller.h"
 #include "runs/hud_format.h"
@@ -46,7 +46,9 @@ void write(engine::ui::Text* label, std::string text) {
 }
 
 engine::ui::Text* text(engine::Object& root, const char* path) { return engine::ui::get<engine::ui::Text>(root, path); }
-engine::ui::Image* image(engine::Object& root, const char* path) { return engine::ui::get<engine::ui::Image>(root, path); }
+engine::ui::Image* image(engine::Object& root, const char* path) {
+    return engine::ui::get<engine::ui::Image>(root, path);
+}
 engine::ui::RectTransform* rect(engine::Object& root, const char* path) {
     return engine::ui::get<engine::ui::RectTransform>(root, path);
 }
@@ -100,7 +102,8 @@ InGameController& InGameController::create(engine::World& world) {
     for (engine::Object* glass : {hud.brokenGlassLeftGO, hud.brokenGlassRightGO}) {
         if (!glass) continue;
         if (auto* picture = glass->getComponent<engine::ui::RawImage>())
-            picture->setPixels(320, 360, crackedGlassPixels(320, 360, glass == hud.brokenGlassLeftGO ? 0.3f : 0.7f, 0.4f));
+            picture->setPixels(320, 360,
+                               crackedGlassPixels(320, 360, glass == hud.brokenGlassLeftGO ? 0.3f : 0.7f, 0.4f));
         glass->setActive(false);
     }
     if (hud.timerLabel) hud.timerLabel->object().setActive(false);
@@ -234,8 +237,8 @@ void InGameController::startTimer(float initTime) {
 engine::Task InGameController::countdown(float initTime) {
     if (GameController::IsAnzuActive()) co_await engine::realSeconds(initTime);
     screenTimerBegan.raise();
-    const bool raceStart =
-        ApplicationController::currentGameType() == GameType::Racing && GameController::gameStatus() == GameStatus::STARTING;
+    const bool raceStart = ApplicationController::currentGameType() == GameType::Racing &&
+                           GameController::gameStatus() == GameStatus::STARTING;
     const float d1 = raceStart ? 0.3f : 0.2f;
     const float d2 = raceStart ? 0.7f : 0.1f;
     engine::ui::Text* label = timerLabel;
@@ -347,7 +350,8 @@ float InGameController::bikeInViewport() const {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || !carController) return 0.5f;
     const engine::Screen& screen = engine::Screen::current();
-    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+    const float aspect =
+        screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
     return viewportX(*camera, carController->transform().position(), aspect);
 }
 

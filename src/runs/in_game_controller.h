@@ -62,7 +62,6 @@ public:
     static inline engine::Event<> screenTimerBegan;
     static inline engine::Event<> screenTimerEnded;
 
-
     static InGameController* instance();
     // Builds the HUD from data/ui/in_game.json under a new root object.
     static InGameController& create(engine::World& world);

@@ -32,8 +32,7 @@ void switchHalos(engine::Object& root, bool on) {
 }
 
 LevelController* LevelController::instance() {
-    if (!_instance && engine::World::exists())
-        _instance = engine::World::current().findObjectOfType<LevelController>();
+    if (!_instance && engine::World::exists()) _instance = engine::World::current().findObjectOfType<LevelController>();
     return _instance;
 }
 

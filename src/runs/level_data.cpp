@@ -81,7 +81,8 @@ LevelRecord LevelRecord::load(std::string_view relativePath) {
     LevelRecord level;
     const auto name = root.req<std::string>("level");
     const auto type = parseEnum<LevelType>(name);
-    if (!type || !isEnumValue<LevelType>(static_cast<int>(*type))) root.fail("level", "unknown level type '" + name + "'");
+    if (!type || !isEnumValue<LevelType>(static_cast<int>(*type)))
+        root.fail("level", "unknown level type '" + name + "'");
     level.level = *type;
     level.roadMaterial = root.req<std::string>("roadMaterial");
     level.groundColor = root.req<glm::vec4>("groundColor");

@@ -2,8 +2,8 @@
 // A level's content as data/levels/<level>.json holds it: road tiles, colours, the road
 // curve and one weather record per time of day. Checked when read.
 #include <array>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -8,7 +8,8 @@ namespace {
 template <class Options>
 int checkedIndex(int index, const Options& options, const char* what) {
     if (index >= 0 && static_cast<std::size_t>(index) < options.size()) return index;
-    xDebug::LogError(std::string("opponent bike: ") + what + " " + std::to_string(index) + " out of range, option 0 used");
+    xDebug::LogError(std::string("opponent bike: ") + what + " " + std::to_string(index) +
+                     " out of range, option 0 used");
     return 0;
 }
 }  // namespace

@@ -73,7 +73,9 @@ void paintChild(engine::Object* o, const char* path, glm::vec4 colour) {
 void setSprite(engine::ui::Image* image, const std::string& sprite) {
     if (image) image->sprite = sprite;
 }
-engine::ui::RectTransform* rectOf(engine::Object* o) { return o ? o->getComponent<engine::ui::RectTransform>() : nullptr; }
+engine::ui::RectTransform* rectOf(engine::Object* o) {
+    return o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+}
 
 GameStatus status() { return GameController::gameStatus(); }
 float frameTime() { return engine::World::exists() ? engine::World::current().time().deltaTime : 0.0f; }
@@ -163,11 +165,12 @@ void RacingUIController::SetPlayers() {
     const std::size_t count = currentRace.racers.size() + 1;
     racerCursors.assign(count, RacerCursor{});
     for (int i = static_cast<int>(count) - 1; i >= 0; --i) {
-        engine::Object* row = engine::ui::loadLayoutElement(w, kLayout, kRowTemplate, listItem ? listItem->parent() : nullptr);
+        engine::Object* row =
+            engine::ui::loadLayoutElement(w, kLayout, kRowTemplate, listItem ? listItem->parent() : nullptr);
         engine::Object* cursor =
             engine::ui::loadLayoutElement(w, kLayout, kCursorTemplate, racerCursor ? racerCursor->parent() : nullptr);
-        engine::Object* point =
-            engine::ui::loadLayoutElement(w, kLayout, kPointTemplate, progressPoint ? progressPoint->parent() : nullptr);
+        engine::Object* point = engine::ui::loadLayoutElement(w, kLayout, kPointTemplate,
+                                                              progressPoint ? progressPoint->parent() : nullptr);
         for (engine::Object* o : {row, cursor, point}) {
             o->transform.localScale = glm::vec3(1.0f);
             o->setActive(true);
@@ -214,7 +217,8 @@ void RacingUIController::SetPlayers() {
         rc.progressPoint = rectOf(point);
         rc.racerPos = childComponent<engine::ui::Text>(cursor, "rank");
         setText(rc.listPos, std::to_string(static_cast<int>(count) - i));
-        if (rc.listRect) rc.listRect->anchoredPosition.y = kRowHeight * static_cast<float>(static_cast<int>(count) - 1 - i);
+        if (rc.listRect)
+            rc.listRect->anchoredPosition.y = kRowHeight * static_cast<float>(static_cast<int>(count) - 1 - i);
     }
     setText(titleLabel, fmt::format("{}. {}", currentRace.id + 1, term("race_opt_" + lowerName(currentRace.raceMode))));
     show(listItem, false);
@@ -229,7 +233,8 @@ void RacingUIController::SetPlayers() {
 
 void RacingUIController::writeBonusComment() {
     std::string text = term("race_bonus_" + lowerName(currentRace.bonusType));
-    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, plainNumber(currentRace.bonusTime));
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, plainNumber(currentRace.bonusTime));
     setText(bonusCommentLabel, text);
 }
 
@@ -284,8 +289,8 @@ void RacingUIController::resetRace() {
         setText(bonusTimeLabel, "");
         if (bonusStateIcon) {
             bonusStateIcon->object().setActive(true);
-            setSprite(bonusStateIcon, currentRace.bonusType == RaceBonusType::WhenDoNotCrash ? bonusNoCrashSprite
-                                                                                            : bonusNoNitroSprite);
+            setSprite(bonusStateIcon,
+                      currentRace.bonusType == RaceBonusType::WhenDoNotCrash ? bonusNoCrashSprite : bonusNoNitroSprite);
         }
     }
 }
@@ -295,7 +300,8 @@ void RacingUIController::colourRow(const RacerCursor& racer, glm::vec4 colour) {
     engine::Object* row = &racer.listRect->object();
     for (const char* part : {"name", "position"}) paintChild(row, part, colour);
     // Our backgrounds are plain panels: a dark shade of the colour keeps the texts readable.
-    for (const char* part : {"left_bg", "right_bg"}) paintChild(row, part, glm::vec4(glm::vec3(colour) * kRowShade, kRowAlpha));
+    for (const char* part : {"left_bg", "right_bg"})
+        paintChild(row, part, glm::vec4(glm::vec3(colour) * kRowShade, kRowAlpha));
 }
 
 void RacingUIController::lateUpdate() {
@@ -324,11 +330,13 @@ int RacingUIController::getRacePosition(int racerIndex) const {
 }
 
 int RacingUIController::getActiveRacerCount() const {
-    return static_cast<int>(std::ranges::count_if(racerCursors, [](const RacerCursor& rc) { return !rc.eliminated && !rc.raceEnded; }));
+    return static_cast<int>(
+        std::ranges::count_if(racerCursors, [](const RacerCursor& rc) { return !rc.eliminated && !rc.raceEnded; }));
 }
 
 RacerCursor* RacingUIController::getRacerCursorForFinalPosition(int position) {
-    const auto it = std::ranges::find_if(racerCursors, [position](const RacerCursor& rc) { return rc.finalPos == position; });
+    const auto it =
+        std::ranges::find_if(racerCursors, [position](const RacerCursor& rc) { return rc.finalPos == position; });
     return it == racerCursors.end() ? nullptr : &*it;
 }
 
@@ -377,8 +385,10 @@ void RacingUIController::UpdateCursor(RacerCursor& rc, int racePos) {
         return;
     }
     const engine::Screen& screen = engine::Screen::current();
-    const float aspect = screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
-    const glm::vec3 at = viewportPoint(*mainCamera, rc.aiController->transform().position() + glm::vec3(0, 2, 0), aspect);
+    const float aspect =
+        screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.0f;
+    const glm::vec3 at =
+        viewportPoint(*mainCamera, rc.aiController->transform().position() + glm::vec3(0, 2, 0), aspect);
     // Our anchors run from the top; the viewport's y from the bottom.
     const glm::vec2 anchor{std::clamp(at.x, 0.0f, 1.0f), 1.0f - at.y};
     rc.cursorRect->anchorMin = rc.cursorRect->anchorMax = anchor;
@@ -444,8 +454,7 @@ void RacingUIController::eliminateLastRacer() {
     if (last->id > 0) {
         // An eliminated rival leaves the road, and the lane queries with it.
         if (last->aiController) {
-            if (TrafficController* traffic = TrafficController::instance())
-                traffic->makeReusable(*last->aiController);
+            if (TrafficController* traffic = TrafficController::instance()) traffic->makeReusable(*last->aiController);
             last->aiController->isActive = false;
         }
         if (getActiveRacerCount() == 1) invoke("winRacingDelayed", 1.0f, [this] { winRacingDelayed(); });
@@ -521,7 +530,8 @@ void RacingUIController::endRacing(RaceState state) {
             const int index = std::clamp(day - 1, 0, static_cast<int>(std::size(kDailyRaceTickets)) - 1);
             data->AddTickets(kDailyRaceTickets[index], "DailyRacing");
             data->setLastClaimedDailyBonusDayNumber(day);
-            data->setNextBonusDate(std::chrono::floor<std::chrono::days>(game_clock::trustedLocalNow()) + std::chrono::days{1});
+            data->setNextBonusDate(std::chrono::floor<std::chrono::days>(game_clock::trustedLocalNow()) +
+                                   std::chrono::days{1});
         }
         if (data) data->setWins(data->wins() + 1);
     }

@@ -36,7 +36,7 @@ public:
     engine::Object* racingContainer = nullptr;
     engine::Object* racingProgress = nullptr;
     engine::Object* progressEnd = nullptr;
-    engine::Object* racerCursor = nullptr;    // templates
+    engine::Object* racerCursor = nullptr;  // templates
     engine::Object* listItem = nullptr;
     engine::Object* progressPoint = nullptr;
     engine::Object* position = nullptr;

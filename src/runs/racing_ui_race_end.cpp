@@ -29,7 +29,9 @@ void showChild(engine::Object& card, const char* path, bool on) { show(child(car
 void setChildText(engine::Object& card, const char* path, std::string text) {
     if (auto* t = engine::ui::get<engine::ui::Text>(card, path)) t->text = std::move(text);
 }
-engine::ui::Image* childImage(engine::Object& card, const char* path) { return engine::ui::get<engine::ui::Image>(card, path); }
+engine::ui::Image* childImage(engine::Object& card, const char* path) {
+    return engine::ui::get<engine::ui::Image>(card, path);
+}
 void setPicture(engine::Object& card, const char* path, const std::string& sprite, glm::vec4 colour) {
     if (auto* image = childImage(card, path)) {
         image->sprite = sprite;
@@ -109,7 +111,9 @@ void RacingUIController::fillResultCard(engine::Object& card, const RacerCursor&
     }
     const int pos = racer.finalPos;
     if (auto* number = childImage(card, "numberbg/number"))
-        number->sprite = pos >= 1 && pos <= static_cast<int>(numberSprites.size()) ? numberSprites[static_cast<std::size_t>(pos - 1)] : "";
+        number->sprite = pos >= 1 && pos <= static_cast<int>(numberSprites.size())
+                             ? numberSprites[static_cast<std::size_t>(pos - 1)]
+                             : "";
     setChildText(card, "numberbg/number/value", std::to_string(pos));
     setChildText(card, "time", timeToString(racer.finalTime));
 
@@ -117,15 +121,17 @@ void RacingUIController::fillResultCard(engine::Object& card, const RacerCursor&
         if (auto* stars = childImage(card, "info/stars")) stars->sprite = entry ? entry->stars : "";
         setChildText(card, "info/level", "");
         if (auto* car = childImage(card, "car")) car->sprite = entry ? entry->vehiclePhoto : "";
-        const int pr = (entry ? entry->vehiclePR : 0) + static_cast<int>(std::nearbyint(currentRace.difficulty * 70.0f));
+        const int pr =
+            (entry ? entry->vehiclePR : 0) + static_cast<int>(std::nearbyint(currentRace.difficulty * 70.0f));
         setChildText(card, "pr", std::to_string(pr));
         showChild(card, "youwin", false);
         showChild(card, "youlose", false);
     } else {
         if (auto* stars = childImage(card, "info/stars")) stars->sprite = starSprite;
         DataController* data = DataController::instance();
-        setChildText(card, "info/level",
-                     engine::Localization::instance().get("Level") + " " + std::to_string(data ? data->playerLevel() : 1));
+        setChildText(
+            card, "info/level",
+            engine::Localization::instance().get("Level") + " " + std::to_string(data ? data->playerLevel() : 1));
         if (auto* car = childImage(card, "car")) car->sprite = ApplicationController::playerCar;
         const CarData* bike = ApplicationController::getCarWithModel(ApplicationController::playerCar);
         setChildText(card, "pr", std::to_string(bike ? bike->currentPR() : 0));

@@ -11,8 +11,8 @@ struct RoadCurve {
         if (keys.empty()) return 0;
         if (t <= keys.front().first) return keys.front().second;
         if (t >= keys.back().first) return keys.back().second;
-        const auto hi = std::upper_bound(keys.begin(), keys.end(), t,
-                                         [](float v, const auto& k) { return v < k.first; });
+        const auto hi =
+            std::upper_bound(keys.begin(), keys.end(), t, [](float v, const auto& k) { return v < k.first; });
         const auto lo = hi - 1;
         const float span = hi->first - lo->first;
         const float f = span > 0 ? (t - lo->first) / span : 0;

@@ -40,9 +40,8 @@ constexpr ModeLayout kModes[] = {
     {"joystickAuto", ControlMode::JOYSTICK, AccelerationMode::AUTO},
 };
 constexpr std::pair<const char*, OnScreenControl> kModeControls[] = {
-    {"gas", OnScreenControl::Gas},         {"brake", OnScreenControl::Brake},
-    {"left", OnScreenControl::SteerLeft},  {"right", OnScreenControl::SteerRight},
-    {"wheel", OnScreenControl::Wheel},
+    {"gas", OnScreenControl::Gas},          {"brake", OnScreenControl::Brake}, {"left", OnScreenControl::SteerLeft},
+    {"right", OnScreenControl::SteerRight}, {"wheel", OnScreenControl::Wheel},
 };
 
 engine::ui::Image* imageOf(engine::Object* o) { return o ? o->getComponent<engine::ui::Image>() : nullptr; }

@@ -7,7 +7,7 @@
 namespace engine {
 class World;
 class Object;
-}
+}  // namespace engine
 class InputController;
 
 void addRunControls(engine::World& world, InputController& input);

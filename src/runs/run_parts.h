@@ -15,7 +15,6 @@ struct OpponentBike {
 };
 
 struct RunParts {
-
     // MultiPlayerUIController: the online race HUD.
     struct MultiPlayerUIController {
         std::function<void(bool)> enable;

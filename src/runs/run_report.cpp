@@ -25,13 +25,15 @@ std::string& lastResult() {
 // Every row of the results screen, named; then the mission's or the race's outcome.
 std::string resultLine(const char* how, int coins) {
     const GameType type = ApplicationController::currentGameType();
-    std::string line = fmt::format("run {}: {} score {:.0f} distance {:.2f} km near misses {} high speed {:.1f} s "
-                                   "front lift {:.1f} s",
-                                   how, GC::customizedGame ? "Customizable" : enumName(type), GC::finalScore, GC::finalDistance, GC::finalNearPassCount,
-                                   GC::finalHighspeedDuration, GC::finalFrontliftDuration);
+    std::string line = fmt::format(
+        "run {}: {} score {:.0f} distance {:.2f} km near misses {} high speed {:.1f} s "
+        "front lift {:.1f} s",
+        how, GC::customizedGame ? "Customizable" : enumName(type), GC::finalScore, GC::finalDistance,
+        GC::finalNearPassCount, GC::finalHighspeedDuration, GC::finalFrontliftDuration);
     if (ApplicationController::currentLaneType == LaneType::Twoway)
         line += fmt::format(" wrong lane {:.1f} s", GC::finalWrongLaneDuration);
-    line += fmt::format(" police {} top speed {:.0f} km/h coins {}", GC::finalEliminatedPolice, GC::finalMaxSpeed, coins);
+    line +=
+        fmt::format(" police {} top speed {:.0f} km/h coins {}", GC::finalEliminatedPolice, GC::finalMaxSpeed, coins);
     if (type == GameType::Missions && GC::gameStatus() == GameStatus::GAMEOVER) {
         const GameOverController* results = GameOverController::instance();
         const bool completed = results && results->isMissionCompleted;

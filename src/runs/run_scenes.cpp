@@ -26,11 +26,11 @@
 #include "riding/camera_controller.h"
 #include "riding/input_controller.h"
 #include "runs/game_controller.h"
-#include "runs/run_controls.h"
 #include "runs/level_controller.h"
 #include "runs/level_data.h"
 #include "runs/level_tile.h"
 #include "runs/props/level_props.h"
+#include "runs/run_controls.h"
 #include "runs/weather_effects.h"
 #include "services/facades/anzu_activator.h"
 
@@ -88,8 +88,7 @@ void addDetail(engine::Object& tile, const LevelRecord& level, const TileRecord&
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const float height = 3.0f + static_cast<float>((i * 7) % 5);
         shape(*detail, "prop", engine::ShapeKind::Box, {3.0f, height, 3.0f},
-              {side * (kRoadHalfWidth + 6.0f + static_cast<float>(i % 3) * 3.0f), height * 0.5f, z},
-              level.propColor);
+              {side * (kRoadHalfWidth + 6.0f + static_cast<float>(i % 3) * 3.0f), height * 0.5f, z}, level.propColor);
     }
 }
 
@@ -102,8 +101,8 @@ void addAdvertisingBoard(engine::Object& tile, const TileRecord& t) {
     tile.addComponent<AnzuActivator>().target.push_back(board);
 }
 
-engine::Object* buildTile(engine::World& world, engine::Object* parent, const LevelRecord& level,
-                          const TileRecord& t, const std::string& path) {
+engine::Object* buildTile(engine::World& world, engine::Object* parent, const LevelRecord& level, const TileRecord& t,
+                          const std::string& path) {
     engine::Object* tile = world.createObject(t.name, parent, false);
     auto& lt = tile->addComponent<LevelTile>();
     lt.tileType = t.tileType;
@@ -249,7 +248,8 @@ void loadRunContent() {
         const std::string file = "levels/" + lower(enumName(l)) + ".json";
         const LevelRecord level = LevelRecord::load(file);
         if (level.level != l)
-            throw engine::data::ContentError(engine::data::displayName(file) + ": level: expected '" + enumName(l) + "'");
+            throw engine::data::ContentError(engine::data::displayName(file) + ": level: expected '" + enumName(l) +
+                                             "'");
         registerLevel(level);
     }
 }

@@ -20,7 +20,7 @@ struct TilePlacement {
 struct TileLayout {
     std::vector<TilePlacement> placements;
     float levelLength = 0;
-    int startTileRepeat = 0;            // the start tile's repeat after the second pass
+    int startTileRepeat = 0;             // the start tile's repeat after the second pass
     std::vector<int> currentNextTileId;  // each tile's cursor afterwards
     bool complete = true;                // false: a pass hit the bound and was cut short
 };

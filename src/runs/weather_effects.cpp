@@ -3,15 +3,15 @@
 #include <array>
 
 #include "core/sound_data.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
-#include "engine/core/behaviour.h"
 #include "engine/scene/audio_source.h"
 #include "engine/scene/camera.h"
-#include "engine/scene/render_settings.h"
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/particle_system.h"
+#include "engine/scene/render_settings.h"
 #include "riding/camera_controller.h"
 #include "runs/lightning_controller.h"
 #include "runs/rain_controller.h"
@@ -79,10 +79,18 @@ engine::MeshShape& lensQuad(engine::Object& parent, const char* name, glm::vec2 
 }
 
 // Fixed spots across the lens, in the camera's units at the lens distance.
-constexpr std::array<glm::vec3, 12> kDrops{{{-0.28f, 0.12f, 0.030f}, {-0.17f, -0.08f, 0.018f}, {-0.05f, 0.15f, 0.024f},
-                                            {0.06f, -0.12f, 0.020f}, {0.19f, 0.07f, 0.032f}, {0.30f, -0.05f, 0.016f},
-                                            {-0.33f, -0.15f, 0.022f}, {0.25f, 0.16f, 0.019f}, {-0.10f, 0.02f, 0.014f},
-                                            {0.12f, 0.12f, 0.015f}, {-0.22f, 0.18f, 0.017f}, {0.34f, 0.10f, 0.026f}}};
+constexpr std::array<glm::vec3, 12> kDrops{{{-0.28f, 0.12f, 0.030f},
+                                            {-0.17f, -0.08f, 0.018f},
+                                            {-0.05f, 0.15f, 0.024f},
+                                            {0.06f, -0.12f, 0.020f},
+                                            {0.19f, 0.07f, 0.032f},
+                                            {0.30f, -0.05f, 0.016f},
+                                            {-0.33f, -0.15f, 0.022f},
+                                            {0.25f, 0.16f, 0.019f},
+                                            {-0.10f, 0.02f, 0.014f},
+                                            {0.12f, 0.12f, 0.015f},
+                                            {-0.22f, 0.18f, 0.017f},
+                                            {0.34f, 0.10f, 0.026f}}};
 
 // Water runs down the lens in thin trickles; snow sticks in small flakes.
 engine::Object* lensGroup(engine::Object& camera, const char* name, glm::vec4 colour, glm::vec2 shape) {

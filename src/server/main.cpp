@@ -57,11 +57,13 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--db", db, "SQLite file of the server (default: in memory)");
     std::string settingsFile = (engine::data::dataDir() / "synced_data.json").string();
-    app.add_option("--settings", settingsFile, "JSON file of the settings sent to every client")->check(CLI::ExistingFile);
+    app.add_option("--settings", settingsFile, "JSON file of the settings sent to every client")
+        ->check(CLI::ExistingFile);
     bool withTestRoutes = false;
     app.add_flag("--test-routes", withTestRoutes, "Also answer the routes that client tests use");
     std::string cert, key;
-    auto* certOption = app.add_option("--cert", cert, "Serve HTTPS with this PEM certificate")->check(CLI::ExistingFile);
+    auto* certOption =
+        app.add_option("--cert", cert, "Serve HTTPS with this PEM certificate")->check(CLI::ExistingFile);
     auto* keyOption = app.add_option("--key", key, "The certificate's PEM private key")->check(CLI::ExistingFile);
     certOption->needs(keyOption);
     keyOption->needs(certOption);

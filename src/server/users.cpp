@@ -56,9 +56,10 @@ std::optional<int> positiveId(const std::string* text) {
 }  // namespace
 
 void createUserTables(sqlite3* db) {
-    if (engine::sqlite::exec(db, "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                 "salt TEXT NOT NULL, pass_hash BLOB NOT NULL, profile TEXT NOT NULL DEFAULT '{}', "
-                                 "created INTEGER NOT NULL, updated INTEGER NOT NULL)") != SQLITE_OK)
+    if (engine::sqlite::exec(db,
+                             "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                             "salt TEXT NOT NULL, pass_hash BLOB NOT NULL, profile TEXT NOT NULL DEFAULT '{}', "
+                             "created INTEGER NOT NULL, updated INTEGER NOT NULL)") != SQLITE_OK)
         throw std::runtime_error(std::string("cannot create the users table: ") + sqlite3_errmsg(db));
 }
 

@@ -18,8 +18,8 @@ std::string line(const std::string& output, const std::string& start) {
 TEST(CareerRaceAutopilot, TheFirstRaceRunsToItsResults) {
     test::TempDir dir;
     const std::string profile = (dir.path() / "profile.db").string();
-    const test::GameOutcome game = test::runGame({"--headless", "--run", "Racing,Village,Day", "--autopilot", "--seed", "7",
-                                                  "--frames", "9000", "--profile", profile});
+    const test::GameOutcome game = test::runGame({"--headless", "--run", "Racing,Village,Day", "--autopilot", "--seed",
+                                                  "7", "--frames", "9000", "--profile", profile});
     ASSERT_EQ(game.code, 0) << game.output;
     // The result cards waited for the back key, and the results screen paid the run.
     const std::string result = line(game.output, "run ended: ");

@@ -23,7 +23,9 @@ void writeProfile(const std::filesystem::path& file) {
     store->setString("lastSelectedCarModel", "Wasp125");
     store->setBool("carPurchased_Wasp125", true);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"}) store->setBool(flag, false);
+    for (const char* flag :
+         {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "tutorialGangSelect"})
+        store->setBool(flag, false);
 }
 
 // Window positions of the controls at 1280x720, as data/ui lays them out.
@@ -56,7 +58,8 @@ TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
     std::string shots;
     for (int f = 300; f <= 6600; f += 300)
-        shots += " --shot " + std::to_string(f) + ":" + (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
+        shots += " --shot " + std::to_string(f) + ":" +
+                 (pictures / ("career_window_" + std::to_string(f) + ".png")).string();
     const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "career_window_map.png").string() + shots;
     ASSERT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);

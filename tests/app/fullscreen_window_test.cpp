@@ -39,8 +39,9 @@ int bright(const SDL_Surface& s, int x0, int y0, int x1, int y1, int level = 450
 TEST_P(Fullscreen, TheRideAndTheHudFillTheScreen) {
     if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     test::TempDir dir;
-    const std::string args = std::string(GetParam().flag) + " --run FreeRide,Village,Night --seed 7 --autopilot --profile " +
-                             (dir / "profile.db").string() + " --frames 600 --screenshot " + (dir / "ride.png").string();
+    const std::string args =
+        std::string(GetParam().flag) + " --run FreeRide,Village,Night --seed 7 --autopilot --profile " +
+        (dir / "profile.db").string() + " --frames 600 --screenshot " + (dir / "ride.png").string();
     ASSERT_EQ(test::playInWindow(args, GetParam().keys, dir.path(), dir / "game.log", "1920x1080"), 0);
     std::ifstream logFile(dir / "game.log");
     const std::string log{std::istreambuf_iterator<char>(logFile), {}};
@@ -63,9 +64,10 @@ TEST_P(Fullscreen, TheRideAndTheHudFillTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, Fullscreen,
                          ::testing::Values(Switch{"StartedFullscreen", "--fullscreen", ""},
-                                           Switch{"SwitchedWithF11", "",
-                                                  "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\n"
-                                                  "w 'starting a FreeRide run'\nxdotool key --window $win F11\n"}),
+                                           Switch{
+                                               "SwitchedWithF11", "",
+                                               "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\n"
+                                               "w 'starting a FreeRide run'\nxdotool key --window $win F11\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

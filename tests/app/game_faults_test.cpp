@@ -80,9 +80,8 @@ TEST(SecondGame, OnTheSameProfileIsRefused) {
 
 TEST(PrivateFiles, TheProfileAndTheLogAreTheUsersOnly) {
     test::TempDir dir;
-    const auto outcome = test::runGame({"--headless", "--frames", "5"},
-                                       {"XDG_DATA_HOME=" + (dir / "data").string(),
-                                        "XDG_STATE_HOME=" + (dir / "state").string()});
+    const auto outcome = test::runGame({"--headless", "--frames", "5"}, {"XDG_DATA_HOME=" + (dir / "data").string(),
+                                                                         "XDG_STATE_HOME=" + (dir / "state").string()});
     ASSERT_EQ(outcome.code, 0) << outcome.output;
     EXPECT_EQ(mode(dir / "data/lanesplit"), 0700u);
     EXPECT_EQ(mode(dir / "data/lanesplit/profile.db"), 0600u);
@@ -116,12 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown_key", {"--headless", "--frames", "5", "--input", "@shouting.json"}, "unknown key \"UP\""},
         Refusal{"fractional_frame", {"--headless", "--frames", "5", "--input", "@half.json"}, "event 2: frame 2.5"},
         Refusal{"device_as_recording", {"--headless", "--frames", "5", "--input", "/dev/zero"}, "not a regular file"},
-        Refusal{"bad_game_type", {"--headless", "--run", "Bogus,Village,Day"}, "game type 'Bogus' is not one of Missions"},
+        Refusal{
+            "bad_game_type", {"--headless", "--run", "Bogus,Village,Day"}, "game type 'Bogus' is not one of Missions"},
         Refusal{"bad_level", {"--headless", "--run", "FreeRide,Moon,Day"}, "level 'Moon' is not one of Village"},
-        Refusal{"bad_weather", {"--headless", "--run", "FreeRide,Village,Fog"}, "weather 'Fog' is not one of Day Evening Night"},
+        Refusal{"bad_weather",
+                {"--headless", "--run", "FreeRide,Village,Fog"},
+                "weather 'Fog' is not one of Day Evening Night"},
         Refusal{"shot_past_the_last_frame", {"--headless", "--frames", "10", "--shot", "20:x.png"}, "past --frames 10"},
-        Refusal{"shot_into_no_folder", {"--headless", "--frames", "10", "--shot", "5:/nonexistent/x.png"}, "no folder /nonexistent"},
-        Refusal{"screenshot_into_no_folder", {"--headless", "--frames", "10", "--screenshot", "/nonexistent/x.png"}, "no folder /nonexistent"},
+        Refusal{"shot_into_no_folder",
+                {"--headless", "--frames", "10", "--shot", "5:/nonexistent/x.png"},
+                "no folder /nonexistent"},
+        Refusal{"screenshot_into_no_folder",
+                {"--headless", "--frames", "10", "--screenshot", "/nonexistent/x.png"},
+                "no folder /nonexistent"},
         Refusal{"window_without_a_display", {"--frames", "10"}, "no display"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 

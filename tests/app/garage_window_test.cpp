@@ -26,8 +26,8 @@ void writeProfile(const std::filesystem::path& file) {
     store->setString("name", "Rider");
     store->setFloat("playerLevel", 8.0f);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"scenarioVideo", "trainingScenario", "firstMotoBuy", "firstRaceFromGarage", "trainingFreeMode", "trainingUpgrade",
-                             "trainingPoliceMode"})
+    for (const char* flag : {"scenarioVideo", "trainingScenario", "firstMotoBuy", "firstRaceFromGarage",
+                             "trainingFreeMode", "trainingUpgrade", "trainingPoliceMode"})
         store->setBool(flag, false);
 }
 
@@ -74,7 +74,8 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     const CarData& first = catalogue.cars.front();
     EXPECT_EQ(store->getString("lastSelectedCarModel"), first.model);
     EXPECT_TRUE(store->getBool("carPurchased_" + first.model));
-    EXPECT_EQ(nlohmann::json::parse(store->getString("carItems_" + first.model + "_color", "[]")), nlohmann::json::array({1}));
+    EXPECT_EQ(nlohmann::json::parse(store->getString("carItems_" + first.model + "_color", "[]")),
+              nlohmann::json::array({1}));
     const int spent = first.price + first.availableColors[1].price;
     EXPECT_GE(store->getInt("coins"), 28000 - spent) << "the ride may have paid a little";
     EXPECT_LT(store->getInt("coins"), 28000 - spent + 1000);

@@ -26,7 +26,9 @@ constexpr int kWidth = 1280, kHeight = 720;
 // The intro's skip button (data/ui/scenario.json) at the top right.
 constexpr glm::vec2 kIntroSkip{1168, 42};
 
-bool haveTools() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0; }
+bool haveTools() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
+}
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p);
@@ -45,8 +47,8 @@ struct Session {
         steps.push_back("wait_for '" + text + "' " + std::to_string(count));
     }
     void click(glm::vec2 at) {
-        steps.push_back("xdotool mousemove --window $win " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) +
-                        " click 1; sleep 0.5");
+        steps.push_back("xdotool mousemove --window $win " + std::to_string(int(at.x)) + " " +
+                        std::to_string(int(at.y)) + " click 1; sleep 0.5");
     }
     void key(const std::string& name) { steps.push_back("xdotool key --window $win " + name + "; sleep 0.5"); }
     void pause(double seconds) { steps.push_back("sleep " + std::to_string(seconds)); }
@@ -56,7 +58,8 @@ struct Session {
         const auto script = dir / "drive.sh";
         std::ofstream out(script);
         out << "set -u\nlog='" << (dir / "game.log").string() << "'\n"
-            << "wait_for() { for i in $(seq 600); do [ \"$(grep -cF -- \"$1\" \"$log\")\" -ge \"$2\" ] && return 0; sleep 0.1; done; "
+            << "wait_for() { for i in $(seq 600); do [ \"$(grep -cF -- \"$1\" \"$log\")\" -ge \"$2\" ] && return 0; "
+               "sleep 0.1; done; "
                "echo \"timed out waiting for $1\" >&2; kill -TERM $game; exit 3; }\n"
             << "XDG_STATE_HOME='" << (dir / "state").string() << "' SDL_AUDIODRIVER=dummy '" LANESPLIT_BINARY_DIR
             << "/lanesplit' --profile '" << (dir / "profile.db").string() << "' --screenshot '" << shot
@@ -66,8 +69,9 @@ struct Session {
         for (const std::string& s : steps) out << s << "\n";
         out << "kill -TERM $game\nwait $game\n";
         out.close();
-        const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                                    "x24' bash '" + script.string() + "' 2>'" + (dir / "drive.err").string() + "'";
+        const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" +
+                                    std::to_string(kHeight) + "x24' bash '" + script.string() + "' 2>'" +
+                                    (dir / "drive.err").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -146,7 +150,9 @@ TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) 
     const Shot garage(shot);
     ASSERT_TRUE(garage.surface) << IMG_GetError();
     EXPECT_EQ(garage.surface->w, kWidth);
-    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / "fresh-garage.png", std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS"))
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "fresh-garage.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
@@ -158,7 +164,8 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
         profile->setString("name", "Rider");
         profile->setString("lastSelectedCarModel", BikeCatalogue::current().cars.front().model);
         profile->setFloat("playerLevel", 7.2f);
-        for (const char* seen : {"scenarioVideo", "trainingScenario", "trainingFreeMode", "trainingPoliceMode"}) profile->setBool(seen, false);
+        for (const char* seen : {"scenarioVideo", "trainingScenario", "trainingFreeMode", "trainingPoliceMode"})
+            profile->setBool(seen, false);
     }
     Session s{dir, {}};
     s.waitFor("menu: PLAYNOWSCREEN");
@@ -185,7 +192,9 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
     const Shot home(shot);
     ASSERT_TRUE(home.surface) << IMG_GetError();
     EXPECT_GT(home.near(at("MainMenu/container/play"), {0xf2, 0xc2, 0x00}), 1000) << "the home screen's play button";
-    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::filesystem::path(keep) / "back-home.png", std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("LANESPLIT_KEEP_SHOTS"))
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "back-home.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

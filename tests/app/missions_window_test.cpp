@@ -49,7 +49,9 @@ void writeProfile(const std::filesystem::path& file) {
     store->setBool("carPurchased_Wasp125", true);
     store->setFloat("playerLevel", 3.0f);
     store->setInt("cameraMode", 1);  // BACK
-    for (const char* flag : {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "trainingFreeMode"}) store->setBool(flag, false);
+    for (const char* flag :
+         {"scenarioVideo", "trainingScenario", "trainingMap", "firstRaceFromMap", "trainingFreeMode"})
+        store->setBool(flag, false);
 }
 
 std::string readFile(const std::filesystem::path& p) {
@@ -68,22 +70,31 @@ TEST_F(MissionsWindow, MissionOneFromTheMapToItsResultsOpensMissionTwo) {
     const char* keep = std::getenv("LANESPLIT_PICTURES");
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
     // Waits up to 120 s for the log to hold the text that many times.
-    const std::string clicks = "w() { for i in $(seq 1200); do [ \"$(grep -cF -- \"$1\" '" + log.string() +
-                               "')\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done; echo \"no $1\" >&2; kill -TERM $game; exit 3; }\n"
-                               "w 'menu: PLAYNOWSCREEN'\nsleep 1.5\n"
-                               "c " + at("MainMenu/container/modes/BtnMissions") + " 1.5\n"
-                               "w 'menu: MISSIONS_MENU'\n"
-                               "c " + at("MissionsScreen/container/missionInfo/race") + "\n"
-                               "w 'starting mission 1'\n"
-                               "w 'run ended: Missions'\nsleep 3\n"
-                               "c " + at("GameOver/container/panel/homeButton") + " 3\n"
-                               "w 'menu: PLAYNOWSCREEN' 2\nsleep 1.5\n"
-                               "c " + at("MainMenu/container/modes/BtnMissions") + " 2\n"
-                               "w 'menu: MISSIONS_MENU' 2\nsleep 1\n"
-                               "kill -TERM $game\n";
+    const std::string clicks =
+        "w() { for i in $(seq 1200); do [ \"$(grep -cF -- \"$1\" '" + log.string() +
+        "')\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done; echo \"no $1\" >&2; kill -TERM $game; exit 3; }\n"
+        "w 'menu: PLAYNOWSCREEN'\nsleep 1.5\n"
+        "c " +
+        at("MainMenu/container/modes/BtnMissions") +
+        " 1.5\n"
+        "w 'menu: MISSIONS_MENU'\n"
+        "c " +
+        at("MissionsScreen/container/missionInfo/race") +
+        "\n"
+        "w 'starting mission 1'\n"
+        "w 'run ended: Missions'\nsleep 3\n"
+        "c " +
+        at("GameOver/container/panel/homeButton") +
+        " 3\n"
+        "w 'menu: PLAYNOWSCREEN' 2\nsleep 1.5\n"
+        "c " +
+        at("MainMenu/container/modes/BtnMissions") +
+        " 2\n"
+        "w 'menu: MISSIONS_MENU' 2\nsleep 1\n"
+        "kill -TERM $game\n";
     const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --screenshot " +
-                             (pictures / "missions_window_map.png").string() + " --shot 900:" +
-                             (pictures / "missions_window_ride.png").string();
+                             (pictures / "missions_window_map.png").string() +
+                             " --shot 900:" + (pictures / "missions_window_ride.png").string();
     ASSERT_EQ(test::playInWindow(args, clicks, dir.path(), log), 0) << readFile(log);
     const std::string output = readFile(log);
     EXPECT_NE(output.find("mission 1 completed"), std::string::npos) << output;

@@ -34,8 +34,8 @@ TEST(ReleaseBuild, TheReleaseBuildOfThePlayScriptHasNoDebugConsole) {
     args = std::regex_replace(args, std::regex(R"(^(\S+))"), "-DCMAKE_BUILD_TYPE=$1");
 
     test::TempDir dir;
-    const std::string configure = "cmake -S '" + source.string() + "' -B '" + (dir / "build").string() +
-                                  "' -G Ninja " + args + " > '" + (dir / "log").string() + "' 2>&1";
+    const std::string configure = "cmake -S '" + source.string() + "' -B '" + (dir / "build").string() + "' -G Ninja " +
+                                  args + " > '" + (dir / "log").string() + "' 2>&1";
     ASSERT_EQ(std::system(configure.c_str()), 0) << read(dir / "log");
 
     const auto commands = nlohmann::json::parse(std::ifstream(dir / "build" / "compile_commands.json"));

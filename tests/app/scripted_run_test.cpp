@@ -129,8 +129,7 @@ TEST(ScriptedRun, InTheWindowToTheResultsAndTheSameHeadless) {
     EXPECT_GT(gold, 30) << "the paid total on the results screen";
 
     // Headless: same seed, same inputs, same end.
-    const Outcome headless =
-        run("env -u DISPLAY " + game(headlessDir) + " --headless");
+    const Outcome headless = run("env -u DISPLAY " + game(headlessDir) + " --headless");
     ASSERT_EQ(headless.code, 0);
     EXPECT_EQ(endResult(headless.output), windowResult);
 }

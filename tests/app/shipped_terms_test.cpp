@@ -20,7 +20,8 @@ struct Outcome {
 
 Outcome start(const test::TempDir& dir) {
     const std::string command = "LANESPLIT_DATA='" + (dir / "data").string() + "' XDG_STATE_HOME='" +
-                                (dir / "state").string() + "' '" LANESPLIT_BINARY_DIR "/lanesplit' --headless --frames 2 --profile '" +
+                                (dir / "state").string() +
+                                "' '" LANESPLIT_BINARY_DIR "/lanesplit' --headless --frames 2 --profile '" +
                                 (dir / "profile.db").string() + "' 2>&1";
     Outcome o;
     std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);

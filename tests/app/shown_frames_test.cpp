@@ -45,10 +45,11 @@ TEST_P(ShownFrames, APictureIsTheSameAsWhenEveryStepWasDrawn) {
             store->setInt("qualityLevel", 3);  // mirrors on
         }
         const auto out = dir / (everyStep ? "every.png" : "alone.png");
-        std::vector<std::string> args{"--headless", "--run", "FreeRide,City,Day", "--seed", "7", "--autopilot",
-                                      "--window", "320x180", "--profile", profile.string()};
+        std::vector<std::string> args{"--headless",  "--run",    "FreeRide,City,Day", "--seed",    "7",
+                                      "--autopilot", "--window", "320x180",           "--profile", profile.string()};
         if (everyStep)
-            for (int f = 1; f < kShownFrame; ++f) args.insert(args.end(), {"--shot", std::to_string(f) + ":" + (dir / "step.png").string()});
+            for (int f = 1; f < kShownFrame; ++f)
+                args.insert(args.end(), {"--shot", std::to_string(f) + ":" + (dir / "step.png").string()});
         if (c.lastFrame)
             args.insert(args.end(), {"--frames", std::to_string(kShownFrame), "--screenshot", out.string()});
         else
@@ -67,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(Cameras, ShownFrames,
                          ::testing::Values(ShownCase{"behind the rider, shot", 1, false},
                                            ShownCase{"rider's view with mirrors, shot", 2, false},
                                            ShownCase{"rider's view with mirrors, last frame", 2, true}),
-                         [](const auto& info) { return std::string(info.param.lastFrame ? "LastFrame" : "Shot") +
-                                                       (info.param.cameraMode == 1 ? "Back" : "Front"); });
+                         [](const auto& info) {
+                             return std::string(info.param.lastFrame ? "LastFrame" : "Shot") +
+                                    (info.param.cameraMode == 1 ? "Back" : "Front");
+                         });
 
 }  // namespace

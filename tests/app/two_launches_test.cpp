@@ -16,9 +16,9 @@ constexpr int kSecondFrames = 120;
 
 std::string launch(const test::TempDir& dir, int frames) {
     const auto log = dir / "run.log";
-    const std::string command = "XDG_STATE_HOME='" + (dir / "state").string() + "' '" LANESPLIT_BINARY_DIR
-                                "/lanesplit' --headless --frames " + std::to_string(frames) + " --profile '" + (dir / "profile.db").string() +
-                                "' > '" + log.string() + "' 2>&1";
+    const std::string command = "XDG_STATE_HOME='" + (dir / "state").string() +
+                                "' '" LANESPLIT_BINARY_DIR "/lanesplit' --headless --frames " + std::to_string(frames) +
+                                " --profile '" + (dir / "profile.db").string() + "' > '" + log.string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::ifstream in(log);
     std::ostringstream text;

@@ -36,7 +36,9 @@ TEST_F(CareerMapPicture, MapsWeatherAndGangs) {
     run(0.5f);
     draw("career_map_village");
     for (const char* name : {"Winter", "City2"}) {
-        find(std::string("MapScreen/container/maps/content/") + name)->getComponent<engine::ui::Toggle>()->setIsOn(true);
+        find(std::string("MapScreen/container/maps/content/") + name)
+            ->getComponent<engine::ui::Toggle>()
+            ->setIsOn(true);
         run(1.0f);
         ASSERT_EQ(enumName(map().currentMap), name);
         draw(std::string("career_map_") + name);

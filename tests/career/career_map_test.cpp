@@ -37,7 +37,8 @@ TEST_F(CareerMapTest, RacePointsShowDoneCurrentAndLockedRaces) {
     map().display(false);
     const auto plate = [this](int id) {
         return find("MapScreen/container/mapScroll/content/Village/" + std::to_string(id) + "/bg")
-            ->getComponent<engine::ui::Image>()->color;
+            ->getComponent<engine::ui::Image>()
+            ->color;
     };
     EXPECT_EQ(plate(0), GameColors::racePointDone);    // won with its bonus
     EXPECT_EQ(plate(1), GameColors::racePointActive);  // won without
@@ -89,7 +90,8 @@ TEST_F(CareerMapTest, AFinishedMapMovesOnToTheNext) {
         int desertProgress;
         LevelType shown;
         bool raceList;
-    } cases[] = {{9.0f, 0, LevelType::Desert, true}, {8.0f, 0, LevelType::Village, false}, {9.0f, -1, LevelType::Desert, false}};
+    } cases[] = {
+        {9.0f, 0, LevelType::Desert, true}, {8.0f, 0, LevelType::Village, false}, {9.0f, -1, LevelType::Desert, false}};
     for (const auto& c : cases) {
         openMenu(c.level);
         const int count = static_cast<int>(racing().getMapFromLevelType(LevelType::Village)->races.size());
@@ -158,7 +160,9 @@ TEST_F(CareerMapTest, GangsShowLocksAndCompletion) {
     racing().setCurrentMap(0);
     racing().setCurrentMap(1);
     gangs.display();
-    const auto text = [this](const std::string& path) { return find("GangsScreen/container/maps/" + path)->getComponent<engine::ui::Text>()->text; };
+    const auto text = [this](const std::string& path) {
+        return find("GangsScreen/container/maps/" + path)->getComponent<engine::ui::Text>()->text;
+    };
     EXPECT_EQ(text("Village/percentBack/percent"), "%100");
     EXPECT_EQ(text("Desert/percentBack/percent"), "%" + std::to_string((1 + 3) * 100 / (2 * 6)));
     EXPECT_EQ(text("Winter/percentBack/percent"), "%0");
@@ -175,7 +179,8 @@ TEST_F(CareerMapTest, GangsShowLocksAndCompletion) {
     data().setLevel(8.0f);
     gangs.display();
     EXPECT_TRUE(desert->isInteractable);
-    for (const char* part : {"Desert", "Desert/titleBack", "Desert/bottomBar", "Desert/leader"}) EXPECT_EQ(material(part), "") << part;
+    for (const char* part : {"Desert", "Desert/titleBack", "Desert/bottomBar", "Desert/leader"})
+        EXPECT_EQ(material(part), "") << part;
     EXPECT_TRUE(find("GangsScreen/container/maps/Village")->getComponent<engine::ui::Button>()->isInteractable);
     // Choosing a map opens the map screen on its race list.
     click("GangsScreen/container/maps/Desert");

@@ -25,9 +25,17 @@ TEST_F(CareerMapTest, TheChosenRaceShowsItsCoachingStep) {
         return [rate](RacingController& r) { r.getMapFromLevelType(LevelType::Village)->races[1].policeRate = rate; };
     };
     const Case cases[] = {
-        {"police in a village race", LevelType::Village, 1, 1, "trainingPolice", police(0.5f), TrainingTypes::Police, true},
+        {"police in a village race", LevelType::Village, 1, 1, "trainingPolice", police(0.5f), TrainingTypes::Police,
+         true},
         {"a race without police", LevelType::Village, 1, 1, "trainingPolice", police(0), std::nullopt, false},
-        {"the upgrade before the third race", LevelType::Village, 2, 2, "trainingUpgrade", {}, TrainingTypes::Upgrade, false},
+        {"the upgrade before the third race",
+         LevelType::Village,
+         2,
+         2,
+         "trainingUpgrade",
+         {},
+         TrainingTypes::Upgrade,
+         false},
         {"the village boss", LevelType::Village, 5, -1, "trainingFinalRace", {}, TrainingTypes::Boss, false},
         {"the city's final race", LevelType::City, 6, -1, "trainingFinalRace", {}, TrainingTypes::FinalRace, true},
         {"the finished city", LevelType::City, 7, -1, "trainingTheEnd", {}, TrainingTypes::TheEnd, true},
@@ -35,8 +43,8 @@ TEST_F(CareerMapTest, TheChosenRaceShowsItsCoachingStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
-        for (const char* seen : {"trainingScenario", "trainingMap", "firstRaceFromMap", "trainingPolice", "trainingUpgrade",
-                                 "trainingFinalRace", "trainingTheEnd"})
+        for (const char* seen : {"trainingScenario", "trainingMap", "firstRaceFromMap", "trainingPolice",
+                                 "trainingUpgrade", "trainingFinalRace", "trainingTheEnd"})
             engine::KeyValueStore::current().setBool(seen, false);
         engine::KeyValueStore::current().setBool(c.flag, true);
         openMenu(30.0f);
@@ -51,7 +59,8 @@ TEST_F(CareerMapTest, TheChosenRaceShowsItsCoachingStep) {
         ASSERT_FALSE(TrainerController::isOpen());
         const int races = static_cast<int>(racing().currentMap()->races.size());
         const int id = c.chosen < 0 ? races - 1 : c.chosen;
-        engine::Object* point = find("MapScreen/container/mapScroll/content/" + enumName(c.map) + "/" + std::to_string(id));
+        engine::Object* point =
+            find("MapScreen/container/mapScroll/content/" + enumName(c.map) + "/" + std::to_string(id));
         ASSERT_NE(point, nullptr);
         point->getComponent<engine::ui::Toggle>()->setIsOn(true);
         run(0.1f);

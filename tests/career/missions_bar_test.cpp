@@ -46,7 +46,8 @@ TEST_F(MissionsBar, ShowsTheTitleWithItsTargetsTheRocketAndTheCountersOfTheRules
     EXPECT_TRUE(shown(bar.iconRocket));
     EXPECT_FALSE(shown(bar.iconCheck));
     EXPECT_FALSE(shown(bar.iconFailed));
-    for (const engine::Object* counter : {bar.statTimeLeft, bar.statNearPass, bar.wrongLaneTime, bar.eliminatedPoliceCount})
+    for (const engine::Object* counter :
+         {bar.statTimeLeft, bar.statNearPass, bar.wrongLaneTime, bar.eliminatedPoliceCount})
         EXPECT_FALSE(shown(counter)) << counter->name << ": nothing is counted during the countdown";
     engine::Input::set({});
     run(1.6f);
@@ -110,7 +111,9 @@ TEST_F(MissionsBar, OutsideMissionsAndAfterTheLastMissionTheStripStaysHidden) {
         const char* name;
         GameType type;
         int missionId;
-    } cases[] = {{"racing", GameType::Racing, 1}, {"free ride", GameType::FreeRide, 1}, {"after mission 100", GameType::Missions, 101}};
+    } cases[] = {{"racing", GameType::Racing, 1},
+                 {"free ride", GameType::FreeRide, 1},
+                 {"after mission 100", GameType::Missions, 101}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::KeyValueStore::current().setInt("currentMissionId", c.missionId);

@@ -6,8 +6,8 @@
 
 #include "../menus/menu_scene_fixture.h"
 #include "career/missions/missions_controller.h"
-#include "career/tutorial/trainer_controller.h"
 #include "career/missions_manager.h"
+#include "career/tutorial/trainer_controller.h"
 #include "core/game_colors.h"
 #include "core/loading_controller.h"
 #include "engine/ui/controls.h"
@@ -69,7 +69,8 @@ TEST_F(MissionsMap, PointsAreDoneCurrentOrLockedAndTheRingSitsOnTheCurrentOne) {
         }
         EXPECT_EQ(shown(&map.mapRing->object()), c.ring);
         if (c.ring) {
-            EXPECT_EQ(map.mapRing->anchoredPosition, point(c.current).getComponent<engine::ui::RectTransform>()->anchoredPosition);
+            EXPECT_EQ(map.mapRing->anchoredPosition,
+                      point(c.current).getComponent<engine::ui::RectTransform>()->anchoredPosition);
         }
         EXPECT_TRUE(point(c.selected).getComponent<engine::ui::Toggle>()->isOn());
         EXPECT_EQ(map.infoMissionTitle->text, "Mission " + std::to_string(c.selected));

@@ -37,7 +37,8 @@ int textIn(const test::Picture& picture, const engine::Object& element) {
     const engine::ui::Rect r = engine::ui::screenRect(element);
     int n = 0;
     for (int y = std::max(0, int(r.y)); y < std::min(720, int(r.y + r.h)); ++y)
-        for (int x = std::max(0, int(r.x)); x < std::min(1280, int(r.x + r.w)); ++x) n += picture.brightness(x, y) > 600;
+        for (int x = std::max(0, int(r.x)); x < std::min(1280, int(r.x + r.w)); ++x)
+            n += picture.brightness(x, y) > 600;
     return n;
 }
 
@@ -63,7 +64,8 @@ TEST_F(MissionsMapPicture, TheFootTheMiddleAndTheTopOfTheLadder) {
         for (const engine::ui::Text* t : {map.infoMissionTitle, map.infoMissionDescription})
             EXPECT_GT(textIn(shot, t->object()), 100) << t->object().name;
         const int shownPoint = std::min(current, 100);
-        EXPECT_TRUE(engine::ui::screenRect(map.mapScroll->object()).contains(engine::ui::screenRect(*map.racePoint(shownPoint)).center()))
+        EXPECT_TRUE(engine::ui::screenRect(map.mapScroll->object())
+                        .contains(engine::ui::screenRect(*map.racePoint(shownPoint)).center()))
             << "the current mission's point is in view";
     }
 }

@@ -59,7 +59,8 @@ TEST_F(Trainer, TheFirstStepTypesItsLinesThenSendsTheNewPlayerToTheGarage) {
     ASSERT_TRUE(TrainerController::isOpen());
     EXPECT_EQ(coach().currentType, TrainingTypes::Scenario);
     EXPECT_EQ(coach().dialogueLines.size(), 4u);
-    EXPECT_NE(coach().dialogueLines.front().find("<color=#3366FF>Rider</color>"), std::string::npos) << "the name in blue";
+    EXPECT_NE(coach().dialogueLines.front().find("<color=#3366FF>Rider</color>"), std::string::npos)
+        << "the name in blue";
     untilTyping();
     ASSERT_TRUE(typing());
     frames(3);
@@ -86,7 +87,8 @@ TEST_F(Trainer, TheFirstStepTypesItsLinesThenSendsTheNewPlayerToTheGarage) {
     engine::Object* pass = world.find("TrainerScreen/container/eventButton");
     ASSERT_TRUE(pass && pass->activeSelf());
     const glm::vec2 garage = engine::ui::screenRect(*world.find("MainMenu/container/garage")).center();
-    EXPECT_LT(glm::distance(engine::ui::screenRect(*pass).center(), garage), 1.0f) << "the pass-through lies over the garage button";
+    EXPECT_LT(glm::distance(engine::ui::screenRect(*pass).center(), garage), 1.0f)
+        << "the pass-through lies over the garage button";
     EXPECT_FALSE(prefs().getBool("trainingScenario", true)) << "the step is seen, and the garage button answers again";
     engine::ui::click(world, "TrainerScreen/container/eventButton");
     frames(10);

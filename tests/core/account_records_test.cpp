@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/game_clock.h"
-#include "profile_process.h"
 #include "engine/log/log.h"
+#include "profile_process.h"
 
 namespace {
 

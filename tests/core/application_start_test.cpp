@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/bike_catalogue.h"
-#include "profile_process.h"
 #include "engine/log/log.h"
+#include "profile_process.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(ApplicationStart, CameraModeNoneBecomesHoodAndAChosenModeStays) {
 
 TEST_F(ApplicationStart, StartUpNumbersTheCatalogueAndUnknownModelsGiveTheFirstBike) {
     test::ProfileProcess process(profile);
-    auto& app = process.world().createObject("ApplicationController", nullptr, false)->addComponent<ApplicationController>();
+    auto& app =
+        process.world().createObject("ApplicationController", nullptr, false)->addComponent<ApplicationController>();
     app.cars = BikeCatalogue::load().cars;
     ASSERT_GE(app.cars.size(), 3u);
     for (CarData& car : app.cars) {

@@ -13,7 +13,8 @@ namespace {
 class CarDataTest : public ProfileTest {
 protected:
     void setLevels(const CarData& car, int level) {
-        for (const char* prefix : {"carMaxSpeed_", "carBrakingSpeed_", "carStrafeSpeed_", "carAcceleration_", "carNitro_"})
+        for (const char* prefix :
+             {"carMaxSpeed_", "carBrakingSpeed_", "carStrafeSpeed_", "carAcceleration_", "carNitro_"})
             store().setInt(prefix + car.model, level);
     }
 };

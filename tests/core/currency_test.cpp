@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "profile_fixture.h"
 #include "engine/log/log.h"
+#include "profile_fixture.h"
 
 namespace {
 
@@ -64,19 +64,19 @@ TEST_P(CurrencyChange, WritesRaisesAndReportsTogether) {
 }
 
 constexpr int kMax = std::numeric_limits<int>::max();
-INSTANTIATE_TEST_SUITE_P(
-    Sources, CurrencyChange,
-    ::testing::Values(CurrencyCase{"earn", false, 100, 250, "SINGLEPLAYER", 350},
-                      CurrencyCase{"spend", false, 1000, -300, "CARUPGRADE", 700},
-                      CurrencyCase{"overspend", false, 300, -500, "CARPURCHASE", 0},
-                      CurrencyCase{"bet", false, 500, -500, "MULTIPLAYERBET", 0},
-                      CurrencyCase{"no_wrap_to_zero", false, kMax - 10, 1000, "MINIGAME", kMax},
-                      CurrencyCase{"no_wrap_spend", false, 10, std::numeric_limits<int>::min(), "GARAGEITEM", 0},
-                      CurrencyCase{"ticket_earn", true, 1, 3, "DailyRacing", 4},
-                      CurrencyCase{"ticket_continue", true, 1, -1, "level_continue", 0},
-                      CurrencyCase{"ticket_skip_short", true, 3, -5, "level_skip", 0},
-                      CurrencyCase{"ticket_overflow", true, kMax, kMax, "PUSH", kMax}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Sources, CurrencyChange,
+                         ::testing::Values(CurrencyCase{"earn", false, 100, 250, "SINGLEPLAYER", 350},
+                                           CurrencyCase{"spend", false, 1000, -300, "CARUPGRADE", 700},
+                                           CurrencyCase{"overspend", false, 300, -500, "CARPURCHASE", 0},
+                                           CurrencyCase{"bet", false, 500, -500, "MULTIPLAYERBET", 0},
+                                           CurrencyCase{"no_wrap_to_zero", false, kMax - 10, 1000, "MINIGAME", kMax},
+                                           CurrencyCase{"no_wrap_spend", false, 10, std::numeric_limits<int>::min(),
+                                                        "GARAGEITEM", 0},
+                                           CurrencyCase{"ticket_earn", true, 1, 3, "DailyRacing", 4},
+                                           CurrencyCase{"ticket_continue", true, 1, -1, "level_continue", 0},
+                                           CurrencyCase{"ticket_skip_short", true, 3, -5, "level_skip", 0},
+                                           CurrencyCase{"ticket_overflow", true, kMax, kMax, "PUSH", kMax}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ProfileTest, MissionNumberGoesIntoTheCurrencyLevelId) {
     data->setCurrentMissionId(7);

@@ -9,9 +9,9 @@ namespace {
 
 template <class E>
 class EnumNameTable : public ::testing::Test {};
-using Enums = ::testing::Types<GameType, LevelType, WeatherType, LaneType, GameStatus, CameraMode, ControlMode,
-                               AccelerationMode, AIType, RaceMode, RacingType, CarType, CarStatus, CollisionType,
-                               MenuState>;
+using Enums =
+    ::testing::Types<GameType, LevelType, WeatherType, LaneType, GameStatus, CameraMode, ControlMode, AccelerationMode,
+                     AIType, RaceMode, RacingType, CarType, CarStatus, CollisionType, MenuState>;
 TYPED_TEST_SUITE(EnumNameTable, Enums);
 
 TYPED_TEST(EnumNameTable, EveryValueReadsBackByNameInAnyCaseAndByNumber) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../menus/menu_scene_fixture.h"
-#include "core/gpu_cacher.h"
 #include "core/asset_gpu_loader.h"
+#include "core/gpu_cacher.h"
 #include "core/loader_controller.h"
 #include "core/scenario_content.h"
 #include "core/scenario_controller.h"
@@ -231,12 +231,15 @@ TEST_F(IntroScenesTest, ABrokenIntroFileIsRefusedNamingTheEntry) {
         void (*breakIt)(nlohmann::json&);
         const char* says;
     } cases[] = {
-        {"unknown call", [](nlohmann::json& j) { j["clips"][0]["events"][0]["call"] = "explode"; }, "clips[0].events[0].call"},
-        {"track of no object", [](nlohmann::json& j) { j["clips"][1]["tracks"][0]["path"] = "ghost"; }, "clips[1].tracks[0].path"},
+        {"unknown call", [](nlohmann::json& j) { j["clips"][0]["events"][0]["call"] = "explode"; },
+         "clips[0].events[0].call"},
+        {"track of no object", [](nlohmann::json& j) { j["clips"][1]["tracks"][0]["path"] = "ghost"; },
+         "clips[1].tracks[0].path"},
         {"no closing clip", [](nlohmann::json& j) { j["clips"].erase(1); }, "no clip 'scenario_2'"},
         {"unknown bike", [](nlohmann::json& j) { j["props"][0]["resource"] = "Cars/Nope"; }, "props[0].resource"},
         {"warm-up of no object", [](nlohmann::json& j) { j["warmUp"].push_back("ghost"); }, "warmUp[4]"},
-        {"keys out of order", [](nlohmann::json& j) { j["clips"][0]["tracks"][0]["keys"][1]["time"] = 0; }, "keys[1].time"},
+        {"keys out of order", [](nlohmann::json& j) { j["clips"][0]["tracks"][0]["keys"][1]["time"] = 0; },
+         "keys[1].time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

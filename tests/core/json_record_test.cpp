@@ -15,9 +15,9 @@ TEST(JsonRecord, NumbersAreReadOnlyWhenTheyFit) {
         bool fits;
         int value;
     };
-    for (const Case c : {Case{"5", true, 5}, Case{"5.0", true, 5}, Case{"-2147483648", true, INT32_MIN},
-                         Case{"5.5", false, 0}, Case{"1e30", false, 0}, Case{"2147483648", false, 0},
-                         Case{"\"7\"", false, 0}, Case{"true", false, 0}}) {
+    for (const Case c :
+         {Case{"5", true, 5}, Case{"5.0", true, 5}, Case{"-2147483648", true, INT32_MIN}, Case{"5.5", false, 0},
+          Case{"1e30", false, 0}, Case{"2147483648", false, 0}, Case{"\"7\"", false, 0}, Case{"true", false, 0}}) {
         int out = 0;
         if (c.fits) {
             json_record::read(json::parse(c.text), out);

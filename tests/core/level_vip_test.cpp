@@ -13,7 +13,7 @@ struct XpCase {
 TEST_F(ProfileTest, ExperienceFollowsTheLevelCurve) {
     const XpCase cases[] = {
         {1.0f, 0, 1.0f, 0, false},      {1.0f, 100, 1.5f, 100, true}, {1.0f, 200, 2.0f, 0, true},
-        {1.0f, 450, 2.5f, 250, true},   {1.0f, 1700, 4.0f, 0, true},    {2.5f, 0, 2.5f, 250, true},
+        {1.0f, 450, 2.5f, 250, true},   {1.0f, 1700, 4.0f, 0, true},  {2.5f, 0, 2.5f, 250, true},
         {10.0f, 10100, 11.0f, 0, true}, {3.0f, 2700, 5.0f, 0, true},
     };
     for (const auto& c : cases) {
@@ -24,7 +24,8 @@ TEST_F(ProfileTest, ExperienceFollowsTheLevelCurve) {
         EXPECT_EQ(data->playerXP(), c.playerXP) << c.start << " + " << c.xp;
         EXPECT_EQ(count("levelChanged"), c.raised ? 1 : 0) << c.start << " + " << c.xp;
     }
-    for (const auto& [lvl, max] : {std::pair{1.0f, 200}, {2.0f, 500}, {3.0f, 1000}, {4.0f, 1700}, {5.0f, 2600}, {10.0f, 10100}})
+    for (const auto& [lvl, max] :
+         {std::pair{1.0f, 200}, {2.0f, 500}, {3.0f, 1000}, {4.0f, 1700}, {5.0f, 2600}, {10.0f, 10100}})
         EXPECT_EQ(data->getMaxXpForLevel(lvl + 0.5f), max);
 }
 
@@ -39,7 +40,8 @@ TEST_F(ProfileTest, NewPlayerStartsAtLevelOneAndLevelSurvivesReopen) {
 }
 
 TEST_F(ProfileTest, VipLevelsAndProgressFollowTheThresholds) {
-    const std::pair<int, int> levels[] = {{0, 0}, {9, 0}, {10, 1}, {49, 1}, {50, 2}, {100, 3}, {250, 4}, {499, 4}, {500, 5}, {9999, 5}};
+    const std::pair<int, int> levels[] = {{0, 0},   {9, 0},   {10, 1},  {49, 1},  {50, 2},
+                                          {100, 3}, {250, 4}, {499, 4}, {500, 5}, {9999, 5}};
     for (const auto& [points, vip] : levels) {
         data->setVipPoint(points);
         EXPECT_EQ(data->playerVipLevel(), vip) << points;

@@ -54,7 +54,8 @@ TEST_F(OnlineLoadingPicture, ThePlayerFacesTheOpponentWithFlagLevelRatingAndBike
         const engine::ui::Rect r = engine::ui::screenRect(bike->object());
         bool drawn = false;
         for (float y = r.y + 2; y < r.y + r.h - 2 && !drawn; y += 4)
-            for (float x = r.x + 2; x < r.x + r.w - 2 && !drawn; x += 4) drawn = !picture.same(int(x), int(y), int(r.x) + 1, int(r.y) + 1);
+            for (float x = r.x + 2; x < r.x + r.w - 2 && !drawn; x += 4)
+                drawn = !picture.same(int(x), int(y), int(r.x) + 1, int(r.y) + 1);
         EXPECT_TRUE(drawn) << bike->object().name;
     }
 }

@@ -8,9 +8,9 @@
 #include "core/racing_controller.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/l10n/localization.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
-#include "engine/l10n/localization.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/graphics.h"
 #include "online/multiplayer_connection.h"
@@ -68,8 +68,9 @@ TEST_F(LoadingScreen, ShowsACardPerRivalAndTheRaceTexts) {
     EXPECT_TRUE(loading->racingContainer->activeSelf());
     EXPECT_FALSE(loading->loadingContainer->activeSelf());
     const auto* catalogue = RacingController::instance();
-    EXPECT_EQ(shownRivals(), (std::vector<std::string>{catalogue->getRacerDataFromName(RacerLabels::Racer1)->avatar.name,
-                                                       catalogue->getRacerDataFromName(RacerLabels::Racer2)->avatar.name}));
+    EXPECT_EQ(shownRivals(),
+              (std::vector<std::string>{catalogue->getRacerDataFromName(RacerLabels::Racer1)->avatar.name,
+                                        catalogue->getRacerDataFromName(RacerLabels::Racer2)->avatar.name}));
     EXPECT_TRUE(loading->vsContainer->activeSelf());
     EXPECT_TRUE(shown(loading->player));
     EXPECT_FALSE(shown(loading->opponent));

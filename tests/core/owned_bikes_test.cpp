@@ -2,13 +2,13 @@
 
 #include <chrono>
 
+#include "core/bike_catalogue.h"
 #include "core/game_clock.h"
 #include "engine/log/log.h"
 #include "menus/garage_item.h"
-#include "core/bike_catalogue.h"
 #include "profile_fixture.h"
-#include "test_bikes.h"
 #include "services/achievements.h"
+#include "test_bikes.h"
 
 namespace {
 
@@ -63,9 +63,14 @@ TEST_F(OwnedBikesTest, CollectionAchievementsAtThreeFiveAndEightBikes) {
     catalogue.collectionAchievements = {"three", "five", "eight"};
     BikeCatalogue::setCurrent(catalogue);
 
-    const std::vector<std::string> expected[] = {
-        {}, {}, {"three"}, {"three"}, {"three", "five"}, {"three", "five"}, {"three", "five"},
-        {"three", "five", "eight"}};
+    const std::vector<std::string> expected[] = {{},
+                                                 {},
+                                                 {"three"},
+                                                 {"three"},
+                                                 {"three", "five"},
+                                                 {"three", "five"},
+                                                 {"three", "five"},
+                                                 {"three", "five", "eight"}};
     for (int bought = 1; bought <= 8; ++bought) {
         data->setCarPurchased("bike" + std::to_string(bought - 1), true);
         EXPECT_EQ(data->getPurchasedCarCount(), bought);

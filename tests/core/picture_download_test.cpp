@@ -34,8 +34,10 @@ class PictureDownload : public ::testing::Test {
 protected:
     void SetUp() override {
         png = pngOf(3, 2);
-        server.Get("/pic.png", [this](const httplib::Request&, httplib::Response& r) { r.set_content(png, "image/png"); });
-        server.Get("/junk", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
+        server.Get("/pic.png",
+                   [this](const httplib::Request&, httplib::Response& r) { r.set_content(png, "image/png"); });
+        server.Get("/junk",
+                   [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
         server.Get("/big", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(std::string(64 * 1024, 'x'), "image/png");
         });

@@ -11,10 +11,10 @@
 #include "core/data_controller.h"
 #include "core/game_clock.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform.h"
 #include "engine/store/key_value_store.h"
 #include "services/achievements.h"
 #include "services/process_state.h"
-#include "engine/platform/platform.h"
 #include "support/services_start.h"
 #include "support/temp_dir.h"
 

@@ -5,10 +5,10 @@ namespace {
 
 TEST_F(ProfileTest, SeasonResetsEveryThreeDaysFrom2018) {
     const std::pair<GameDate, const char*> cases[] = {
-        {makeDate(2018, 1, 1), "01/04/2018"},          {makeDate(2018, 1, 3, 23, 59), "01/04/2018"},
-        {makeDate(2018, 1, 4), "01/07/2018"},          {makeDate(2024, 1, 30, 12), "02/02/2024"},
-        {makeDate(2024, 2, 28), "02/29/2024"},         {makeDate(2023, 12, 31), "01/03/2024"},
-        {makeDate(2017, 12, 31), "01/01/2018"},        {makeDate(2017, 12, 29), "01/01/2018"},
+        {makeDate(2018, 1, 1), "01/04/2018"},   {makeDate(2018, 1, 3, 23, 59), "01/04/2018"},
+        {makeDate(2018, 1, 4), "01/07/2018"},   {makeDate(2024, 1, 30, 12), "02/02/2024"},
+        {makeDate(2024, 2, 28), "02/29/2024"},  {makeDate(2023, 12, 31), "01/03/2024"},
+        {makeDate(2017, 12, 31), "01/01/2018"}, {makeDate(2017, 12, 29), "01/01/2018"},
         {makeDate(2017, 12, 28), "12/29/2017"},
     };
     for (const auto& [today, reset] : cases) {
@@ -47,8 +47,9 @@ TEST_F(ProfileTest, UnparsableStoredDatesCountAsAbsent) {
 
 TEST_F(ProfileTest, EnumerationsReadByNameInAnyCaseOrByNumber) {
     const std::pair<const char*, GameType> games[] = {
-        {"racing", GameType::Racing}, {"RACING", GameType::Racing}, {"FreeRide", GameType::FreeRide},
-        {"freeride", GameType::FreeRide}, {"2", GameType::Police}, {"Flying", GameType::Racing}, {"17", GameType::Racing}};
+        {"racing", GameType::Racing},     {"RACING", GameType::Racing}, {"FreeRide", GameType::FreeRide},
+        {"freeride", GameType::FreeRide}, {"2", GameType::Police},      {"Flying", GameType::Racing},
+        {"17", GameType::Racing}};
     for (const auto& [stored, expected] : games) {
         store().setString("lastSelectedGameMode", stored);
         EXPECT_EQ(data->selectedGameType(), expected) << stored;
@@ -130,7 +131,8 @@ TEST_F(ProfileTest, DamagedSettingsGiveSafeValuesAndKeepTheRest) {
     EXPECT_EQ(data->customizableModePoliceRate(), 0.0f);
     EXPECT_EQ(data->customizableModeWeatherMode(), "open");
     EXPECT_EQ(data->playerName(), "Kept");
-    for (const char* key : {"controlMode", "cameraMode", "qualityLevel", "\"sfx\"", "customizableModeRacerCount", "customizableModeWeatherMode"})
+    for (const char* key : {"controlMode", "cameraMode", "qualityLevel", "\"sfx\"", "customizableModeRacerCount",
+                            "customizableModeWeatherMode"})
         EXPECT_TRUE(log.contains(key)) << key;
 }
 

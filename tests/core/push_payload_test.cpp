@@ -11,9 +11,9 @@ namespace {
 struct PushCase {
     const char* name;
     const char* json;
-    int tickets;  // added
-    int coins;    // added
-    int rentalEnd;  // stored "carFree_Falcon"; 0 = none
+    int tickets;              // added
+    int coins;                // added
+    int rentalEnd;            // stored "carFree_Falcon"; 0 = none
     std::int64_t popupHours;  // -1 = no popup
 };
 
@@ -42,7 +42,8 @@ protected:
 
 TEST_F(PushData, GrantsOnlyWhatAValidPayloadHolds) {
     const PushCase cases[] = {
-        {"valid", R"({"freeTicket":5,"freeCoin":"250","freeCar":"Falcon","freeDuration":5400})", 5, 250, kNow + 5400, 2},
+        {"valid", R"({"freeTicket":5,"freeCoin":"250","freeCar":"Falcon","freeDuration":5400})", 5, 250, kNow + 5400,
+         2},
         {"halves to even", R"({"freeCar":"Falcon","freeDuration":9000})", 0, 0, kNow + 9000, 2},
         {"negative", R"({"freeTicket":3,"freeCoin":-1000})", 0, 0, 0, -1},
         {"zero", R"({"freeTicket":0})", 0, 0, 0, -1},

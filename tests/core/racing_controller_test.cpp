@@ -4,8 +4,8 @@
 
 #include "core/racing_controller.h"
 #include "engine/log/log.h"
-#include "services/facades/do_rovuroriz.h"
 #include "profile_fixture.h"
+#include "services/facades/do_rovuroriz.h"
 #include "test_bikes.h"
 
 namespace {

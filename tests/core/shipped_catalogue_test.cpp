@@ -4,10 +4,10 @@
 
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
-#include "engine/core/world.h"
-#include "engine/store/key_value_store.h"
-#include "engine/data/content.h"
 #include "core/racing_controller.h"
+#include "engine/core/world.h"
+#include "engine/data/content.h"
+#include "engine/store/key_value_store.h"
 
 namespace {
 
@@ -107,10 +107,13 @@ TEST(ContentErrors, NameTheFileAndTheEntry) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {edited(R"("price":0,"hasExtraLife")", R"("hasExtraLife")"), "data/bikes.json: bikes[1].price: missing"},
-        {edited(R"("maxEngineGear":4)", R"("maxEngineGear":0)"), "data/bikes.json: bikes[1].maxEngineGear: out of range"},
+        {edited(R"("maxEngineGear":4)", R"("maxEngineGear":0)"),
+         "data/bikes.json: bikes[1].maxEngineGear: out of range"},
         {edited(R"("suitIndex")", R"("suitIndx")"), "data/bikes.json: bikes[1].suitIndex: missing"},
-        {edited(R"("folder":"0",)", R"("folder":"0","colour":[1,1,1],)"), "data/bikes.json: bikes[1].availableDecals[0].colour: unknown field"},
-        {edited(R"("rider":"Biker")", R"("rider":"Ghost")"), "data/bikes.json: bikes[1].rider: unknown value \"Ghost\""},
+        {edited(R"("folder":"0",)", R"("folder":"0","colour":[1,1,1],)"),
+         "data/bikes.json: bikes[1].availableDecals[0].colour: unknown field"},
+        {edited(R"("rider":"Biker")", R"("rider":"Ghost")"),
+         "data/bikes.json: bikes[1].rider: unknown value \"Ghost\""},
         {edited(R"("size":[0.7,1.9])", R"("size":[0,1.9])"), "data/bikes.json: bikes[1].size: width and length"},
         {R"({"bikes":[)" + bike + "," + bike + "]}", "data/bikes.json: bikes[1].model: \"A\" is used twice"},
     };

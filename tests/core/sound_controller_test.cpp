@@ -15,7 +15,9 @@ struct SoundFixture : ::testing::Test {
         engine::AudioSource::listenerVolume() = 1.0f;
         engine::Object* o = world.createObject("SoundController", nullptr, false);
         sc = &o->addComponent<SoundController>();
-        const auto source = [o](const char* name) { return &o->createChild(name)->addComponent<engine::AudioSource>(); };
+        const auto source = [o](const char* name) {
+            return &o->createChild(name)->addComponent<engine::AudioSource>();
+        };
         sc->audioCarEngine = source("engine");
         sc->audioCarEngineLoad = source("engine_load");
         sc->audioWind = source("wind");

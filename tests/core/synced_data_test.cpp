@@ -88,8 +88,8 @@ protected:
 struct CacheCase {
     const char* name;
     std::string cached;
-    bool kept;        // the key is still there after start-up
-    int reward;       // watchAndEarnReward after start-up
+    bool kept;   // the key is still there after start-up
+    int reward;  // watchAndEarnReward after start-up
 };
 
 void PrintTo(const CacheCase& c, std::ostream* out) { *out << c.name; }
@@ -112,13 +112,13 @@ TEST_P(SyncCache, DecidesByVersionWhetherTheCachedCopyCounts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SyncCache,
-    testing::Values(
-        CacheCase{"older", R"({"versionCode": 3, "watchAndEarnReward": 900, "exitApps": []})", false, 700},
-        CacheCase{"same", R"({"versionCode": 4, "watchAndEarnReward": 900, "exitApps": []})", true, 900},
-        CacheCase{"newer", R"({"versionCode": 5, "watchAndEarnReward": 900, "exitApps": []})", true, 900},
-        CacheCase{"unparsable", R"({"versionCode": 5, "watchAndEarn)", true, 700},
-        CacheCase{"huge_number", R"({"versionCode": 5, "watchAndEarnReward": 1e30})", true, 700}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyncCache,
+    testing::Values(CacheCase{"older", R"({"versionCode": 3, "watchAndEarnReward": 900, "exitApps": []})", false, 700},
+                    CacheCase{"same", R"({"versionCode": 4, "watchAndEarnReward": 900, "exitApps": []})", true, 900},
+                    CacheCase{"newer", R"({"versionCode": 5, "watchAndEarnReward": 900, "exitApps": []})", true, 900},
+                    CacheCase{"unparsable", R"({"versionCode": 5, "watchAndEarn)", true, 700},
+                    CacheCase{"huge_number", R"({"versionCode": 5, "watchAndEarnReward": 1e30})", true, 700}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sync, MergeTakesNumbersAlwaysAndListsOnlyWhenPresent) {
@@ -274,10 +274,30 @@ TEST_F(Sync, RequestsQueueInOrderAndCarryTheFormFieldsInOrder) {
     const auto fields = decodeForm(bodies[0]);
     std::vector<std::string> names;
     for (const auto& [name, value] : fields) names.push_back(name);
-    const std::vector<std::string> expected{"user_id", "pass", "uuid", "os", "sync_type", "name", "level",
-        "viplevel", "wins", "token", "launchcount", "coins", "offer_app_completed", "tickets", "cars[]",
-        "minigame_spin_count", "advertising_id", "ad_impressions", "ad_clicks", "referrer", "language", "version",
-        "quality", "coin_transactions"};
+    const std::vector<std::string> expected{"user_id",
+                                            "pass",
+                                            "uuid",
+                                            "os",
+                                            "sync_type",
+                                            "name",
+                                            "level",
+                                            "viplevel",
+                                            "wins",
+                                            "token",
+                                            "launchcount",
+                                            "coins",
+                                            "offer_app_completed",
+                                            "tickets",
+                                            "cars[]",
+                                            "minigame_spin_count",
+                                            "advertising_id",
+                                            "ad_impressions",
+                                            "ad_clicks",
+                                            "referrer",
+                                            "language",
+                                            "version",
+                                            "quality",
+                                            "coin_transactions"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(fields[5].second, "Ayşe & Jo = №1");
     EXPECT_EQ(fields[14].second, BikeCatalogue::load().cars.at(0).model);

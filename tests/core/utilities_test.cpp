@@ -68,13 +68,15 @@ TEST(Utilities, TimeStampsAndDateTexts) {
     EXPECT_EQ(unixSeconds32(sys_days{1969y / December / 31} + hours{23} + minutes{59} + seconds{59}), -1);
     EXPECT_EQ(unixSeconds32(sys_days{2024y / March / 16}), 1710547200);
     EXPECT_EQ(unixSeconds32(sys_days{2038y / January / 19} + hours{3} + minutes{14} + seconds{8}),
-              std::numeric_limits<int>::min()) << "truncated to 32 bits";
+              std::numeric_limits<int>::min())
+        << "truncated to 32 bits";
 
     EXPECT_EQ(isoUtcText(sys_days{1970y / January / 1}), "1970-01-01T00:00:00Z");
     EXPECT_EQ(isoUtcText(sys_days{2024y / March / 15} + hours{23} + minutes{59} + seconds{59} + milliseconds{250}),
               "2024-03-15T23:59:59.25Z");
     EXPECT_EQ(isoUtcText(sys_days{2024y / March / 15} + nanoseconds{1234567800}), "2024-03-15T00:00:01.2345678Z");
-    EXPECT_EQ(parseIsoUtc("2024-03-15T23:59:59.25Z"), sys_days{2024y / March / 15} + hours{23} + minutes{59} + seconds{59} + milliseconds{250});
+    EXPECT_EQ(parseIsoUtc("2024-03-15T23:59:59.25Z"),
+              sys_days{2024y / March / 15} + hours{23} + minutes{59} + seconds{59} + milliseconds{250});
 
     EXPECT_EQ(shortDateText(makeDate(2024, 1, 2, 23, 59, 0)), "01/02/2024");
     EXPECT_EQ(generalDateText(makeDate(2024, 1, 2, 7, 5, 9)), "01/02/2024 07:05:09");
@@ -92,10 +94,14 @@ TEST(Utilities, SmallHelpers) {
     EXPECT_EQ(Utilities::ucFirst("ABC"), "ABC");
     EXPECT_EQ(Utilities::uniqueID().size(), 8u);
 
-    const std::pair<SystemLanguage, const char*> codes[] = {
-        {SystemLanguage::Afrikaans, "AF"}, {SystemLanguage::Belarusian, "BY"}, {SystemLanguage::Hebrew, "IW"},
-        {SystemLanguage::Indonesian, "IN"}, {SystemLanguage::SerboCroatian, "SH"}, {SystemLanguage::Vietnamese, "VI"},
-        {SystemLanguage::ChineseSimplified, "EN"}, {SystemLanguage::Unknown, "EN"}};
+    const std::pair<SystemLanguage, const char*> codes[] = {{SystemLanguage::Afrikaans, "AF"},
+                                                            {SystemLanguage::Belarusian, "BY"},
+                                                            {SystemLanguage::Hebrew, "IW"},
+                                                            {SystemLanguage::Indonesian, "IN"},
+                                                            {SystemLanguage::SerboCroatian, "SH"},
+                                                            {SystemLanguage::Vietnamese, "VI"},
+                                                            {SystemLanguage::ChineseSimplified, "EN"},
+                                                            {SystemLanguage::Unknown, "EN"}};
     for (const auto& [language, code] : codes) EXPECT_EQ(Utilities::Get2LetterISOCode(language), code);
 
     DeviceSpecs device{4, 30, 256, 2048, 1080};
@@ -109,8 +115,8 @@ TEST(Utilities, SmallHelpers) {
 TEST(Utilities, PictureAddressesAreHttpsOrLoopback) {
     for (const char* ok : {"https://cdn.example.com/a.png", "http://127.0.0.1:8080/a.png", "http://localhost/a.png"})
         EXPECT_TRUE(Utilities::isAllowedPictureUrl(ok)) << ok;
-    for (const char* no : {"http://example.com/a.png", "file:///etc/passwd", "ftp://x/a.png", "http://127.0.0.1.evil.com/a",
-                           ""})
+    for (const char* no :
+         {"http://example.com/a.png", "file:///etc/passwd", "ftp://x/a.png", "http://127.0.0.1.evil.com/a", ""})
         EXPECT_FALSE(Utilities::isAllowedPictureUrl(no)) << no;
     bool called = false;
     Utilities::loadImageWithCache("http://example.com/a.png", nullptr, [&](std::optional<Picture> p) {

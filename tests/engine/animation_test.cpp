@@ -17,7 +17,11 @@ TEST(AnimationSample, BlendsBetweenKeysAndHoldsTheEnds) {
         float time;
         glm::vec3 position;
         float yaw;
-    } cases[] = {{0, {0, 0, 0}, 90}, {1, {0, 0, 0}, 90}, {2, {5, 1, 0}, 180}, {2.5f, {7.5f, 1.5f, 0}, 225}, {9, {10, 2, 0}, 270}};
+    } cases[] = {{0, {0, 0, 0}, 90},
+                 {1, {0, 0, 0}, 90},
+                 {2, {5, 1, 0}, 180},
+                 {2.5f, {7.5f, 1.5f, 0}, 225},
+                 {9, {10, 2, 0}, 270}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         const engine::AnimationKey k = engine::sample(track, c.time);
@@ -31,7 +35,10 @@ TEST(Animation, RaisesEachEventOnceInOrderAndAListenerMayChangeTheClip) {
     engine::Object* root = world.createObject("root");
     engine::Object* mover = root->createChild("mover");
     auto& anim = root->addComponent<engine::Animation>();
-    anim.clips = {{"a", 1.0f, {{"mover", {{0, {0, 0, 0}, {}}, {1, {0, 0, 60}, {}}}}}, {{0, "start"}, {0.5f, "half"}, {0.5f, "switch"}, {0.9f, "late"}}},
+    anim.clips = {{"a",
+                   1.0f,
+                   {{"mover", {{0, {0, 0, 0}, {}}, {1, {0, 0, 60}, {}}}}},
+                   {{0, "start"}, {0.5f, "half"}, {0.5f, "switch"}, {0.9f, "late"}}},
                   {"b", 2.0f, {}, {{0.1f, "b_early"}}}};
     std::vector<std::string> heard;
     const auto sub = anim.eventReached.subscribe([&](const engine::AnimationEvent& e) {

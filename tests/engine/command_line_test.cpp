@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-#include <string>
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -24,13 +23,12 @@ class CommandLine : public ::testing::TestWithParam<const char*> {};
 TEST_P(CommandLine, BadUsageExitsWithCode2) { EXPECT_EQ(run(GetParam()), 2) << GetParam(); }
 
 INSTANTIATE_TEST_SUITE_P(BadUsage, CommandLine,
-                         ::testing::Values("--bogus", "--frames 0", "--frames ten", "--window 12",
-                                           "--window 100000x20", "--seed -1", "--server ftp://x",
-                                           "--server http://127.0.0.1:99999", "--server http://example.org",
-                                           "--server 'http://127.0.0.1:1@evil.example/'",
+                         ::testing::Values("--bogus", "--frames 0", "--frames ten", "--window 12", "--window 100000x20",
+                                           "--seed -1", "--server ftp://x", "--server http://127.0.0.1:99999",
+                                           "--server http://example.org", "--server 'http://127.0.0.1:1@evil.example/'",
                                            "--headless extra", "--run FreeRide,Village", "--run Bogus,Village,Day",
-                                           "--run FreeRide,Village,Day,Night", "--run FreeRide,9,Day",
-                                           "--shot 0:x.png", "--shot x.png", "--input /nonexistent.json"));
+                                           "--run FreeRide,Village,Day,Night", "--run FreeRide,9,Day", "--shot 0:x.png",
+                                           "--shot x.png", "--input /nonexistent.json"));
 
 TEST(CommandLineRun, HeadlessScreenshotsWorkWithNoDisplayAtTheWindowSize) {
     const auto dir = std::filesystem::temp_directory_path() / ("lanesplit-cli-" + std::to_string(::getpid()));
@@ -42,8 +40,8 @@ TEST(CommandLineRun, HeadlessScreenshotsWorkWithNoDisplayAtTheWindowSize) {
     for (const Case& c : {Case{"", 1280, 720}, Case{"--window 1600x900", 1600, 900},
                           Case{"--window 640x480 --run FreeRide,Village,Day", 640, 480}}) {
         const auto shot = dir / "shot.png", frame = dir / "frame2.png";
-        EXPECT_EQ(run(std::string("--headless --frames 3 --server 'https://[::1]:8787' ") + c.args + " --profile " + (dir / "p.db").string() +
-                      " --shot 2:" + frame.string() + " --screenshot " + shot.string()),
+        EXPECT_EQ(run(std::string("--headless --frames 3 --server 'https://[::1]:8787' ") + c.args + " --profile " +
+                      (dir / "p.db").string() + " --shot 2:" + frame.string() + " --screenshot " + shot.string()),
                   0)
             << c.args;
         for (const auto& file : {shot, frame}) {

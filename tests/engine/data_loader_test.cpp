@@ -18,7 +18,8 @@ std::string errorOf(const std::function<void()>& fn) {
 }
 
 TEST(DataLoader, FieldErrorsNameFileEntryAndField) {
-    const auto bikes = nlohmann::json::parse(R"({"bikes": [{}, {}, {}, {"price": 5, "name": 3, "speed": 1.5, "colur": 1}]})");
+    const auto bikes =
+        nlohmann::json::parse(R"({"bikes": [{}, {}, {}, {"price": 5, "name": 3, "speed": 1.5, "colur": 1}]})");
     struct Case {
         std::function<void(Record&)> read;
         std::string message;
@@ -26,7 +27,8 @@ TEST(DataLoader, FieldErrorsNameFileEntryAndField) {
     const std::vector<Case> cases = {
         {[](Record& r) { r.req<int>("cost"); }, "data/bikes.json: bikes[3].cost: missing"},
         {[](Record& r) { r.req<int>("price", 10, 100); }, "data/bikes.json: bikes[3].price: out of range"},
-        {[](Record& r) { r.opt<std::string>("name", ""); }, "data/bikes.json: bikes[3].name: expected a string, got number"},
+        {[](Record& r) { r.opt<std::string>("name", ""); },
+         "data/bikes.json: bikes[3].name: expected a string, got number"},
         {[](Record& r) { r.req<int>("speed"); }, "data/bikes.json: bikes[3].speed: expected an integer, got number"},
         {[](Record& r) {
              r.req<int>("price");

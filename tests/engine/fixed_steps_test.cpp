@@ -33,8 +33,7 @@ TEST_P(DisplayRate, TenSecondsAreSixHundredSteps) {
     EXPECT_EQ(steps.droppedSeconds(), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, DisplayRate,
-                         ::testing::Values(Rate{30, 2, 2}, Rate{60, 1, 1}, Rate{144, 0, 1}),
+INSTANTIATE_TEST_SUITE_P(Displays, DisplayRate, ::testing::Values(Rate{30, 2, 2}, Rate{60, 1, 1}, Rate{144, 0, 1}),
                          [](const ::testing::TestParamInfo<Rate>& info) {
                              return std::to_string(info.param.hertz) + "Hz";
                          });

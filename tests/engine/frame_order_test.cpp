@@ -43,9 +43,8 @@ TEST_F(FrameOrder, HooksRunInOrderAndNewObjectsStartNextFrame) {
     };
     world.frame(1 / 60.0f);
     world.frame(1 / 60.0f);
-    const std::vector<std::string> expected{
-        "a.awake", "a.enable", "a.start", "a.update", "b.awake", "b.enable", "a.late",
-        "b.start", "a.update", "b.update", "a.late", "b.late"};
+    const std::vector<std::string> expected{"a.awake", "a.enable", "a.start",  "a.update", "b.awake", "b.enable",
+                                            "a.late",  "b.start",  "a.update", "b.update", "a.late",  "b.late"};
     EXPECT_EQ(g_log, expected);
 }
 
@@ -84,9 +83,7 @@ TEST_F(FrameOrder, SceneLoadMidFrameIsDeferredAndKeepsKeptObjects) {
     auto* kept = world.createObject("kept");
     kept->keepAcrossLoads();
     kept->addComponent<Recorder>("kept");
-    world.createObject("old")->addComponent<Recorder>("old").onUpdate = [&](Recorder&) {
-        world.loadScene("next");
-    };
+    world.createObject("old")->addComponent<Recorder>("old").onUpdate = [&](Recorder&) { world.loadScene("next"); };
     world.frame(1 / 60.0f);
     EXPECT_EQ(world.sceneName(), "next");
     EXPECT_NE(world.find("kept"), nullptr);

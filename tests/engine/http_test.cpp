@@ -75,11 +75,13 @@ TEST_P(HttpReplies, ArriveAsTheServerSentThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpReplies, testing::ValuesIn(kReplies),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpTest, FormFieldsReachTheServerIntactInBothEncodings) {
-    const Http::Fields fields = {{"name", "a&b=c d+e%"}, {"data", std::string("line\nbreak\0zero", 15)},
-        {"empty", ""}, {"unicode", "\xc3\xa9\xe2\x82\xac"}};
+    const Http::Fields fields = {{"name", "a&b=c d+e%"},
+                                 {"data", std::string("line\nbreak\0zero", 15)},
+                                 {"empty", ""},
+                                 {"unicode", "\xc3\xa9\xe2\x82\xac"}};
     for (const bool multipart : {true, false}) {
         auto request = http_.postForm(url("/test/echo"), fields, 5s, multipart);
         finish(request);
@@ -91,8 +93,9 @@ TEST_F(HttpTest, FormFieldsReachTheServerIntactInBothEncodings) {
 }
 
 TEST_F(HttpTest, AddressesOutsideTheRulesAreRefusedBeforeAnythingIsSent) {
-    for (const char* address : {"http://example.org/x", "ftp://127.0.0.1/", "http://127.0.0.1:1@evil.example/",
-                                "https://user:pw@example.org/", "http://127.0.0.1:99999/", "http://127.evil.example/"}) {
+    for (const char* address :
+         {"http://example.org/x", "ftp://127.0.0.1/", "http://127.0.0.1:1@evil.example/",
+          "https://user:pw@example.org/", "http://127.0.0.1:99999/", "http://127.evil.example/"}) {
         auto request = http_.download(address, 5s);
         finish(request);
         EXPECT_NE(request->reply().error.find("address refused"), std::string::npos) << address;

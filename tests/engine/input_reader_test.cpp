@@ -35,7 +35,9 @@ void PrintTo(const NameCase& c, std::ostream* os) { *os << "key " << c.key << " 
 
 class KeyNames : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(KeyNames, AreTheNamesKeyQueriesAndTimelinesUse) { EXPECT_EQ(engine::InputReader::keyName(GetParam().key), GetParam().name); }
+TEST_P(KeyNames, AreTheNamesKeyQueriesAndTimelinesUse) {
+    EXPECT_EQ(engine::InputReader::keyName(GetParam().key), GetParam().name);
+}
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyNames,
                          ::testing::Values(NameCase{SDLK_ESCAPE, "escape"}, NameCase{SDLK_c, "c"},

@@ -64,18 +64,18 @@ TEST_P(BrokenTimeline, IsRefusedWithTheEventAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenTimeline,
-    ::testing::Values(BrokenCase{"truncated", R"({"events": [{"frame": 3, "down": ["up"]})", "parse error"},
-                      BrokenCase{"no_frame", R"({"events": [{"down": ["up"]}]})", "event 1: "},
-                      BrokenCase{"negative_frame", R"({"events": [{"frame": -1}]})", "event 1: frame -1 is out of range"},
-                      BrokenCase{"fractional_frame", R"({"events": [{"frame": 1}, {"frame": 2.5}]})",
-                                 "event 2: frame 2.5 is not a whole number"},
-                      BrokenCase{"huge_frame", R"({"events": [{"frame": 18446744073709551615}]})",
-                                 "frame 18446744073709551615 is out of range"},
-                      BrokenCase{"shouted_key", R"({"events": [{"frame": 1, "down": ["UP"]}]})", "unknown key \"UP\""},
-                      BrokenCase{"made_up_key", R"({"events": [{"frame": 1, "up": ["warp drive"]}]})",
-                                 "unknown key \"warp drive\""},
-                      BrokenCase{"button_out_of_range", R"({"events": [{"frame": 1, "buttonsDown": [16]}]})", "button 16"},
-                      BrokenCase{"keys_not_a_list", R"({"events": [{"frame": 1, "down": "up"}]})", "event 1: "}),
+    ::testing::Values(
+        BrokenCase{"truncated", R"({"events": [{"frame": 3, "down": ["up"]})", "parse error"},
+        BrokenCase{"no_frame", R"({"events": [{"down": ["up"]}]})", "event 1: "},
+        BrokenCase{"negative_frame", R"({"events": [{"frame": -1}]})", "event 1: frame -1 is out of range"},
+        BrokenCase{"fractional_frame", R"({"events": [{"frame": 1}, {"frame": 2.5}]})",
+                   "event 2: frame 2.5 is not a whole number"},
+        BrokenCase{"huge_frame", R"({"events": [{"frame": 18446744073709551615}]})",
+                   "frame 18446744073709551615 is out of range"},
+        BrokenCase{"shouted_key", R"({"events": [{"frame": 1, "down": ["UP"]}]})", "unknown key \"UP\""},
+        BrokenCase{"made_up_key", R"({"events": [{"frame": 1, "up": ["warp drive"]}]})", "unknown key \"warp drive\""},
+        BrokenCase{"button_out_of_range", R"({"events": [{"frame": 1, "buttonsDown": [16]}]})", "button 16"},
+        BrokenCase{"keys_not_a_list", R"({"events": [{"frame": 1, "down": "up"}]})", "event 1: "}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 struct FileCase {

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/log/log.h"
 #include "engine/store/key_value_store.h"
@@ -97,7 +97,8 @@ TEST(KeyValueStore, TransactionIsAllOrNothing) {
             store->setInt("coins", 20);
             store->transaction([&] { store->setBool("bought", true); });  // joins the outer one
             throw std::runtime_error("interrupted");
-        }), std::runtime_error);
+        }),
+                     std::runtime_error);
         EXPECT_EQ(store->getInt("coins"), 10);
         EXPECT_FALSE(store->has("bought"));
 
@@ -117,19 +118,22 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"random_bytes", [](const std::filesystem::path& file) {
+    {"random_bytes",
+     [](const std::filesystem::path& file) {
          std::mt19937 random(42);
          std::ofstream out(file, std::ios::binary | std::ios::trunc);
          for (int i = 0; i < 16384; ++i) out.put(static_cast<char>(random()));
      }},
-    {"truncated", [](const std::filesystem::path& file) {
+    {"truncated",
+     [](const std::filesystem::path& file) {
          {
              auto store = KeyValueStore::openFile(file);
              for (int i = 0; i < 2000; ++i) store->setString("key" + std::to_string(i), std::string(100, 'x'));
          }
          std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
      }},
-    {"foreign_table", [](const std::filesystem::path& file) {
+    {"foreign_table",
+     [](const std::filesystem::path& file) {
          // A database whose kv table is not ours: the schema cannot be read.
          sqlite3* db = nullptr;
          sqlite3_open(file.c_str(), &db);
@@ -164,7 +168,7 @@ TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStore, testing::ValuesIn(kDamages),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyValueStore, KilledWriterLeavesEveryCommittedValue) {
     test::TempDir dir;
@@ -184,8 +188,7 @@ TEST(KeyValueStore, KilledWriterLeavesEveryCommittedValue) {
     close(report[1]);
     std::vector<int> committed;
     int index = 0;
-    while (committed.size() < 300 && read(report[0], &index, sizeof index) == sizeof index)
-        committed.push_back(index);
+    while (committed.size() < 300 && read(report[0], &index, sizeof index) == sizeof index) committed.push_back(index);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -1,14 +1,15 @@
 // The renderer through its off-screen surface: pictures written to PNG and read back.
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
+#include <unistd.h>
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
-#include <tuple>
 
 namespace {
 
@@ -147,7 +147,7 @@ struct LightCase {
     bool emissive;
     glm::vec3 ambient;
     enum { None, Sun, Lamp, Spot, SpotAway } light;  // lamps and spots: at the camera, range 10
-    int expectedRed;  // of a red box face towards the camera
+    int expectedRed;                                 // of a red box face towards the camera
 };
 
 class Lighting : public OffscreenRender, public ::testing::WithParamInterface<LightCase> {};
@@ -172,16 +172,17 @@ TEST_P(Lighting, FaceColourFollowsAmbientLightsAndEmission) {
     EXPECT_NEAR(pixel(p.get(), 160, 90).r, c.expectedRed, 3) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Lighting,
-                         ::testing::Values(LightCase{"UnlitInTheDark", false, glm::vec3(0), LightCase::None, 0},
-                                           LightCase{"EmissiveInTheDark", true, glm::vec3(0), LightCase::None, 255},
-                                           LightCase{"HalfAmbient", false, glm::vec3(0.5f), LightCase::None, 128},
-                                           LightCase{"AmbientPlusSun", false, glm::vec3(0.25f), LightCase::Sun, 191},
-                                           // Lit at the face corners, about 3.57 m away: (1 - 0.357)^2 x cos 8 deg of full light.
-                                           LightCase{"PointLightFallsOff", false, glm::vec3(0), LightCase::Lamp, 104},
-                                           LightCase{"SpotLightOnTheBox", false, glm::vec3(0), LightCase::Spot, 104},
-                                           LightCase{"SpotLightTurnedAway", false, glm::vec3(0), LightCase::SpotAway, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Lighting,
+    ::testing::Values(LightCase{"UnlitInTheDark", false, glm::vec3(0), LightCase::None, 0},
+                      LightCase{"EmissiveInTheDark", true, glm::vec3(0), LightCase::None, 255},
+                      LightCase{"HalfAmbient", false, glm::vec3(0.5f), LightCase::None, 128},
+                      LightCase{"AmbientPlusSun", false, glm::vec3(0.25f), LightCase::Sun, 191},
+                      // Lit at the face corners, about 3.57 m away: (1 - 0.357)^2 x cos 8 deg of full light.
+                      LightCase{"PointLightFallsOff", false, glm::vec3(0), LightCase::Lamp, 104},
+                      LightCase{"SpotLightOnTheBox", false, glm::vec3(0), LightCase::Spot, 104},
+                      LightCase{"SpotLightTurnedAway", false, glm::vec3(0), LightCase::SpotAway, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OffscreenRender, FogTurnsDistantShapesIntoTheFogColour) {
     camera({0, 0, 0});
@@ -232,7 +233,8 @@ namespace {
 TEST_F(OffscreenRender, AnImageWithTheDesaturatedMaterialIsDrawnGrey) {
     engine::Object* canvas = world_.createObject("canvas");
     canvas->addComponent<engine::ui::Canvas>().scaleWithScreen = false;
-    for (const auto& [name, material, x] : {std::tuple{"plain", "", 0.0f}, std::tuple{"grey", engine::ui::kDesaturatedMaterial, 160.0f}}) {
+    for (const auto& [name, material, x] :
+         {std::tuple{"plain", "", 0.0f}, std::tuple{"grey", engine::ui::kDesaturatedMaterial, 160.0f}}) {
         engine::Object* o = canvas->createChild(name);
         o->addComponent<engine::ui::RectTransform>().setAnchored({0, 0}, {x, 0}, {160, 180}, {0, 0});
         auto& image = o->addComponent<engine::ui::Image>();

@@ -18,7 +18,8 @@ struct AdResult {
         subscriptions.push_back(ads.rewarded.opened.subscribe([this](Info) { steps.push_back("opened"); }));
         subscriptions.push_back(ads.rewarded.rewarded.subscribe([this](Info) { steps.push_back("rewarded"); }));
         subscriptions.push_back(ads.rewarded.closed.subscribe([this](Info) { steps.push_back("closed"); }));
-        subscriptions.push_back(ads.rewarded.showFailed.subscribe([this](const std::string&) { steps.push_back("failed"); }));
+        subscriptions.push_back(
+            ads.rewarded.showFailed.subscribe([this](const std::string&) { steps.push_back("failed"); }));
     }
 };
 

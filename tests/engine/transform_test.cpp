@@ -58,14 +58,32 @@ TEST(Transform, EveryLocalWriteAboveShowsInTheCachedWorldValues) {
     const std::vector<Write> writes{
         {"root position", [](Chain& c) { c.root->transform.localPosition.z += 5; }},
         {"root euler", [](Chain& c) { c.root->transform.localEulerAngles.y = -75; }},
-        {"root scale", [](Chain& c) { c.root->transform.localScale = {1, 3, 1}; }},
-        {"mid quaternion", [](Chain& c) { c.mid->transform.setLocalRotation(fromEuler({0, 0, 45})); }},
+        {"root scale",
+         [](Chain& c) {
+             c.root->transform.localScale = {1, 3, 1};
+         }},
+        {"mid quaternion",
+         [](Chain& c) {
+             c.mid->transform.setLocalRotation(fromEuler({0, 0, 45}));
+         }},
         {"mid euler after a quaternion", [](Chain& c) { c.mid->transform.localEulerAngles.x = 60; }},
-        {"mid world position", [](Chain& c) { c.mid->transform.setPosition({7, 0, 7}); }},
-        {"leaf world euler", [](Chain& c) { c.leaf->transform.setEulerAngles({0, 90, 0}); }},
-        {"leaf position", [](Chain& c) { c.leaf->transform.localPosition = {0, -1, 0}; }},
+        {"mid world position",
+         [](Chain& c) {
+             c.mid->transform.setPosition({7, 0, 7});
+         }},
+        {"leaf world euler",
+         [](Chain& c) {
+             c.leaf->transform.setEulerAngles({0, 90, 0});
+         }},
+        {"leaf position",
+         [](Chain& c) {
+             c.leaf->transform.localPosition = {0, -1, 0};
+         }},
         {"mid moved under another parent", [](Chain& c) { c.mid->setParent(c.other); }},
-        {"other parent turned", [](Chain& c) { c.other->transform.localEulerAngles = {0, 0, 90}; }},
+        {"other parent turned",
+         [](Chain& c) {
+             c.other->transform.localEulerAngles = {0, 0, 90};
+         }},
         {"mid moved to the root", [](Chain& c) { c.mid->setParent(nullptr); }},
     };
     Chain c;

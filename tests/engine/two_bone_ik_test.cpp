@@ -14,7 +14,8 @@ struct MidCase {
 
 TEST(TwoBone, MidpointKeepsBothLengthsAndBendsToTheHint) {
     const glm::vec3 root{0, 0, 0};
-    const MidCase cases[] = {{{0.5f, 0.2f, 0.1f}, {0, 1, 0}}, {{0, -0.6f, 0.3f}, {0, 0, -1}}, {{0.1f, 0.1f, 0.1f}, {1, 0, 0}}};
+    const MidCase cases[] = {
+        {{0.5f, 0.2f, 0.1f}, {0, 1, 0}}, {{0, -0.6f, 0.3f}, {0, 0, -1}}, {{0.1f, 0.1f, 0.1f}, {1, 0, 0}}};
     for (const auto& c : cases) {
         const glm::vec3 mid = engine::twoBoneMidpoint(root, 0.4f, 0.35f, c.target, c.bend);
         EXPECT_NEAR(glm::distance(root, mid), 0.4f, 1e-4f);

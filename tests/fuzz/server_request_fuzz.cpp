@@ -69,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ::shutdown(fd, SHUT_WR);
     char reply[4096];
-    while (::recv(fd, reply, sizeof reply, 0) > 0) {
-    }
+    while (::recv(fd, reply, sizeof reply, 0) > 0) {}
     // Closed with a reset, so no local port is left waiting out TIME_WAIT.
     const linger reset{1, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);

@@ -28,7 +28,8 @@ struct CoachPicture : MenuSceneTest {
     static float brightness(const test::Picture& picture, glm::vec2 at, int half = 6) {
         float sum = 0;
         for (int y = int(at.y) - half; y < int(at.y) + half; ++y)
-            for (int x = int(at.x) - half; x < int(at.x) + half; ++x) sum += static_cast<float>(picture.brightness(x, y));
+            for (int x = int(at.x) - half; x < int(at.x) + half; ++x)
+                sum += static_cast<float>(picture.brightness(x, y));
         return sum / static_cast<float>(4 * half * half);
     }
     glm::vec2 centreOf(const std::string& path) { return engine::ui::screenRect(*world.find(path)).center(); }
@@ -41,8 +42,8 @@ TEST_F(CoachPicture, TheSpotlightLeavesOnlyItsElementLit) {
     frames(30);
     auto before = draw("home_before_spotlight");
     ASSERT_TRUE(before);
-    HighlightController::show(engine::ui::get<engine::ui::Image>(*world.find("MainMenu"), "container/play"), 60, text("featureQuestsTitle"),
-                              text("featureQuestsDescription"));
+    HighlightController::show(engine::ui::get<engine::ui::Image>(*world.find("MainMenu"), "container/play"), 60,
+                              text("featureQuestsTitle"), text("featureQuestsDescription"));
     frames(40);
     auto lit = draw("spotlight");
     ASSERT_TRUE(lit);

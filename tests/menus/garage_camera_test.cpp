@@ -11,10 +11,10 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/render_settings.h"
+#include "engine/sdl/input_reader.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
-#include "engine/sdl/input_reader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/walk.h"
 #include "garage_fixture.h"
@@ -122,7 +122,7 @@ TEST_P(PitchBounds, AStepThatWouldLeaveTheBoundsIsDroppedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PitchBounds,
-                         ::testing::Values(PitchCase{30, 60, 31},      // inside: taken
+                         ::testing::Values(PitchCase{30, 60, 31},        // inside: taken
                                            PitchCase{59.5f, 60, 59.5f},  // would pass 60: dropped, not clamped
                                            PitchCase{59, 60, 59},        // would reach 60 exactly: dropped
                                            PitchCase{0.5f, -60, 0.5f},   // would pass 0: dropped

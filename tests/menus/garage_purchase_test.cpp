@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "garage_fixture.h"
 #include "engine/ui/lookup.h"
+#include "garage_fixture.h"
 
 namespace {
 

@@ -51,8 +51,8 @@ TEST_F(Showroom, StatBarsAtTheCataloguesExtremes) {
                           {&CarData::braking, 250, &GarageController::barBraking},
                           {&CarData::nitro, 1 / 0.125f, &GarageController::barNitro}};
     for (const Stat& s : stats) {
-        const auto [low, high] = std::minmax_element(cars.begin(), cars.end(),
-                                                     [&](const CarData& a, const CarData& b) { return a.*s.base < b.*s.base; });
+        const auto [low, high] = std::minmax_element(
+            cars.begin(), cars.end(), [&](const CarData& a, const CarData& b) { return a.*s.base < b.*s.base; });
         for (const CarData* car : {&*low, &*high}) {
             SCOPED_TRACE(car->model);
             garage->displayCarModel(car->model);
@@ -81,7 +81,8 @@ TEST_F(Showroom, StatValuesShowTheUpgradedFiguresRoundedHalfToEven) {
 TEST_F(Showroom, OwnedBikeIsSelectedRentedOneShowsItsTimeLeft) {
     const CarData& rented = bike(3);
     start(0, {0});
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
+    const auto now =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
     data->setCarFreeUntil(rented.model, static_cast<int>(now + 4 * 3600 + 1800));
     garage->displayCarModel(rented.model);
     EXPECT_EQ(data->lastSelectedCarModel(), rented.model);
@@ -134,15 +135,16 @@ TEST_F(Showroom, BoughtPaintIsOwnedOnceAndNeverForSaleAgain) {
     garage->buttonPreviousCarClicked();
     frames();
     click("tabs/colorsTab");
-    auto* price = engine::ui::get<engine::ui::Text>(*garage->containerGO, "colorsTabContainer/list/content/item1/price");
+    auto* price =
+        engine::ui::get<engine::ui::Text>(*garage->containerGO, "colorsTabContainer/list/content/item1/price");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->text, "");
     click("colorsTabContainer/list/content/item0");
     click("colorsTabContainer/list/content/item1");
     EXPECT_FALSE(garage->buyButtonGO->activeSelf());
     EXPECT_EQ(first.lastSelectedColor()->index, 1);
-    const auto stored = nlohmann::json::parse(
-        engine::KeyValueStore::current().getString("carItems_" + first.model + "_color", "[]"));
+    const auto stored =
+        nlohmann::json::parse(engine::KeyValueStore::current().getString("carItems_" + first.model + "_color", "[]"));
     EXPECT_EQ(stored, nlohmann::json::array({1}));
 }
 

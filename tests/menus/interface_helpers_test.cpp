@@ -19,7 +19,9 @@ TEST(UIDesaturate, GreysTheNamedDirectChildrenOnlyAndBack) {
     for (const char* name : {"titleBack", "bottomBar", "other"})
         button->createChild(name)->addComponent<engine::ui::Image>();
     button->find("titleBack")->createChild("bottomBar")->addComponent<engine::ui::Image>();
-    const auto material = [&](const char* path) { return button->find(path)->getComponent<engine::ui::Image>()->material; };
+    const auto material = [&](const char* path) {
+        return button->find(path)->getComponent<engine::ui::Image>()->material;
+    };
 
     UIDesaturate::Desaturate(*button);
     UIDesaturate::DesaturateChilds(*button, {"titleBack", "bottomBar"});
@@ -100,8 +102,10 @@ TEST(CameraSafeArea, TheCameraDrawsIntoTheSafeArea) {
 TEST(WindowSize, ARequestLargerThanTheDisplayShrinksKeepingItsShape) {
     const struct {
         int w, h, usableW, usableH, fitW, fitH;
-    } cases[] = {{1280, 720, 1920, 1050, 1280, 720}, {2560, 1080, 1920, 1050, 1920, 810},
-                 {1600, 1200, 1366, 728, 970, 728}, {800, 600, 0, 0, 800, 600}};
+    } cases[] = {{1280, 720, 1920, 1050, 1280, 720},
+                 {2560, 1080, 1920, 1050, 1920, 810},
+                 {1600, 1200, 1366, 728, 970, 728},
+                 {800, 600, 0, 0, 800, 600}};
     for (const auto& c : cases) {
         int w = c.w, h = c.h;
         engine::fitWindowSize(w, h, c.usableW, c.usableH);

@@ -25,7 +25,9 @@
 
 namespace {
 
-engine::Object& mode(const char* name) { return *engine::World::current().find(std::string("MainMenu/container/modes/") + name); }
+engine::Object& mode(const char* name) {
+    return *engine::World::current().find(std::string("MainMenu/container/modes/") + name);
+}
 bool locked(const char* name) { return mode(name).find("Lock")->activeSelf(); }
 std::string lockText(const char* name) { return GetChild::Text(mode(name), "Lock", "Text")->text; }
 
@@ -166,7 +168,8 @@ TEST_F(MenuSceneTest, EveryMenuControlStaysOnScreenAtFourThreeSixteenNineAndTwen
     for (const auto& o : world.roots())
         if (o->findChild("container") && o->name != "MissionsScreen") roots.push_back(o->name);
     test::openEveryContainer(world, roots);
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+    for (const auto& [w, h] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         engine::Screen::current() = {w, h, 0, 0, w, h};
         if (auto* menu = world.find("MainMenu/container")) {  // the mode buttons spread by the new aspect

@@ -34,11 +34,15 @@ TEST_F(PopupFixture, AnActionRunsAfterTheBoxClosedAndMayAskAgain) {
     bool closedFirst = false;
     int followUps = 0;
     PopupController::display("first", "");
-    PopupController::addButton("yes", [&] {
-        closedFirst = !PopupController::isOpen();
-        PopupController::display("second", "");
-        PopupController::addButton("ok", [&] { ++followUps; }, PopupButtonColor::YELLOW);
-    }, PopupButtonColor::YELLOW);
+    PopupController::addButton(
+        "yes",
+        [&] {
+            closedFirst = !PopupController::isOpen();
+            PopupController::display("second", "");
+            PopupController::addButton(
+                "ok", [&] { ++followUps; }, PopupButtonColor::YELLOW);
+        },
+        PopupButtonColor::YELLOW);
     world.frame(1 / 60.0f);
     engine::ui::click(world, "Popup/container/buttons/button0");
     EXPECT_TRUE(closedFirst);

@@ -67,7 +67,9 @@ struct RunExitTest : MenuSceneTest {
         if (ApplicationController::currentGameType() == GameType::Racing) {
             RacingUIController& hud = *RacingUIController::instance();
             const float past = hud.currentRace.distance + 10.0f;
-            const auto over = [past](auto& vehicle) { vehicle.totalDistance = past - vehicle.transform().localPosition.z; };
+            const auto over = [past](auto& vehicle) {
+                vehicle.totalDistance = past - vehicle.transform().localPosition.z;
+            };
             if (!won) {
                 ASSERT_NE(hud.racerCursors.at(1).aiController, nullptr);
                 over(*hud.racerCursors[1].aiController);

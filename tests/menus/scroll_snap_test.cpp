@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../engine/ui_fixture.h"
 #include "core/data_controller.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/lookup.h"
 #include "menus/widgets/scroll_snap.h"
-#include "../engine/ui_fixture.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ struct ScrollSnapTest : ::testing::Test, UiWorld {
                                     LevelType::Winter2};
         for (int i = 0; i < 5; ++i) {
             engine::Object* card = content->createChild("card");
-            card->addComponent<engine::ui::RectTransform>().setAnchored({0, 0.5f}, {240.0f + 480.0f * i, 0}, {400, 380});
+            card->addComponent<engine::ui::RectTransform>().setAnchored({0, 0.5f}, {240.0f + 480.0f * i, 0},
+                                                                        {400, 380});
             card->addComponent<ScrollElement>().levelType = levels[i];
             engine::Object* dot = element(dotsRow, "dot", {40.0f * i, 0}, {20, 20});
             auto& t = dot->addComponent<engine::ui::Toggle>();
@@ -70,13 +71,11 @@ TEST_F(ScrollSnapTest, FlicksAroundTheThresholdsMoveAtMostOneCard) {
         float velocityX, velocityY;
         int card;
     } cases[] = {
-        {-250, 0, 3},   // past the cut-off, leftwards: forward
-        {-150, 0, 2},   // under the cut-off: back to the nearest
-        {250, 0, 1},    // rightwards: back
-        {0.5f, 300, 2}, // the band from 0 to 1 moves neither way
-        {1.0f, 300, 2},
-        {1.5f, 300, 1},
-        {0.0f, 300, 2},
+        {-250, 0, 3},    // past the cut-off, leftwards: forward
+        {-150, 0, 2},    // under the cut-off: back to the nearest
+        {250, 0, 1},     // rightwards: back
+        {0.5f, 300, 2},  // the band from 0 to 1 moves neither way
+        {1.0f, 300, 2}, {1.5f, 300, 1}, {0.0f, 300, 2},
     };
     for (const auto& c : cases) {
         snap->GotoTarget(2);

@@ -8,11 +8,11 @@
 #include "core/data_controller.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/net/http.h"
 #include "engine/store/key_value_store.h"
 #include "online/multiplayer_connection.h"
 #include "support/local_server.h"
-#include "engine/log/log.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ TEST_F(Connection, ASecondRematchWhileOnePendsFailsAtOnce) {
     MultiplayerConnection::GameData = GameData{};
     MultiplayerConnection::IsRematchRequested = true;
     std::optional<bool> result;
-    connection->startTask(MultiplayerConnection::RematchOpponent(
-        [&](bool ok, const GameData* game) { result = ok && game; }));
+    connection->startTask(
+        MultiplayerConnection::RematchOpponent([&](bool ok, const GameData* game) { result = ok && game; }));
     world.frame(engine::Time::fixedStep);
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(*result);
@@ -142,8 +142,8 @@ TEST_F(Connection, ARematchReplyBecomesTheGameAndKeepsTheOpponentPicture) {
     previous.Opponent.PictureTexture = std::make_shared<Picture>();
     MultiplayerConnection::GameData = previous;
     std::optional<bool> result;
-    connection->startTask(MultiplayerConnection::RematchOpponent(
-        [&](bool ok, const GameData* game) { result = ok && game; }));
+    connection->startTask(
+        MultiplayerConnection::RematchOpponent([&](bool ok, const GameData* game) { result = ok && game; }));
     runUntil([&] { return result.has_value(); });
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(*result);

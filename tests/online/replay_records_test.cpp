@@ -79,11 +79,20 @@ TEST(OpponentRecording, TrailingPiecesAreNotDecoded) {
 
 TEST(FindGameReply, ParsesTheGameAndItsRecordings) {
     const auto events = IngameDataMultiplierChanged(2.0f, 3).Serialize();
-    const nlohmann::json reply{{"GameID", 41}, {"RoomID", 2}, {"IsPlayer1", true}, {"Seed", 99}, {"Speed", 1.25},
-        {"Opponent", {{"UserID", 5}, {"Name", "Ada"}, {"Country", "DE"}, {"Level", 12},
-                      {"CarData", {{"CarModel", "Falcon"}, {"CarPR", 310}, {"ColorID", 2}}}}},
-        {"MultiplayerData", {{"OpponentPositions", online::base64Encode(floatsAsBytes({1, 2, 3, 4, 5}))},
-                             {"IngameData", online::base64Encode(events)}}}};
+    const nlohmann::json reply{{"GameID", 41},
+                               {"RoomID", 2},
+                               {"IsPlayer1", true},
+                               {"Seed", 99},
+                               {"Speed", 1.25},
+                               {"Opponent",
+                                {{"UserID", 5},
+                                 {"Name", "Ada"},
+                                 {"Country", "DE"},
+                                 {"Level", 12},
+                                 {"CarData", {{"CarModel", "Falcon"}, {"CarPR", 310}, {"ColorID", 2}}}}},
+                               {"MultiplayerData",
+                                {{"OpponentPositions", online::base64Encode(floatsAsBytes({1, 2, 3, 4, 5}))},
+                                 {"IngameData", online::base64Encode(events)}}}};
     const auto game = GameData::parse(reply.dump());
     ASSERT_TRUE(game);
     EXPECT_EQ(game->GameID, 41);

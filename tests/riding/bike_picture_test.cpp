@@ -13,10 +13,10 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
+#include "engine/scene/mesh_shape.h"
 #include "engine/scene/render_settings.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
-#include "engine/scene/mesh_shape.h"
 #include "look_fixture.h"
 #include "riding/rider_controller.h"
 
@@ -50,7 +50,8 @@ protected:
         engine::OffscreenSurface surface(480, 320);
         renderer.draw(surface.renderer(), 480, 320, world, 0.0f);
         // A folder of this test's own: other checkouts run the same test on this machine at once.
-        const auto folder = std::getenv("LANESPLIT_KEEP_PICTURES") ? std::filesystem::temp_directory_path() : dir.path();
+        const auto folder =
+            std::getenv("LANESPLIT_KEEP_PICTURES") ? std::filesystem::temp_directory_path() : dir.path();
         const auto file = folder / fileName;
         EXPECT_TRUE(surface.savePng(file));
         std::unique_ptr<SDL_Surface, SurfaceFree> p(IMG_Load(file.string().c_str()));

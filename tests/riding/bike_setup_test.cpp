@@ -5,6 +5,7 @@
 
 #include "engine/data/content.h"
 #include "engine/ik/biped_ik.h"
+#include "engine/log/log.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/light.h"
 #include "engine/scene/mesh_shape.h"
@@ -14,7 +15,6 @@
 #include "riding/exhaust_controller.h"
 #include "riding/rider_controller.h"
 #include "runs/game_controller.h"
-#include "engine/log/log.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST_F(BikeSetup, OpponentSeeThroughExceptItsLights) {
 
     car->SetOpacity(0.5f);
     const auto* tank = car->object().find("pivotOrbit/body/tank")->getComponent<engine::MeshShape>();
-    const auto* headlight = car->object().find("pivotOrbit/body/handlebar/headlight")->getComponent<engine::MeshShape>();
+    const auto* headlight =
+        car->object().find("pivotOrbit/body/handlebar/headlight")->getComponent<engine::MeshShape>();
     EXPECT_LT(tank->color.a, 0.5f);
     EXPECT_FLOAT_EQ(headlight->color.a, 1.0f);
 }

@@ -205,11 +205,9 @@ TEST_F(CarDynamics, AFrameWithoutTimeLeavesEveryFieldFinite) {
         CarStatus status;
     };
     const Case cases[] = {
-        {2, 240, 0, false, false, false, CarStatus::NORMAL},
-        {6, 210, 100, true, false, true, CarStatus::NORMAL},
+        {2, 240, 0, false, false, false, CarStatus::NORMAL}, {6, 210, 100, true, false, true, CarStatus::NORMAL},
         {1, 20, 0, true, false, false, CarStatus::NORMAL},  // a table with no speed range
-        {0, 0, 0, true, false, false, CarStatus::NORMAL},
-        {2, 240, 0, false, true, false, CarStatus::SMALL_HIT},
+        {0, 0, 0, true, false, false, CarStatus::NORMAL},    {2, 240, 0, false, true, false, CarStatus::SMALL_HIT},
     };
     engine::Object* body = car.object().createChild("body");
     engine::Object* bar = car.object().createChild("bar");
@@ -227,11 +225,11 @@ TEST_F(CarDynamics, AFrameWithoutTimeLeavesEveryFieldFinite) {
         car.UpdatePlayer(0, 0, 0);
         car.UpdatePlayer(0, 0, 1);
         car.UpdatePlayer(1 / 60.0f, 1 / 60.0f, 1);
-        for (const float v : {car.currentSpeed, car.acceleration, car.frontLiftAngle, car.currentRPM,
-                              car.yRotationAngle, car.zRotationAngle, car.totalGasDuration, car.steeringAngle,
-                              position().x, position().z, car.transform().localEulerAngles.y,
-                              body->transform.localEulerAngles.x, body->transform.localPosition.x,
-                              bar->transform.localEulerAngles.y})
+        for (const float v :
+             {car.currentSpeed, car.acceleration, car.frontLiftAngle, car.currentRPM, car.yRotationAngle,
+              car.zRotationAngle, car.totalGasDuration, car.steeringAngle, position().x, position().z,
+              car.transform().localEulerAngles.y, body->transform.localEulerAngles.x, body->transform.localPosition.x,
+              bar->transform.localEulerAngles.y})
             EXPECT_TRUE(std::isfinite(v)) << c.gears << " gears at " << c.speed;
     }
 }

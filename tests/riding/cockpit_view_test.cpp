@@ -24,7 +24,9 @@ struct ViewCase {
     CameraMode mode;
 };
 
-void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.model << (c.mode == CameraMode::FRONT ? " front" : " hood"); }
+void PrintTo(const ViewCase& c, std::ostream* os) {
+    *os << c.model << (c.mode == CameraMode::FRONT ? " front" : " hood");
+}
 
 class CockpitView : public RunSceneTest, public ::testing::WithParamInterface<ViewCase> {};
 
@@ -39,7 +41,8 @@ TEST_P(CockpitView, TheInstrumentPanelLiesInsideThePicture) {
         world.frame(kFrame);
     }
     ASSERT_NE(GameController::carController, nullptr);
-    engine::Object* panel = GameController::carController->object().find("pivotOrbit/body/handlebar/dashboard/gauges/panel");
+    engine::Object* panel =
+        GameController::carController->object().find("pivotOrbit/body/handlebar/dashboard/gauges/panel");
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->activeInHierarchy()) << "the gauges show in the first-person views";
     const auto* shape = panel->getComponent<engine::MeshShape>();
@@ -50,7 +53,8 @@ TEST_P(CockpitView, TheInstrumentPanelLiesInsideThePicture) {
     const float aspect = 16.0f / 9.0f;
     const glm::mat4 box = shape->transform().localToWorld();
     for (int i = 0; i < 8; ++i) {
-        const glm::vec3 corner = shape->offset + 0.5f * shape->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const glm::vec3 corner =
+            shape->offset + 0.5f * shape->size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
         const glm::vec3 v(toView * box * glm::vec4(corner, 1.0f));  // camera looks along +z
         ASSERT_GT(v.z, cam->nearClip) << c.model << ": a corner behind the near plane";
         EXPECT_LT(std::abs(v.y / v.z), tanHalf) << c.model << " corner " << i << ": above or below the picture";
@@ -58,12 +62,13 @@ TEST_P(CockpitView, TheInstrumentPanelLiesInsideThePicture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstPerson, CockpitView,
-                         ::testing::Values(ViewCase{"Wasp125", CameraMode::FRONT}, ViewCase{"Kestrel400", CameraMode::FRONT},
-                                           ViewCase{"Ironmule1000", CameraMode::FRONT}, ViewCase{"Wasp125", CameraMode::HOOD},
-                                           ViewCase{"Kestrel400", CameraMode::HOOD}, ViewCase{"Ironmule1000", CameraMode::HOOD}),
-                         [](const auto& info) {
-                             return std::string(info.param.model) + (info.param.mode == CameraMode::FRONT ? "Front" : "Hood");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FirstPerson, CockpitView,
+    ::testing::Values(ViewCase{"Wasp125", CameraMode::FRONT}, ViewCase{"Kestrel400", CameraMode::FRONT},
+                      ViewCase{"Ironmule1000", CameraMode::FRONT}, ViewCase{"Wasp125", CameraMode::HOOD},
+                      ViewCase{"Kestrel400", CameraMode::HOOD}, ViewCase{"Ironmule1000", CameraMode::HOOD}),
+    [](const auto& info) {
+        return std::string(info.param.model) + (info.param.mode == CameraMode::FRONT ? "Front" : "Hood");
+    });
 
 }  // namespace

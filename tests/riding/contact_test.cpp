@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/scene/mesh_shape.h"
-#include "riding/input_controller.h"
 #include "online/ingame_data.h"
-#include "runs/in_game_controller.h"
+#include "riding/input_controller.h"
 #include "runs/game_controller.h"
+#include "runs/in_game_controller.h"
 #include "traffic_fixture.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST_F(ContactTest, FirstContactOutcomes) {
 
 TEST_F(ContactTest, ContactsCountDuringTheCountdownButNotAfterTheRun) {
     for (const auto& [status, counts] : {std::pair{GameStatus::STARTING, true}, std::pair{GameStatus::GAMEOVER, false},
-                                        std::pair{GameStatus::PAUSED, false}}) {
+                                         std::pair{GameStatus::PAUSED, false}}) {
         forget();
         bike->carStatus = CarStatus::NORMAL;
         bike->currentSpeed = 120;
@@ -142,11 +142,9 @@ TEST_F(ContactTest, SideOfANewContact) {
         C side;
     };
     const Case cases[] = {
-        {{-0.5f, 1.8f, 1, 4}, C::FRONT},  // 0.2 along, 0.5 across
-        {{-0.5f, -3.8f, 1, 4}, C::BACK},
-        {{0.8f, -1, 2, 4}, C::RIGHT},     // 0.2 across, 2 along
-        {{-1.8f, -1, 2, 4}, C::LEFT},
-        {{0.5f, 1.5f, 2, 4}, C::RIGHT},   // 0.5 both ways: a side
+        {{-0.5f, 1.8f, 1, 4}, C::FRONT},                                  // 0.2 along, 0.5 across
+        {{-0.5f, -3.8f, 1, 4}, C::BACK}, {{0.8f, -1, 2, 4}, C::RIGHT},    // 0.2 across, 2 along
+        {{-1.8f, -1, 2, 4}, C::LEFT},    {{0.5f, 1.5f, 2, 4}, C::RIGHT},  // 0.5 both ways: a side
         {{-1.5f, 1.5f, 2, 4}, C::LEFT},
     };
     for (const Case& c : cases) {
@@ -241,7 +239,8 @@ TEST_F(ContactTest, NearPassWindow) {
     InGameController& hud = InGameController::create(world);
     const auto popupX = [&hud]() -> std::optional<float> {
         for (engine::ui::Text* t : hud.nearPassTexts)
-            if (t->object().activeSelf()) return t->object().getComponent<engine::ui::RectTransform>()->anchoredPosition.x;
+            if (t->object().activeSelf())
+                return t->object().getComponent<engine::ui::RectTransform>()->anchoredPosition.x;
         return std::nullopt;
     };
     for (const Case& c : cases) {

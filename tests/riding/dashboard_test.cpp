@@ -44,7 +44,7 @@ TEST_F(Gauges, DigitalNumbersRoundUpInThePlayersUnit) {
     };
     const Case cases[] = {
         {DashboardType::Speed, true, 99.2f, 0, 0, 1, "100"},
-        {DashboardType::Speed, false, 99.2f, 0, 0, 1, "62"},  // 61.64 mph
+        {DashboardType::Speed, false, 99.2f, 0, 0, 1, "62"},   // 61.64 mph
         {DashboardType::Speed, false, 100.0f, 0, 0, 1, "63"},  // 62.14 mph
         {DashboardType::Speed, true, 0.0f, 0, 0, 1, "0"},
         {DashboardType::Rpm, true, 0, 2999.2f, 0, 1, "3000"},
@@ -111,7 +111,8 @@ TEST_F(Gauges, TheNeedleAndBarFollowSpeedAndRevolutions) {
     EXPECT_FLOAT_EQ(bar.indicatorObj->transform.localScale.x, 0.5f);
     DataController::instance()->setSpeedUnitKMH(false);
     world.frame(1 / 60.0f);
-    EXPECT_NEAR(needle.indicatorObj->transform.localEulerAngles.z, 120.0f - 240.0f * 150 * Dashboard::milesPerKm / 300, 1e-3f);
+    EXPECT_NEAR(needle.indicatorObj->transform.localEulerAngles.z, 120.0f - 240.0f * 150 * Dashboard::milesPerKm / 300,
+                1e-3f);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ TEST_F(GearShift, ShiftsAtTheTableThresholds) {
         {2, 240, 1, 161, 2}, {2, 240, 1, 159, 1},  // up above entry 2
         {2, 240, 2, 141, 2}, {2, 240, 2, 139, 1},  // down 20 below entry 2
         {2, 240, 2, 280, 2},                       // above the top speed the gear stays
-        {6, 210, 3, 121, 4}, {6, 210, 3, 69, 2}, {6, 210, 6, 250, 6},
-        {1, 180, 1, 200, 1}, {1, 180, 1, 5, 1},
+        {6, 210, 3, 121, 4}, {6, 210, 3, 69, 2},  {6, 210, 6, 250, 6}, {1, 180, 1, 200, 1}, {1, 180, 1, 5, 1},
     };
     GameController::setGameStatus(GameStatus::GAMEOVER);  // no pedals
     for (const auto& c : cases) {

@@ -24,16 +24,17 @@ struct Mirrors : RunSceneTest {
         loadRun("city_day", GameType::FreeRide);
         DataController::instance()->setCameraMode(mode);
         run(0.2f);
-        mirror = GameController::carController ? GameController::carController->object().getComponentInChildren<MirrorView>(true)
-                                               : nullptr;
+        mirror = GameController::carController
+                     ? GameController::carController->object().getComponentInChildren<MirrorView>(true)
+                     : nullptr;
         ASSERT_NE(mirror, nullptr);
     }
     // The picture as a PNG for a look (LANESPLIT_PICTURES), or nothing.
     void keep(const engine::RenderTexture& t, const char* name) {
         const char* folder = std::getenv("LANESPLIT_PICTURES");
         if (!folder || t.pixels.empty()) return;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t.pixels.data()), t.width, t.height,
-                                                            32, t.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(t.pixels.data()), t.width,
+                                                            t.height, 32, t.width * 4, SDL_PIXELFORMAT_RGBA32);
         IMG_SavePNG(s, (std::filesystem::path(folder) / name).string().c_str());
         SDL_FreeSurface(s);
     }

@@ -86,7 +86,8 @@ TEST_F(Rider, WearsTheSuitAndHelmetOfTheBike) {
     EXPECT_EQ(glm::vec3(rider->bodyMaterial->getComponent<engine::MeshShape>()->color), glm::vec3(suit.body));
     EXPECT_EQ(glm::vec3(rider->helmetMaterial->getComponent<engine::MeshShape>()->color), glm::vec3(suit.helmet));
     // Every part of the suit shares the look.
-    EXPECT_EQ(glm::vec3(rider->object().find("pelvis/hips")->getComponent<engine::MeshShape>()->color), glm::vec3(suit.body));
+    EXPECT_EQ(glm::vec3(rider->object().find("pelvis/hips")->getComponent<engine::MeshShape>()->color),
+              glm::vec3(suit.body));
 }
 
 TEST_F(Rider, ACatalogueSuitWithoutATextureStopsTheStart) {
@@ -103,7 +104,8 @@ TEST_F(Rider, GripsTheBarsWithThumbsAndCurledFingers) {
     engine::Object* thumb = rider->object().find("pelvis/spine/leftUpperArm/leftForearm/leftHand/Biped_LeftHandThumb1");
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(thumb->transform.localEulerAngles, glm::vec3(37, 50, 45));
-    engine::Object* finger = rider->object().find("pelvis/spine/rightUpperArm/rightForearm/rightHand/Biped_RightHandFinger2");
+    engine::Object* finger =
+        rider->object().find("pelvis/spine/rightUpperArm/rightForearm/rightHand/Biped_RightHandFinger2");
     ASSERT_NE(finger, nullptr);
     EXPECT_FLOAT_EQ(finger->transform.localEulerAngles.z, -75.0f);
     EXPECT_FLOAT_EQ(finger->children().front()->transform.localEulerAngles.z, -70.0f);

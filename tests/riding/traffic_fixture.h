@@ -1,8 +1,8 @@
 #pragma once
 // A run scene's traffic on a fresh in-memory profile: the bike at z = 0 in lane 2 at 100 km/h,
 // a traffic object (inactive until a test resets it) and a few plain vehicle templates.
-#include "career/missions_manager.h"
 #include <gtest/gtest.h>
+#include "career/missions_manager.h"
 
 #include <string>
 
@@ -56,7 +56,7 @@ protected:
         ApplicationController::currentWeatherType = WeatherType::Day;
 
         TrafficContent content;
-        content.vehicles = {vehicle("test_car", AIType::NORMAL), vehicle("test_sport", AIType::SPORT),
+        content.vehicles = {vehicle("test_car", AIType::NORMAL),        vehicle("test_sport", AIType::SPORT),
                             vehicle("test_police1", AIType::POLICE, 1), vehicle("test_police2", AIType::POLICE, 2),
                             vehicle("test_police3", AIType::POLICE, 3), vehicle("test_rival", AIType::RACER)};
         registerTraffic(content);

@@ -6,8 +6,8 @@
 
 #include "core/racing_controller.h"
 #include "engine/data/content.h"
-#include "engine/log/log.h"
 #include "engine/data_dir_fixture.h"
+#include "engine/log/log.h"
 #include "traffic_fixture.h"
 
 namespace {
@@ -57,8 +57,12 @@ TEST_F(TrafficSpawnerTest, LossReliefByLossCount) {
         int losses;
         float difficulty, trafficRate, mobility, police;
     };
-    const Case cases[] = {{0, 1, 1, 1, 1},         {1, 1, 1, 1, 1},           {2, 0.88f, 0.92f, 0.9f, 0.9f},
-                          {5, 0.7f, 0.8f, 0.75f, 0.75f}, {9, 0.5f, 0.64f, 0.55f, 0.55f}, {13, 0.5f, 0.5f, 0.5f, 0.5f}};
+    const Case cases[] = {{0, 1, 1, 1, 1},
+                          {1, 1, 1, 1, 1},
+                          {2, 0.88f, 0.92f, 0.9f, 0.9f},
+                          {5, 0.7f, 0.8f, 0.75f, 0.75f},
+                          {9, 0.5f, 0.64f, 0.55f, 0.55f},
+                          {13, 0.5f, 0.5f, 0.5f, 0.5f}};
     startRace(race(0));
     int lost = 0;
     for (const Case& c : cases) {
@@ -82,8 +86,9 @@ TEST_F(TrafficSpawnerTest, CustomTrafficRateAndMobility) {
         float spawnDistance;
         int sportCars;  // 2 = left as it was
     };
-    const Case cases[] = {{0, 0.5f, 200, 2},  {0.5f, 0.55f, 100, 3}, {0, 0.7f, 200, 4},
-                          {0, 0.9f, 200, 4},  {0, 1, 200, 5},        {1, 0.5f, TrafficController::minimumCustomSpawnDistance, 2}};
+    const Case cases[] = {{0, 0.5f, 200, 2}, {0.5f, 0.55f, 100, 3},
+                          {0, 0.7f, 200, 4}, {0, 0.9f, 200, 4},
+                          {0, 1, 200, 5},    {1, 0.5f, TrafficController::minimumCustomSpawnDistance, 2}};
     GameController::customizedGame = true;
     for (const Case& c : cases) {
         data->setCustomizableModeTrafficRate(c.rate);
@@ -140,10 +145,8 @@ TEST_F(TrafficSpawnerTest, EliminationsOnlyForPoliceLeftBehind) {
         int eliminated;
     };
     const Case cases[] = {
-        {GameType::Police, {}, "behind", 1},
-        {GameType::Missions, 17, "behind", 1},
-        {GameType::Missions, 7, "behind", 0},
-        {GameType::Police, {}, "resetAllPoliceAIs", 0},
+        {GameType::Police, {}, "behind", 1},       {GameType::Missions, 17, "behind", 1},
+        {GameType::Missions, 7, "behind", 0},      {GameType::Police, {}, "resetAllPoliceAIs", 0},
         {GameType::Police, {}, "resetTraffic", 0},
     };
     for (const Case& c : cases) {

@@ -9,13 +9,13 @@
 #include "core/racing_controller.h"
 #include "engine/input/input.h"
 #include "engine/input/input_timeline.h"
-#include "riding/road_frame.h"
 #include "engine/ui/lookup.h"
 #include "menus/hub/menu_controller.h"
 #include "riding/ai_controller.h"
 #include "riding/autopilot.h"
 #include "riding/car_controller.h"
 #include "riding/input_controller.h"
+#include "riding/road_frame.h"
 #include "riding/traffic_controller.h"
 #include "run_scene_fixture.h"
 #include "runs/game_over_controller.h"
@@ -31,9 +31,10 @@ struct AssembledRun : RunSceneTest {
 
     ~AssembledRun() override {
         engine::Input::reset();
-        for (bool* flag : {&ApplicationController::shouldForwardToRooms, &ApplicationController::shouldForwardToStore,
-                           &ApplicationController::shouldForwardToRaces, &ApplicationController::shouldForwardToMap,
-                           &ApplicationController::shouldForwardToMultiplayer, &ApplicationController::shouldForwardToGarage})
+        for (bool* flag :
+             {&ApplicationController::shouldForwardToRooms, &ApplicationController::shouldForwardToStore,
+              &ApplicationController::shouldForwardToRaces, &ApplicationController::shouldForwardToMap,
+              &ApplicationController::shouldForwardToMultiplayer, &ApplicationController::shouldForwardToGarage})
             *flag = false;
     }
     // Through the countdown into the ride.
@@ -150,8 +151,10 @@ TEST_F(AssembledRun, EachButtonOfThePauseAndResultsScreensLandsOnItsSceneAndFlag
     const Case cases[] = {
         {"pause home", Screen::Pause, "PauseScreen/container/buttons/home", "mainmenu", nullptr},
         {"results home", Screen::Results, "GameOver/container/panel/homeButton", "mainmenu", nullptr},
-        {"results next", Screen::Results, "GameOver/container/panel/nextButton", "mainmenu", &ApplicationController::shouldForwardToRaces},
-        {"results garage", Screen::Results, "GameOver/container/panel/upgradeCarGO", "mainmenu", &ApplicationController::shouldForwardToGarage},
+        {"results next", Screen::Results, "GameOver/container/panel/nextButton", "mainmenu",
+         &ApplicationController::shouldForwardToRaces},
+        {"results garage", Screen::Results, "GameOver/container/panel/upgradeCarGO", "mainmenu",
+         &ApplicationController::shouldForwardToGarage},
         {"results restart", Screen::Results, "GameOver/container/panel/restartButton", std::nullopt, nullptr},
     };
     for (const Case& c : cases) {
@@ -254,8 +257,8 @@ TEST_F(AssembledRun, MissionsJudgedFromRecordedRunStates) {
     };
     const Case cases[] = {
         {9, {{5, 4000, false}, {10, 9999, false}, {12, 10000, false}}, true, 12.2f},  // "0:10000"
-        {6, {{5, 2000, false}, {8, 3000, true}, {9, 6000, false}}, false, 8.2f},     // "2:1;0:5000;3:1"
-        {17, {{20, 5999, false}, {30, 6000, false}}, true, 30.2f},                  // "2:1;0:6000;3:1"
+        {6, {{5, 2000, false}, {8, 3000, true}, {9, 6000, false}}, false, 8.2f},      // "2:1;0:5000;3:1"
+        {17, {{20, 5999, false}, {30, 6000, false}}, true, 30.2f},                    // "2:1;0:6000;3:1"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mission " + std::to_string(c.mission));
@@ -285,7 +288,8 @@ TEST_F(AssembledRun, MissionsJudgedFromRecordedRunStates) {
 // each control it scripts acts while the bike rides.
 TEST_F(AssembledRun, TheScriptedRidesControlsEachActWhileRiding) {
     std::string error;
-    auto script = engine::InputTimeline::load(std::string(LANESPLIT_DATA_DIR) + "/../tests/app/data/free_ride.json", error);
+    auto script =
+        engine::InputTimeline::load(std::string(LANESPLIT_DATA_DIR) + "/../tests/app/data/free_ride.json", error);
     ASSERT_TRUE(script) << error;
     loadRun("village_night", GameType::FreeRide, LaneType::Oneway, "Ferret250");
     script->next();  // the scene's first frame

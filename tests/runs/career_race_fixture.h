@@ -6,9 +6,9 @@
 #include "core/racing_controller.h"
 #include "riding/ai_controller.h"
 #include "riding/car_controller.h"
+#include "run_scene_fixture.h"
 #include "runs/extra_life_ui_controller.h"
 #include "runs/racing_ui_controller.h"
-#include "run_scene_fixture.h"
 
 struct CareerRaceTest : RunSceneTest {
     RacingController* racing = nullptr;

@@ -44,11 +44,13 @@ struct CareerRacePicture : CareerRaceTest {
             if (!text || text->text.empty() || e.alpha <= 0) continue;
             int px = static_cast<int>(std::lround(text->fontSize * e.scale));
             if (text->bestFit)
-                px = texts.fitPixelSize(text->text, px, static_cast<int>(std::lround(text->minFontSize * e.scale)), e.rect.w, e.rect.h);
+                px = texts.fitPixelSize(text->text, px, static_cast<int>(std::lround(text->minFontSize * e.scale)),
+                                        e.rect.w, e.rect.h);
             const auto* drawn = texts.get(text->text, px, text->bestFit ? 0 : static_cast<int>(e.rect.w));
             ASSERT_NE(drawn, nullptr);
             EXPECT_LE(drawn->width, e.rect.w + 1) << e.object->name << " \"" << text->text << "\" at " << w << "x" << h;
-            EXPECT_LE(drawn->height, e.rect.h + 1) << e.object->name << " \"" << text->text << "\" at " << w << "x" << h;
+            EXPECT_LE(drawn->height, e.rect.h + 1)
+                << e.object->name << " \"" << text->text << "\" at " << w << "x" << h;
             ++checked;
         }
         EXPECT_GT(checked, 10);

@@ -17,7 +17,8 @@ TEST(RaceTimeText, MinutesSecondsAndHundredths) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{75.5f, "01:15:50"}, {0.0f, "00:00:00"}, {59.9996f, "01:00:00"}, {59.994f, "00:59:99"}, {62.345f, "01:02:34"}, {3600.0f, "00:00:00"}};
+    } cases[] = {{75.5f, "01:15:50"},   {0.0f, "00:00:00"},    {59.9996f, "01:00:00"},
+                 {59.994f, "00:59:99"}, {62.345f, "01:02:34"}, {3600.0f, "00:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(HUD::timeToString(c.seconds), c.text) << c.seconds;
 }
 

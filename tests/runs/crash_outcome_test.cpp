@@ -281,7 +281,8 @@ TEST_F(CrashFixture, TheStoreShowsTheTicketPacksAndClosingItLetsTheOfferRunOn) {
     ASSERT_FALSE(packs.empty());
     EXPECT_EQ(world.find("Store/container/packs/pack0/tickets")->getComponent<engine::ui::Text>()->text,
               std::to_string(packs.front().ticket) + " tickets");
-    EXPECT_EQ(world.find("Store/container/packs/pack0/price")->getComponent<engine::ui::Text>()->text, packs.front().price);
+    EXPECT_EQ(world.find("Store/container/packs/pack0/price")->getComponent<engine::ui::Text>()->text,
+              packs.front().price);
     const float left = Popup::instance()->timerLeft;
     engine::ui::click(world, "Store/container/close");
     EXPECT_FALSE(world.find("Store/container")->activeSelf());

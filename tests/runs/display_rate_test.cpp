@@ -47,8 +47,10 @@ struct RideAtARate : RunSceneTest {
             }
         }
         engine::Input::reset();
-        RunState s{game.time().frameCount, GameController::carController->transform().localPosition.z,
-                   GameController::gameTime(), {}};
+        RunState s{game.time().frameCount,
+                   GameController::carController->transform().localPosition.z,
+                   GameController::gameTime(),
+                   {}};
         for (const AIController* car : TrafficController::instance()->activeAI)
             s.trafficZ.push_back(car->transform().localPosition.z);
         return s;

@@ -9,10 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/store/key_value_store.h"
 #include "riding/car_controller.h"
+#include "run_scene_fixture.h"
 #include "runs/game_controller.h"
 #include "runs/level_controller.h"
 #include "runs/run_scenes.h"
-#include "run_scene_fixture.h"
 
 namespace {
 
@@ -42,8 +42,10 @@ struct Field {
 TEST_F(ResetFixture, EveryFieldWithAResetValueIsReset) {
     const std::vector<Field> fields{
         {"selfScore", [] { GC::selfScore = 5; }, [] { return GC::selfScore == 0; }},
-        {"currentOppositeLaneDuration", [] { GC::currentOppositeLaneDuration = 2; }, [] { return GC::currentOppositeLaneDuration == 0; }},
-        {"currentHighSpeedDuration", [] { GC::currentHighSpeedDuration = 2; }, [] { return GC::currentHighSpeedDuration == 0; }},
+        {"currentOppositeLaneDuration", [] { GC::currentOppositeLaneDuration = 2; },
+         [] { return GC::currentOppositeLaneDuration == 0; }},
+        {"currentHighSpeedDuration", [] { GC::currentHighSpeedDuration = 2; },
+         [] { return GC::currentHighSpeedDuration == 0; }},
         {"crashCount", [] { GC::crashCount = 3; }, [] { return GC::crashCount == 0; }},
         {"isfrontLiftActive", [] { GC::isfrontLiftActive = true; }, [] { return !GC::isfrontLiftActive; }},
         {"isfrontLiftDown", [] { GC::isfrontLiftDown = true; }, [] { return !GC::isfrontLiftDown; }},
@@ -56,19 +58,28 @@ TEST_F(ResetFixture, EveryFieldWithAResetValueIsReset) {
         {"lastSelfNearPassTime", [] { GC::lastSelfNearPassTime = 9; }, [] { return GC::lastSelfNearPassTime == 0; }},
         {"finalNearPassCount", [] { GC::finalNearPassCount = 9; }, [] { return GC::finalNearPassCount == 0; }},
         {"finalMaxSpeed", [] { GC::finalMaxSpeed = 180; }, [] { return GC::finalMaxSpeed == 0; }},
-        {"finalWrongLaneDuration", [] { GC::finalWrongLaneDuration = 1; }, [] { return GC::finalWrongLaneDuration == 0; }},
-        {"finalHighspeedDuration", [] { GC::finalHighspeedDuration = 1; }, [] { return GC::finalHighspeedDuration == 0; }},
-        {"finalFrontliftDuration", [] { GC::finalFrontliftDuration = 1; }, [] { return GC::finalFrontliftDuration == 0; }},
+        {"finalWrongLaneDuration", [] { GC::finalWrongLaneDuration = 1; },
+         [] { return GC::finalWrongLaneDuration == 0; }},
+        {"finalHighspeedDuration", [] { GC::finalHighspeedDuration = 1; },
+         [] { return GC::finalHighspeedDuration == 0; }},
+        {"finalFrontliftDuration", [] { GC::finalFrontliftDuration = 1; },
+         [] { return GC::finalFrontliftDuration == 0; }},
         {"ticketContinueCount", [] { GC::ticketContinueCount = 1; }, [] { return GC::ticketContinueCount == 0; }},
         {"isBrakeUsed", [] { GC::isBrakeUsed = true; }, [] { return !GC::isBrakeUsed; }},
-        {"elapsedTimeFromStartGame", [] { GC::elapsedTimeFromStartGame = 3; }, [] { return GC::elapsedTimeFromStartGame == 0; }},
+        {"elapsedTimeFromStartGame", [] { GC::elapsedTimeFromStartGame = 3; },
+         [] { return GC::elapsedTimeFromStartGame == 0; }},
         {"nearPassBusCount", [] { GC::nearPassBusCount = 1; }, [] { return GC::nearPassBusCount == 0; }},
         {"nearPassTruckCount", [] { GC::nearPassTruckCount = 1; }, [] { return GC::nearPassTruckCount == 0; }},
-        {"nearPassWhileWheelieCount", [] { GC::nearPassWhileWheelieCount = 1; }, [] { return GC::nearPassWhileWheelieCount == 0; }},
-        {"multiplayerSelfFinishTime", [] { GC::multiplayerSelfFinishTime = 1; }, [] { return GC::multiplayerSelfFinishTime == 0; }},
-        {"multiplayerOpponentFinishTime", [] { GC::multiplayerOpponentFinishTime = 1; }, [] { return GC::multiplayerOpponentFinishTime == 0; }},
-        {"gameStatus", [] { GC::setGameStatus(GameStatus::GAMEOVER); }, [] { return GC::gameStatus() == GameStatus::STARTING; }},
-        {"nitro", [] { GC::nitroTimeLeft = GC::nitroTotalTime = 1; }, [] { return GC::nitroTimeLeft == 7.5f && GC::nitroTotalTime == 7.5f; }},
+        {"nearPassWhileWheelieCount", [] { GC::nearPassWhileWheelieCount = 1; },
+         [] { return GC::nearPassWhileWheelieCount == 0; }},
+        {"multiplayerSelfFinishTime", [] { GC::multiplayerSelfFinishTime = 1; },
+         [] { return GC::multiplayerSelfFinishTime == 0; }},
+        {"multiplayerOpponentFinishTime", [] { GC::multiplayerOpponentFinishTime = 1; },
+         [] { return GC::multiplayerOpponentFinishTime == 0; }},
+        {"gameStatus", [] { GC::setGameStatus(GameStatus::GAMEOVER); },
+         [] { return GC::gameStatus() == GameStatus::STARTING; }},
+        {"nitro", [] { GC::nitroTimeLeft = GC::nitroTotalTime = 1; },
+         [] { return GC::nitroTimeLeft == 7.5f && GC::nitroTotalTime == 7.5f; }},
     };
     // Values the reset leaves alone: taken at pause and at the end, read by the results screen.
     const std::vector<Field> kept{

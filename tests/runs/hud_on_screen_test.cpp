@@ -12,7 +12,8 @@ TEST_F(RunSceneTest, EveryRunControlStaysOnScreenAtFourThreeSixteenNineAndTwenty
         if (o->findChild("container")) roots.push_back(o->name);
     ASSERT_FALSE(roots.empty());
     test::openEveryContainer(world, roots);
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+    for (const auto& [w, h] :
+         {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         EXPECT_EQ(test::controlsOffScreen(world, w, h), std::vector<std::string>{});
     }

@@ -57,9 +57,9 @@ TEST_F(HudTest, DistanceWithAndWithoutTheRaceTotal) {
         const char* text;
     };
     bike->totalDistance = 1250;
-    for (const Case c : {Case{GameType::Racing, 5000, true, "1.25/5.00"}, Case{GameType::Racing, 5000, false, "0.78/3.11"},
-                         Case{GameType::Racing, 0, true, "1.25"}, Case{GameType::FreeRide, 5000, true, "1.25"},
-                         Case{GameType::Police, 5000, false, "0.78"}}) {
+    for (const Case c : {Case{GameType::Racing, 5000, true, "1.25/5.00"},
+                         Case{GameType::Racing, 5000, false, "0.78/3.11"}, Case{GameType::Racing, 0, true, "1.25"},
+                         Case{GameType::FreeRide, 5000, true, "1.25"}, Case{GameType::Police, 5000, false, "0.78"}}) {
         SCOPED_TRACE(c.text);
         ApplicationController::setCurrentGameType(c.type);
         racing->currentRacingType = RacingType::NormalRacing;
@@ -160,8 +160,9 @@ TEST_F(HudTest, CrackedGlassOnlyInCockpitCamerasAboveLowestQuality) {
         int quality;
         bool shown;
     };
-    for (const Case c : {Case{CameraMode::FRONT, 1, true}, Case{CameraMode::HOOD, 2, true}, Case{CameraMode::FRONT, 0, false},
-                         Case{CameraMode::TOP, 2, false}, Case{CameraMode::BACK, 2, false}}) {
+    for (const Case c :
+         {Case{CameraMode::FRONT, 1, true}, Case{CameraMode::HOOD, 2, true}, Case{CameraMode::FRONT, 0, false},
+          Case{CameraMode::TOP, 2, false}, Case{CameraMode::BACK, 2, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.quality);
         data->setCameraMode(c.mode);  // no race camera here: the HUD reads the stored mode
         DataController::setQualityLevel(c.quality);

@@ -5,13 +5,13 @@
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/scene/mesh_shape.h"
 #include "engine/scene/render_settings.h"
 #include "engine/scene/shader_globals.h"
 #include "engine/store/key_value_store.h"
 #include "runs/level_controller.h"
 #include "runs/level_tile.h"
-#include "engine/log/log.h"
 
 namespace {
 
@@ -153,8 +153,9 @@ TEST_F(LevelFixture, FogDriftsOnlyOnAWinterDay) {
         WeatherType weather;
         bool drifts;
     };
-    for (const Case c : {Case{LevelType::Winter, WeatherType::Day, true}, Case{LevelType::Winter, WeatherType::Evening, false},
-                         Case{LevelType::Winter2, WeatherType::Day, false}}) {
+    for (const Case c :
+         {Case{LevelType::Winter, WeatherType::Day, true}, Case{LevelType::Winter, WeatherType::Evening, false},
+          Case{LevelType::Winter2, WeatherType::Day, false}}) {
         ApplicationController::setCurrentLevelType(c.level);
         ApplicationController::currentWeatherType = c.weather;
         engine::World scene;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "run_screens_fixture.h"
 #include "online/multiplayer_connection.h"
+#include "run_screens_fixture.h"
 #include "runs/game_over_controller.h"
 
 namespace {

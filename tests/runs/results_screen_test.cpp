@@ -6,8 +6,8 @@
 
 #include "engine/ui/lookup.h"
 #include "run_screens_fixture.h"
-#include "runs/results_format.h"
 #include "runs/game_over_controller.h"
+#include "runs/results_format.h"
 
 namespace {
 

@@ -59,18 +59,27 @@ TEST_F(ContentFixture, BadContentNamesFileAndEntry) {
     const std::vector<BadEntry> cases{
         {"levels/city.json", [](auto& j) { j["tiles"][1]["next"] = {9}; }, "city.json: tiles[1].next"},
         {"levels/winter.json", [](auto& j) { j["weather"].erase("Night"); }, "winter.json: weather.Night"},
-        {"levels/desert.json", [](auto& j) { j["weather"]["Day"]["fogMode"] = "Thick"; }, "desert.json: weather.Day.fogMode"},
+        {"levels/desert.json", [](auto& j) { j["weather"]["Day"]["fogMode"] = "Thick"; },
+         "desert.json: weather.Day.fogMode"},
         {"levels/village.json", [](auto& j) { j["tiles"][3]["next"] = {3}; }, "village.json: tiles: "},
         {"sounds.json", [](auto& j) { j["run"]["pools"][0]["type"] = "HONK"; }, "sounds.json: run.pools[0].type"},
-        {"sounds.json", [](auto& j) { j["menu"]["pools"][2]["clips"] = nlohmann::json::array(); }, "sounds.json: menu.pools[2].clips"},
-        {"levels/city2.json", [](auto& j) { j["tiles"][0]["lenght"] = 5; }, "city2.json: tiles[0].lenght: unknown field"},
+        {"sounds.json", [](auto& j) { j["menu"]["pools"][2]["clips"] = nlohmann::json::array(); },
+         "sounds.json: menu.pools[2].clips"},
+        {"levels/city2.json", [](auto& j) { j["tiles"][0]["lenght"] = 5; },
+         "city2.json: tiles[0].lenght: unknown field"},
         {"levels/desert2.json", nullptr, "data/levels/desert2.json: missing"},
         {"levels/village.json", [](auto& j) { j["props"][0]["kind"] = "airship"; }, "village.json: props[0].kind"},
         {"levels/village.json", [](auto& j) { j["props"][0].erase("end"); }, "village.json: props[0].end: missing"},
-        {"levels/desert.json", [](auto& j) { j["props"][0]["end"] = j["props"][0]["start"]; }, "desert.json: props[0].end"},
+        {"levels/desert.json", [](auto& j) { j["props"][0]["end"] = j["props"][0]["start"]; },
+         "desert.json: props[0].end"},
         {"levels/city.json", [](auto& j) { j["props"][0]["shownAt"] = {"Dusk"}; }, "city.json: props[0].shownAt"},
-        {"levels/city.json", [](auto& j) { j["props"][0]["points"][1] = {1, 2}; }, "city.json: props[0].points[1]"},
-        {"levels/city.json", [](auto& j) { j["props"][2]["triggerType"] = "BOOST"; }, "city.json: props[2].triggerType"},
+        {"levels/city.json",
+         [](auto& j) {
+             j["props"][0]["points"][1] = {1, 2};
+         },
+         "city.json: props[0].points[1]"},
+        {"levels/city.json", [](auto& j) { j["props"][2]["triggerType"] = "BOOST"; },
+         "city.json: props[2].triggerType"},
         {"levels/winter.json", [](auto& j) { j["props"][1]["sped"] = 3; }, "winter.json: props[1].sped: unknown field"},
     };
     for (const BadEntry& c : cases) {

@@ -84,8 +84,8 @@ TEST_F(ServerPeer, AKnownUserSyncsWithItsPassAndNoOtherPass) {
 
 TEST_F(ServerPeer, ARequestNamingAnotherHostIsRefused) {
     const httplib::Params form{{"user_id", "0"}};
-    for (const httplib::Headers& headers : {httplib::Headers{{"Host", "evil.example"}},
-                                            httplib::Headers{{"Origin", "https://evil.example"}}}) {
+    for (const httplib::Headers& headers :
+         {httplib::Headers{{"Host", "evil.example"}}, httplib::Headers{{"Origin", "https://evil.example"}}}) {
         auto reply = client().Post("/cmd/sync", headers, form);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 403);

@@ -4,20 +4,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/log.h"
-#include "engine/ui/graphics.h"
+#include "../engine/data_dir_fixture.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/lookup.h"
-#include "services/analytics/ab_test_panel.h"
-#include "support/picture_file.h"
 #include "services/analytics/ab_test.h"
+#include "services/analytics/ab_test_panel.h"
 #include "services/analytics/analytics.h"
 #include "services/core/device_prefs.h"
 #include "services/core/orvantis_settings.h"
 #include "services/services_fixture.h"
-#include "../engine/data_dir_fixture.h"
+#include "support/picture_file.h"
 
 using Orvantis::ABTest;
 using Orvantis::Analytics;
@@ -35,7 +35,8 @@ protected:
         auto settings = nlohmann::json::parse(shipped);
         settings["ABTestElements"] = nlohmann::json::array();
         for (const auto& t : tests)
-            settings["ABTestElements"].push_back({{"Name", t.Name}, {"Percent", t.Percent}, {"GroupCount", t.GroupCount}});
+            settings["ABTestElements"].push_back(
+                {{"Name", t.Name}, {"Percent", t.Percent}, {"GroupCount", t.GroupCount}});
         data.write(Orvantis::OrvantisSettings::kFile, settings.dump());
         Orvantis::OrvantisSettings::forget();
     }
@@ -66,8 +67,8 @@ TEST_F(ABTestTest, TheGroupFollowsTheDevicesRandomNumber) {
         float random;
         int group;
     };
-    const Case cases[] = {{0.5f, 2, 0.2f, 1}, {0.5f, 2, 0.3f, 2}, {0.5f, 2, 0.7f, 0}, {0.5f, 2, 0.0f, 0},
-                          {1.0f, 3, 0.99f, 3}, {0.0f, 1, 0.0f, 0}};
+    const Case cases[] = {{0.5f, 2, 0.2f, 1}, {0.5f, 2, 0.3f, 2},  {0.5f, 2, 0.7f, 0},
+                          {0.5f, 2, 0.0f, 0}, {1.0f, 3, 0.99f, 3}, {0.0f, 1, 0.0f, 0}};
     for (const Case& c : cases) {
         DevicePrefs::SetFloat("abr_case", c.random);
         ABTest test({"case", c.percent, c.groups});
@@ -178,7 +179,8 @@ TEST_F(ABTestTest, TheDebugPanelPinsGroupsByHandAndClosesOnce) {
     engine::InterfaceRenderer(surface.renderer()).draw(*world);
     EXPECT_TRUE(surface.savePng(test::pictureFolder(dir.path()) / "ab_test_panel.png"));
 
-    for (const char* expected : {"t1: group 0 (pinned)", "t1: group 1 (pinned)", "t1: group 2 (pinned)", "t1: group 2"}) {
+    for (const char* expected :
+         {"t1: group 0 (pinned)", "t1: group 1 (pinned)", "t1: group 2 (pinned)", "t1: group 2"}) {
         engine::ui::click(*world, "ABTestCanvas/container/rows/row0/pin");
         EXPECT_EQ(label(), expected);
     }

@@ -2,23 +2,23 @@
 // videos that complete, are skipped or never close, the "no ads" message, one show at a time.
 #include <nlohmann/json.hpp>
 
+#include "../engine/data_dir_fixture.h"
 #include "core/data_controller.h"
-#include "engine/l10n/localization.h"
 #include "engine/input/input.h"
+#include "engine/l10n/localization.h"
 #include "engine/log/log.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/ui/lookup.h"
-#include "services/analytics/data_permission_panel.h"
-#include "services/core/device_prefs.h"
 #include "menus/dialogs/popup_controller.h"
 #include "services/ads/mn_events.h"
 #include "services/ads/mn_iron_source.h"
+#include "services/analytics/data_permission_panel.h"
+#include "services/core/device_prefs.h"
 #include "services/core/orvantis_settings.h"
 #include "services/facades/manager_ads.h"
 #include "services/services_fixture.h"
 #include "support/picture_file.h"
-#include "../engine/data_dir_fixture.h"
 
 using Orvantis::MnIronSource;
 
@@ -223,7 +223,8 @@ TEST_F(AdsTest, TheMediationKeyIsNeverLogged) {
 }
 
 TEST_F(AdsTest, TheMediationsConsentViewShowsForAGrantedConsentUntilAccepted) {
-    for (const char* key : {"ConsentAsked", "AnalyticConsent", "AdvertisingConsent"}) Orvantis::DevicePrefs::SetInt(key, 1);
+    for (const char* key : {"ConsentAsked", "AnalyticConsent", "AdvertisingConsent"})
+        Orvantis::DevicePrefs::SetInt(key, 1);
     engine::LogCapture log;
     startAdverts();
     ASSERT_TRUE(ads().consentViewShowing()) << log.text();

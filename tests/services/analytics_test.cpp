@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../engine/data_dir_fixture.h"
 #include "core/game_clock.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -15,7 +16,6 @@
 #include "services/core/orvantis_settings.h"
 #include "services/services_fixture.h"
 #include "support/scoped_env.h"
-#include "../engine/data_dir_fixture.h"
 
 using Orvantis::Analytics;
 using Orvantis::DevicePrefs;
@@ -36,7 +36,9 @@ protected:
     int count(const std::string& name) {
         return static_cast<int>(std::ranges::count(events(), name, &engine::Analytics::Entry::name));
     }
-    static nlohmann::ordered_json json(const engine::Analytics::Entry& e) { return nlohmann::ordered_json::parse(e.json); }
+    static nlohmann::ordered_json json(const engine::Analytics::Entry& e) {
+        return nlohmann::ordered_json::parse(e.json);
+    }
     static std::vector<std::string> keys(const nlohmann::ordered_json& j) {
         std::vector<std::string> out;
         for (const auto& [k, v] : j.items()) out.push_back(k);
@@ -57,7 +59,8 @@ TEST_F(AnalyticsTest, AFirstLaunchLogsTheInstallOnceThenTheSession) {
     EXPECT_EQ(names(), (std::vector<std::string>{"ab_start", "install", "session_start"}))
         << "the settings' one A/B test is announced first";
     const auto install = json(events()[1]);
-    for (const char* key : {"installer", "device_model", "operating_system", "graphics_memory", "cpu_frequency", "battery_level"})
+    for (const char* key :
+         {"installer", "device_model", "operating_system", "graphics_memory", "cpu_frequency", "battery_level"})
         EXPECT_TRUE(install.contains(key)) << key;
     EXPECT_TRUE(Analytics::IsNewInstallSession);
     restart();
@@ -79,8 +82,9 @@ TEST_F(AnalyticsTest, RetentionIsReportedOnDays1371And14Once) {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         engine::Platform::reset();
         const auto installed = now - std::chrono::days{c.daysSinceInstall};
-        DevicePrefs::SetInt("ov_install_timestamp",
-                            static_cast<int>(std::chrono::floor<std::chrono::seconds>(installed).time_since_epoch().count()));
+        DevicePrefs::SetInt(
+            "ov_install_timestamp",
+            static_cast<int>(std::chrono::floor<std::chrono::seconds>(installed).time_since_epoch().count()));
         DevicePrefs::SetInt("ov_last_cohort", c.lastReported);
         restart();
         const std::string label = "day " + std::to_string(c.daysSinceInstall);
@@ -125,8 +129,9 @@ TEST_F(AnalyticsTest, EveryEventCarriesTheDefaultAndUniqueFieldsOnBothEndpoints)
     Analytics::LogEvent("custom", {{"score", 5}, {"name", std::string("x")}});
     const auto& bridge = engine::Platform::current().analytics;
     ASSERT_EQ(bridge.events("AddEvent").size(), bridge.events("addSnowflakeEvent").size());
-    const std::vector<std::string> expected{"ab_anzu_v0", "score", "name", "api", "event_id", "time", "sid", "last_interaction",
-                                            "app_id", "version", "udid", "iid", "os", "os_version", "type"};
+    const std::vector<std::string> expected{
+        "ab_anzu_v0", "score",   "name", "api", "event_id", "time",       "sid", "last_interaction",
+        "app_id",     "version", "udid", "iid", "os",       "os_version", "type"};
     const auto first = json(bridge.events("AddEvent").back());
     const auto second = json(bridge.events("addSnowflakeEvent").back());
     EXPECT_EQ(keys(first), expected);
@@ -149,7 +154,8 @@ TEST_F(AnalyticsTest, EveryEventCarriesTheDefaultAndUniqueFieldsOnBothEndpoints)
 TEST_F(AnalyticsTest, UnsupportedValuesAreLeftOutWithAnError) {
     start();
     engine::LogCapture log;
-    Analytics::LogEvent("odd", {{"small", short{3}}, {"list", std::vector<int>{1}}, {"none", std::any{}}, {"ok", true}});
+    Analytics::LogEvent("odd",
+                        {{"small", short{3}}, {"list", std::vector<int>{1}}, {"none", std::any{}}, {"ok", true}});
     const auto j = json(events().back());
     EXPECT_FALSE(j.contains("small"));
     EXPECT_FALSE(j.contains("list"));
@@ -207,7 +213,8 @@ protected:
     std::vector<std::string> logFile() {
         std::ifstream in(engine::paths::cacheDir() / "ov_an_el9");
         std::vector<std::string> types;
-        for (const auto& text : nlohmann::json::parse(in)) types.push_back(nlohmann::json::parse(text.get<std::string>())["type"]);
+        for (const auto& text : nlohmann::json::parse(in))
+            types.push_back(nlohmann::json::parse(text.get<std::string>())["type"]);
         return types;
     }
     TempDataDir data;

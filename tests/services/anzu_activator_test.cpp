@@ -1,8 +1,8 @@
 // The level's advertising boards follow the player's group in the advertising A/B test.
-#include "engine/scene/camera.h"
-#include "services/analytics/analytics.h"
 #include "services/facades/anzu_activator.h"
 #include "../runs/run_scene_fixture.h"
+#include "engine/scene/camera.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 

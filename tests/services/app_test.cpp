@@ -18,7 +18,7 @@ TEST_F(ServicesTest, TheFirstSceneLoadCreatesOneKeptRootObject) {
     start();
     ASSERT_NE(App::ins, nullptr);
     EXPECT_EQ(App::ins->object().name, "Orvantis.App");
-    App::Init();  // a second start
+    App::Init();                                       // a second start
     world->createObject("copy")->addComponent<App>();  // a copy arriving with a scene
     frames(1);
     EXPECT_EQ(world->findObjectsOfType<App>().size(), 1u);

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "core/data_controller.h"
-#include "menus/dialogs/popup_controller.h"
 #include "engine/paths.h"
 #include "engine/ui/lookup.h"
+#include "menus/dialogs/popup_controller.h"
 #include "services/core/common.h"
 #include "services/services_fixture.h"
 #include "support/scoped_env.h"

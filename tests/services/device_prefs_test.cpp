@@ -1,6 +1,6 @@
 // Device-prefixed preferences: the move from bare keys, the "no value" markers.
-#include "core/data_controller.h"
 #include "services/core/device_prefs.h"
+#include "core/data_controller.h"
 #include "services/services_fixture.h"
 
 using Orvantis::DevicePrefs;

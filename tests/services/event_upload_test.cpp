@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../engine/data_dir_fixture.h"
 #include "engine/net/http.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/endpoint.h"
@@ -15,7 +16,6 @@
 #include "services/services_fixture.h"
 #include "support/local_server.h"
 #include "support/scoped_env.h"
-#include "../engine/data_dir_fixture.h"
 
 using Orvantis::Analytics;
 using Orvantis::EndpointStandard;

@@ -1,13 +1,12 @@
 // The layer's settings record: read from data/, and every part copes without it.
+#include "../engine/data_dir_fixture.h"
+#include "engine/core/display_settings.h"
 #include "engine/data/content.h"
 #include "engine/log/log.h"
-#include "engine/data/content.h"
-#include "engine/core/display_settings.h"
 #include "services/core/app.h"
 #include "services/core/device_prefs.h"
 #include "services/core/orvantis_settings.h"
 #include "services/services_fixture.h"
-#include "../engine/data_dir_fixture.h"
 
 using Orvantis::OrvantisSettings;
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "../engine/data_dir_fixture.h"
 #include "engine/input/input.h"
 #include "engine/l10n/localization.h"
 #include "engine/log/log.h"
@@ -20,7 +21,6 @@
 #include "services/core/toggle_button.h"
 #include "services/services_fixture.h"
 #include "support/picture_file.h"
-#include "../engine/data_dir_fixture.h"
 
 using Orvantis::Utilities::RatePopup;
 
@@ -75,7 +75,8 @@ TEST_F(ServicesTest, TheRatePopupReadsAsDrawn) {
     const engine::ui::Rect r = engine::ui::screenRect(*title);
     int bright = 0;
     for (int y = std::max(0, int(r.y)); y < std::min(h, int(r.y + r.h)); ++y)
-        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.w)); ++x) bright += picture.brightness(x, y) > 600;
+        for (int x = std::max(0, int(r.x)); x < std::min(w, int(r.x + r.w)); ++x)
+            bright += picture.brightness(x, y) > 600;
     EXPECT_GT(bright, 50) << "the title is drawn";
 }
 

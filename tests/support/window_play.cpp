@@ -6,7 +6,9 @@
 namespace test {
 
 namespace {
-bool have(const char* tool) { return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0; }
+bool have(const char* tool) {
+    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
 }  // namespace
 
 bool haveWindowTools() { return have("xvfb-run") && have("xdotool"); }
@@ -21,8 +23,8 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
             << "c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }\n"
             << "w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ \"$(grep -cF -- \"$1\" '" << log.string()
             << "')\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done; "
-               "echo \"timed out waiting for $1 ${2:-1} times; the game's log:\" >&2; cat '" << log.string()
-            << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
+               "echo \"timed out waiting for $1 ${2:-1} times; the game's log:\" >&2; cat '"
+            << log.string() << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
             << clicks << "\nwait $game\n";
     }
     return std::system(("xvfb-run -a -s '-screen 0 " + screen + "x24' bash " + script.string()).c_str());

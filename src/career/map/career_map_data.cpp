@@ -73,7 +73,8 @@ CareerMapData CareerMapData::load(const RaceCatalogue& races) {
         const auto map = std::ranges::find(races.maps, panel.level.type, &Maps::levelType);
         if (map == races.maps.end()) m.fail("level", "no such map in races.json");
         if (panel.racePoints.size() != map->races.size())
-            m.fail("racePoints", std::to_string(panel.racePoints.size()) + " points for " + std::to_string(map->races.size()) + " races");
+            m.fail("racePoints", std::to_string(panel.racePoints.size()) + " points for " +
+                                     std::to_string(map->races.size()) + " races");
         m.done();
         data.maps.push_back(std::move(panel));
     }

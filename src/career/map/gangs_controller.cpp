@@ -22,8 +22,8 @@
 #include "engine/l10n/localization.h"
 #include "engine/ui/lookup.h"
 #include "menus/hub/menu_controller.h"
-#include "menus/launch/run_launch.h"
 #include "menus/hub/shared_menus_controller.h"
+#include "menus/launch/run_launch.h"
 #include "menus/widgets/interface_sound.h"
 #include "menus/widgets/ui_desaturate.h"
 #include "runs/run_scenes.h"
@@ -37,8 +37,8 @@ void show(engine::Object* o, bool on) {
 }  // namespace
 
 GangsController& GangsController::create(engine::World& world) {
-    GangsController& gangs =
-        build(world, "GangsScreen", "gangs", menu_screen::FullScreen, &GangsController::OnButtonBackClicked, "ui/gangs.json");
+    GangsController& gangs = build(world, "GangsScreen", "gangs", menu_screen::FullScreen,
+                                   &GangsController::OnButtonBackClicked, "ui/gangs.json");
     for (LevelType type : MapController::mapOrder) {
         engine::Object* o = engine::ui::find(*gangs.container, "maps/" + enumName(type));
         auto* button = o ? o->getComponent<engine::ui::Button>() : nullptr;
@@ -78,7 +78,8 @@ void GangsController::display() {
         const Maps* map = racing ? racing->getMapFromLevelType(*level) : nullptr;
         if (map && !map->races.empty() && map->races.back().raceMode == RaceMode::Boss && racing) {
             const RaceData& boss = map->races.back();
-            if (const RacerData* leader = boss.racers.empty() ? nullptr : racing->getRacerDataFromName(boss.racers.front()))
+            if (const RacerData* leader =
+                    boss.racers.empty() ? nullptr : racing->getRacerDataFromName(boss.racers.front()))
                 if (auto* image = engine::ui::get<engine::ui::Image>(o, "leader")) {
                     image->sprite = leader->avatar.avatar;
                     const bool black = leader->avatar.avatar == "avatar20" &&

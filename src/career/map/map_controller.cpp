@@ -85,7 +85,8 @@ MapController& MapController::create(engine::World& world) {
             for (std::size_t i = 0; i < panel->racePoints.size(); ++i) {
                 std::optional<glm::vec2> next;
                 if (i + 1 < panel->racePoints.size()) next = panel->racePoints[i + 1];
-                engine::Object* point = buildRacePoint(*level.racePoints, std::to_string(i), std::to_string(i + 1), panel->racePoints[i], next);
+                engine::Object* point = buildRacePoint(*level.racePoints, std::to_string(i), std::to_string(i + 1),
+                                                       panel->racePoints[i], next);
                 auto* toggle = point->getComponent<engine::ui::Toggle>();
                 toggle->onValueChanged.add([&map, toggle](bool on) {
                     if (on) map.buttonRaceClicked(*toggle);
@@ -112,8 +113,9 @@ MapController& MapController::create(engine::World& world) {
     // The side panel: mode tabs and what each shows.
     map.modesContainer = engine::ui::find(c, "side/modes");
     const std::pair<const char*, engine::ui::Toggle**> modes[] = {
-        {"Racing", &map.racesToggle},        {"Missions", &map.missionsToggle},         {"Police", &map.policeToggle},
-        {"Customizable", &map.customizableToggle}, {"Multiplayer", &map.onlineToggle}, {"Daily", &map.dailyToggle}};
+        {"Racing", &map.racesToggle},       {"Missions", &map.missionsToggle},
+        {"Police", &map.policeToggle},      {"Customizable", &map.customizableToggle},
+        {"Multiplayer", &map.onlineToggle}, {"Daily", &map.dailyToggle}};
     for (auto [name, slot] : modes) {
         *slot = at<engine::ui::Toggle>(c, std::string("side/modes/") + name);
         if (engine::ui::Toggle* toggle = *slot)
@@ -147,7 +149,8 @@ MapController& MapController::create(engine::World& world) {
     map.racersGO = engine::ui::find(info, "racers");
     for (int i = 0; i < 3; ++i) {
         map.racerBg[static_cast<std::size_t>(i)] = at<engine::ui::Image>(info, "racers/racer" + std::to_string(i));
-        map.racerPhoto[static_cast<std::size_t>(i)] = at<engine::ui::Image>(info, "racers/racer" + std::to_string(i) + "/photo");
+        map.racerPhoto[static_cast<std::size_t>(i)] =
+            at<engine::ui::Image>(info, "racers/racer" + std::to_string(i) + "/photo");
     }
     map.bossGO = engine::ui::find(info, "boss");
     map.bossBg = at<engine::ui::Image>(info, "boss/bg");
@@ -177,8 +180,12 @@ MapController& MapController::create(engine::World& world) {
     for (WeatherType w : enumValues<WeatherType>()) {
         engine::Object* choice = engine::ui::find(c, "side/weathers/choices/" + enumName(w));
         if (!choice) continue;
-        WeatherUI ui{w, choice, at<engine::ui::Image>(*choice, "image"), at<engine::ui::Image>(*choice, "icon"),
-                     at<engine::ui::Text>(*choice, "score"), engine::ui::find(*choice, "selection"),
+        WeatherUI ui{w,
+                     choice,
+                     at<engine::ui::Image>(*choice, "image"),
+                     at<engine::ui::Image>(*choice, "icon"),
+                     at<engine::ui::Text>(*choice, "score"),
+                     engine::ui::find(*choice, "selection"),
                      engine::ui::find(*choice, "lock")};
         map.weathers.push_back(ui);
         if (auto* toggle = choice->getComponent<engine::ui::Toggle>())
@@ -197,7 +204,8 @@ MapController& MapController::create(engine::World& world) {
 
 void MapController::onEnable() {
     subscriptions_.clear();
-    subscriptions_.push_back(engine::Localization::instance().languageChanged.subscribe([this] { updateVipLockLabel(); }));
+    subscriptions_.push_back(
+        engine::Localization::instance().languageChanged.subscribe([this] { updateVipLockLabel(); }));
     subscriptions_.push_back(DataController::vipLevelChanged.subscribe([this] { vipLevelChanged(); }));
 }
 
@@ -208,16 +216,18 @@ void MapController::Init() {
     if (data) currentMap = data->selectedLevel();
     if (iconsContainer) {
         const std::pair<const char*, engine::Object**> icons[] = {
-            {"night", &iconNight}, {"evening", &iconEvening}, {"day", &iconDay},         {"sunny", &iconSunny},
-            {"snow", &iconSnow},   {"rain", &iconRain},       {"police", &iconPolice},   {"noPolice", &iconNoPolice},
-            {"traffic", &iconTraffic}, {"noTraffic", &iconNoTraffic}};
+            {"night", &iconNight},        {"evening", &iconEvening},   {"day", &iconDay},
+            {"sunny", &iconSunny},        {"snow", &iconSnow},         {"rain", &iconRain},
+            {"police", &iconPolice},      {"noPolice", &iconNoPolice}, {"traffic", &iconTraffic},
+            {"noTraffic", &iconNoTraffic}};
         for (auto [name, slot] : icons) *slot = engine::ui::find(*iconsContainer, name);
     }
     if (data) ApplicationController::setCurrentGameType(data->selectedGameType());
     updateVipLockLabel();
     // Installs first run at 1.4.4 or earlier (or with no record of it) have every map open here.
     if (ApplicationController::GetFirstLaunchBuildVersionIntValue() <= 144)
-        dessertUnlockLevel = winterUnlockLevel = cityUnlockLevel = winter2UnlockLevel = city2UnlockLevel = desert2UnlockLevel = 0;
+        dessertUnlockLevel = winterUnlockLevel = cityUnlockLevel = winter2UnlockLevel = city2UnlockLevel =
+            desert2UnlockLevel = 0;
     isInit = true;
 }
 
@@ -293,7 +303,8 @@ void MapController::setCurrentMapId(int id) {
     currentMapId = id;
     currentMap = static_cast<LevelType>(id);
     // Indexed by the level type's number, as the map buttons pass it.
-    if (mapImage && id >= 0 && id < static_cast<int>(levels.size())) mapImage->sprite = levels[static_cast<std::size_t>(id)].mapSprite;
+    if (mapImage && id >= 0 && id < static_cast<int>(levels.size()))
+        mapImage->sprite = levels[static_cast<std::size_t>(id)].mapSprite;
 }
 
 void MapController::showCurrentMap() {
@@ -330,7 +341,8 @@ void MapController::buttonMapClicked(engine::ui::Toggle& mapButton) {
     const bool checked = *level != LevelType::Village && *level != LevelType::Desert2;
     if (checked && data && data->level() < static_cast<float>(unlockLevelOf(*level))) {
         std::string message = term("reachtounlockmap");
-        if (const auto p = message.find("{0}"); p != std::string::npos) message.replace(p, 3, std::to_string(unlockLevelOf(*level)));
+        if (const auto p = message.find("{0}"); p != std::string::npos)
+            message.replace(p, 3, std::to_string(unlockLevelOf(*level)));
         PopupController::display(term("warning"), message);
         PopupController::addButton(term("ok"), nullptr, PopupButtonColor::YELLOW);
         mapButton.setIsOn(false);
@@ -348,7 +360,9 @@ void MapController::buttonMapClicked(engine::ui::Toggle& mapButton) {
 void MapController::scrollToModes(bool) {
     mapScrollPos = 0;
     const GameType type = ApplicationController::currentGameType();
-    engine::ui::Toggle* toggle = type == GameType::Racing ? racesToggle : type == GameType::Multiplayer ? onlineToggle : nullptr;
+    engine::ui::Toggle* toggle = type == GameType::Racing        ? racesToggle
+                                 : type == GameType::Multiplayer ? onlineToggle
+                                                                 : nullptr;
     if (toggle) {
         if (!toggle->isOn())
             toggle->setIsOn(true);
@@ -380,8 +394,8 @@ void MapController::buttonModeClicked(engine::ui::Toggle& modeButton) {
 
 void MapController::hideAllModeInfo() {
     if (MultiplayerConnection::isSearching) buttonCancelSearchClicked();
-    for (engine::Object* o : {racesContainer, weathersContainer, customizableContainer, onlineContainer, dailyContainer,
-                              raceInfoContainer})
+    for (engine::Object* o :
+         {racesContainer, weathersContainer, customizableContainer, onlineContainer, dailyContainer, raceInfoContainer})
         show(o, false);
 }
 
@@ -440,8 +454,12 @@ void MapController::SetGameModeState(engine::ui::Toggle& toggle, bool state, int
 }
 
 std::optional<GameType> MapController::gameTypeFromName(const std::string& name) { return parseEnum<GameType>(name); }
-std::optional<WeatherType> MapController::weatherTypeFromName(const std::string& name) { return parseEnum<WeatherType>(name); }
-std::optional<LevelType> MapController::levelTypeFromName(const std::string& name) { return parseEnum<LevelType>(name); }
+std::optional<WeatherType> MapController::weatherTypeFromName(const std::string& name) {
+    return parseEnum<WeatherType>(name);
+}
+std::optional<LevelType> MapController::levelTypeFromName(const std::string& name) {
+    return parseEnum<LevelType>(name);
+}
 
 const LevelData* MapController::levelFromType(LevelType levelType) const {
     const auto it = std::ranges::find(levels, levelType, &LevelData::type);

@@ -94,8 +94,9 @@ public:
     engine::ui::Text* weatherTitle = nullptr;
     engine::ui::Text* weatherComment = nullptr;
     std::string desaturatedLevelMaterial = engine::ui::kDesaturatedMaterial;
-    std::string raceNormalSprite = "race_normal", raceNoNitroSprite = "race_nonitro", raceNoTrafficSprite = "race_notraffic",
-                raceNoCrashSprite = "race_nocrash", raceTimedSprite = "race_timed", raceEliminationSprite = "race_elimination",
+    std::string raceNormalSprite = "race_normal", raceNoNitroSprite = "race_nonitro",
+                raceNoTrafficSprite = "race_notraffic", raceNoCrashSprite = "race_nocrash",
+                raceTimedSprite = "race_timed", raceEliminationSprite = "race_elimination",
                 raceBossSprite = "race_boss", buttonRedSprite = "button_red", buttonYellowSprite = "button_yellow";
     // Found under iconsContainer by name: night, evening, day, sunny, snow, rain, police, noPolice, traffic, noTraffic.
     engine::Object *iconNight = nullptr, *iconEvening = nullptr, *iconDay = nullptr, *iconSunny = nullptr,

@@ -64,14 +64,16 @@ void MapController::updateWeathers() {
         if (ui.image) {
             ui.image->sprite = w.sprite;
             // Our drawn panels: the time of day's sky, in grey while locked.
-            static constexpr glm::vec4 skies[] = {{0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.55f, 0.3f, 1}, {0.12f, 0.15f, 0.35f, 1}};
+            static constexpr glm::vec4 skies[] = {
+                {0.55f, 0.75f, 0.95f, 1}, {0.95f, 0.55f, 0.3f, 1}, {0.12f, 0.15f, 0.35f, 1}};
             ui.image->color = skies[static_cast<std::size_t>(w.type)];
             ui.image->material = w.isUnlocked ? "" : desaturatedLevelMaterial;
         }
         show(ui.lockGO, !w.isUnlocked);
         if (ui.icon) ui.icon->sprite = w.isUnlocked ? "weather_score" : "weather_coin";
         if (ui.score)
-            ui.score->text = thousands(w.isUnlocked ? data->getHighScore(currentMap, w.type, data->selectedLaneType()) : w.price);
+            ui.score->text =
+                thousands(w.isUnlocked ? data->getHighScore(currentMap, w.type, data->selectedLaneType()) : w.price);
         auto* toggle = ui.containerGO ? ui.containerGO->getComponent<engine::ui::Toggle>() : nullptr;
         const bool on = w.type == selected;
         show(ui.selection, on);
@@ -109,9 +111,12 @@ void MapController::buttonBuyWeather() {
     if (data->coins() < weather->price) {
         PopupController::display(term("warning"), term("notenoughcoinsforitem"));
         PopupController::addButton(term("no"), nullptr, PopupButtonColor::GRAY);
-        PopupController::addButton(term("yes"), [] {
-            if (StoreController* store = StoreController::instance()) store->display(StoreTypes::Coin);
-        }, PopupButtonColor::YELLOW);
+        PopupController::addButton(
+            term("yes"),
+            [] {
+                if (StoreController* store = StoreController::instance()) store->display(StoreTypes::Coin);
+            },
+            PopupButtonColor::YELLOW);
         return;
     }
     const WeatherType type = weather->type;
@@ -166,7 +171,8 @@ void MapController::gotoGame() {
     }
     hideMenu(false);
     ApplicationController::currentLaneType = LaneType::Oneway;
-    const std::string scene = runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType);
+    const std::string scene =
+        runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType);
     if (!engine::Scenes::has(scene)) {
         xDebug::LogError("MapController: no scene \"" + scene + "\"; the run does not start");
         LoadingController::hide();

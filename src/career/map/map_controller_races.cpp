@@ -98,13 +98,16 @@ void MapController::refreshMapRaces() {
         } else if (id == last) {
             paintRacePoint(point, GameColors::racePointCurrent, GameColors::racePointLine);
             if (mapRing)
-                if (auto* rect = point.getComponent<engine::ui::RectTransform>()) mapRing->anchoredPosition = rect->anchoredPosition;
+                if (auto* rect = point.getComponent<engine::ui::RectTransform>())
+                    mapRing->anchoredPosition = rect->anchoredPosition;
         } else {
             const bool bonus = data && data->getRaceBonusState(level.type, id);
-            paintRacePoint(point, bonus ? GameColors::racePointDone : GameColors::racePointActive, GameColors::racePointDone);
+            paintRacePoint(point, bonus ? GameColors::racePointDone : GameColors::racePointActive,
+                           GameColors::racePointDone);
         }
         if (engine::Object* icon = point.find("icon"))
-            if (auto* image = icon->getComponent<engine::ui::Image>()) image->sprite = modeSprite(*this, race->raceMode);
+            if (auto* image = icon->getComponent<engine::ui::Image>())
+                image->sprite = modeSprite(*this, race->raceMode);
         if (race->raceMode != RaceMode::Boss) continue;
         const RacerData* boss = bossOf(*racing, *race, *map);
         if (!boss) continue;
@@ -113,13 +116,15 @@ void MapController::refreshMapRaces() {
         if (racesBossBg) {
             racesBossBg->sprite = level.mapBossBgSprite;
             const auto& panels = CareerMapData::current().maps;
-            const auto panel = std::ranges::find(panels, level.type, [](const CareerMapPanel& p) { return p.level.type; });
+            const auto panel =
+                std::ranges::find(panels, level.type, [](const CareerMapPanel& p) { return p.level.type; });
             if (panel != panels.end()) racesBossBg->color = panel->bossBackground;
         }
         if (racesTitle) racesTitle->text = term(lowerName(level.type) + "CrewName");
         const float progress = last <= 0 ? 0.0f : static_cast<float>(last) / static_cast<float>(count);
         if (mapRacesProgress) mapRacesProgress->fillAmount = progress;
-        if (racesProgress) racesProgress->text = last <= 0 ? "%0" : "%" + std::to_string(static_cast<int>(progress * 100.0f));
+        if (racesProgress)
+            racesProgress->text = last <= 0 ? "%0" : "%" + std::to_string(static_cast<int>(progress * 100.0f));
     }
 }
 
@@ -157,7 +162,8 @@ void MapController::setCurrentRaceInfo() {
 
     const bool kmh = !data || data->speedUnitKMH();
     if (distanceLabel) distanceLabel->text = term("distance");
-    if (distance) distance->text = fmt::format("{} {}", race->distance / (kmh ? 1000.0f : 1609.344f), kmh ? "KM" : "MI");
+    if (distance)
+        distance->text = fmt::format("{} {}", race->distance / (kmh ? 1000.0f : 1609.344f), kmh ? "KM" : "MI");
     if (raceIcon) raceIcon->sprite = modeSprite(*this, race->raceMode);
     if (race->raceMode == RaceMode::Elimination) {
         if (distanceLabel) distanceLabel->text = term("time");
@@ -186,7 +192,8 @@ void MapController::setCurrentRaceInfo() {
     if (bonusCoin) bonusCoin->text = completed ? "0©" : (won ? "" : "+") + std::to_string(race->bonusCoin) + "©";
     if (bonusComment) {
         std::string text = term("race_bonus_" + lowerName(race->bonusType));
-        if (const auto p = text.find("%1"); p != std::string::npos) text.replace(p, 2, fmt::format("{}", race->bonusTime));
+        if (const auto p = text.find("%1"); p != std::string::npos)
+            text.replace(p, 2, fmt::format("{}", race->bonusTime));
         bonusComment->text = text;
     }
 
@@ -209,7 +216,9 @@ void MapController::setCurrentRaceInfo() {
             const RacerData* racer = i < race->racers.size() ? racing->getRacerDataFromName(race->racers[i]) : nullptr;
             if (racerPhoto[i]) racerPhoto[i]->object().setActive(racer != nullptr);
             if (racer) showAvatar(racerPhoto[i], racer->avatar, false);
-            if (racerBg[i]) racerBg[i]->color = racer ? racer->avatar.color * 0.6f + glm::vec4(0, 0, 0, 0.4f) : GameColors::racerBgEmpty;
+            if (racerBg[i])
+                racerBg[i]->color =
+                    racer ? racer->avatar.color * 0.6f + glm::vec4(0, 0, 0, 0.4f) : GameColors::racerBgEmpty;
         }
 
     show(raceLocked, !reachable);
@@ -239,7 +248,8 @@ void MapController::showRaceTrainer(DataController& data, const Maps& map, const
     }
     if (map.levelType == LevelType::Village && reached) {
         if (data.shouldDisplayTrainerForPolice() && race.policeRate > 0 && iconPolice)
-            TrainerController::display(TrainingTypes::Police, iconPolice->getComponent<engine::ui::Image>(), 60, false, 0);
+            TrainerController::display(TrainingTypes::Police, iconPolice->getComponent<engine::ui::Image>(), 60, false,
+                                       0);
         if (data.shouldDisplayTrainerForUpgrade() && race.id == 2 && mapGarageButton) {
             show(mapGarageUpgrade, true);
             engine::Object* holder = mapGarageButton->parent();
@@ -284,6 +294,8 @@ void MapController::scrollToRacePoint(engine::Object& point) {
     // Our map view is a panel beside the race information, not the whole screen wide; it
     // widens with the screen.
     const float visible =
-        mapScroll ? engine::ui::screenRect(mapScroll->object()).w / engine::ui::canvasScale(mapScroll->object()) : 720.0f;
-    mapScrollPos = x < visible * 0.5f || w <= visible ? 0.0f : std::clamp(w / (w - visible) * (x / w - 0.5f) + 0.5f, 0.0f, 1.0f);
+        mapScroll ? engine::ui::screenRect(mapScroll->object()).w / engine::ui::canvasScale(mapScroll->object())
+                  : 720.0f;
+    mapScrollPos =
+        x < visible * 0.5f || w <= visible ? 0.0f : std::clamp(w / (w - visible) * (x / w - 0.5f) + 0.5f, 0.0f, 1.0f);
 }

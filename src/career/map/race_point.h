@@ -10,8 +10,8 @@
 #include "engine/core/object.h"
 
 // `place` and `next` are centres in the holder, from its top left, y down.
-engine::Object* buildRacePoint(engine::Object& holder, const std::string& name, const std::string& label, glm::vec2 place,
-                               std::optional<glm::vec2> next);
+engine::Object* buildRacePoint(engine::Object& holder, const std::string& name, const std::string& label,
+                               glm::vec2 place, std::optional<glm::vec2> next);
 
 // Colours the point's plate and selection ring, and its line on.
 void paintRacePoint(engine::Object& point, glm::vec4 plate, glm::vec4 line);

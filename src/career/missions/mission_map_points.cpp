@@ -25,7 +25,8 @@ MissionMapPoints MissionMapPoints::load(int missions) {
         map.points.push_back(at);
     }
     if (static_cast<int>(map.points.size()) != missions)
-        file.fail("points", std::to_string(map.points.size()) + " points for " + std::to_string(missions) + " missions");
+        file.fail("points",
+                  std::to_string(map.points.size()) + " points for " + std::to_string(missions) + " missions");
     file.done();
     return map;
 }

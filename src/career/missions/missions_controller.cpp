@@ -190,8 +190,11 @@ void MissionsController::scrollToRacePoint(const engine::Object& racePoint) {
     const float h = mapImage ? mapImage->sizeDelta.y : static_cast<float>(mapBackgroundHeigth);
     const float y = rect ? h - rect->anchoredPosition.y : 0.0f;  // up from the foot of the map
     // The view's height in layout units: 720 on a 16:9 screen.
-    const float visible = mapScroll ? engine::ui::screenRect(mapScroll->object()).h / engine::ui::canvasScale(mapScroll->object()) : 720.0f;
-    mapScrollPos = y < visible * 0.5f || h <= visible ? 0.0f : std::clamp(h / (h - visible) * (y / h - 0.5f) + 0.5f, 0.0f, 1.0f);
+    const float visible =
+        mapScroll ? engine::ui::screenRect(mapScroll->object()).h / engine::ui::canvasScale(mapScroll->object())
+                  : 720.0f;
+    mapScrollPos =
+        y < visible * 0.5f || h <= visible ? 0.0f : std::clamp(h / (h - visible) * (y / h - 0.5f) + 0.5f, 0.0f, 1.0f);
 }
 
 void MissionsController::scrollToRaceList() {
@@ -221,7 +224,8 @@ void MissionsController::OnButtonStartMission() {
     playInterfaceSound(AudioType::UI_CLICK);
     hideMenusForRun();
     const auto weather = static_cast<WeatherType>(engine::Random::range(0, 3));
-    const LaneType lane = mission->GetRules().IsRuleExist(MissionsManager::RuleType::WrongLaneTime) ? LaneType::Twoway : LaneType::Oneway;
+    const LaneType lane =
+        mission->GetRules().IsRuleExist(MissionsManager::RuleType::WrongLaneTime) ? LaneType::Twoway : LaneType::Oneway;
     chooseRun(GameType::Missions, mission->mapType, weather, lane);
     if (DataController* data = DataController::instance()) data->setSelectedLaneType(lane);
     spdlog::info("starting mission {} in {}", mission->id, runSceneName(mission->mapType, weather));
@@ -229,7 +233,8 @@ void MissionsController::OnButtonStartMission() {
 }
 
 void MissionsController::loadSceneDelayed() {
-    const std::string scene = runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType);
+    const std::string scene =
+        runSceneName(ApplicationController::currentLevelType(), ApplicationController::currentWeatherType);
     if (!engine::Scenes::has(scene)) {
         // A missing scene would leave the loading cover up for good.
         spdlog::error("missions: no scene \"{}\"; the mission does not start", scene);

@@ -24,8 +24,8 @@ constexpr std::array<std::pair<std::string_view, Slot>, 4> kStats{{
 }};
 
 template <std::size_t N>
-engine::Object* slotNamed(const MissionsUIController& bar, const std::array<std::pair<std::string_view, Slot>, N>& table,
-                          std::string_view name) {
+engine::Object* slotNamed(const MissionsUIController& bar,
+                          const std::array<std::pair<std::string_view, Slot>, N>& table, std::string_view name) {
     for (const auto& [key, slot] : table)
         if (key == name) return bar.*slot;
     return nullptr;

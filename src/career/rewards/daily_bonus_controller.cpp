@@ -4,12 +4,11 @@
 #include "menus/widgets/interface_sound.h"
 
 DailyBonusController& DailyBonusController::create(engine::World& world) {
-    return build(world, "DailyBonusScreen", "dailybonus", menu_screen::Dialog, &DailyBonusController::buttonBackClicked);
+    return build(world, "DailyBonusScreen", "dailybonus", menu_screen::Dialog,
+                 &DailyBonusController::buttonBackClicked);
 }
 
-void DailyBonusController::display() {
-    setShown(true);
-}
+void DailyBonusController::display() { setShown(true); }
 
 void DailyBonusController::hide() {
     setShown(false);

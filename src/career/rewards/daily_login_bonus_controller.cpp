@@ -4,12 +4,11 @@
 #include "menus/widgets/interface_sound.h"
 
 DailyLoginBonusController& DailyLoginBonusController::create(engine::World& world) {
-    return build(world, "DailyLoginBonusScreen", "dailylogin", menu_screen::Dialog, &DailyLoginBonusController::buttonBackClicked);
+    return build(world, "DailyLoginBonusScreen", "dailylogin", menu_screen::Dialog,
+                 &DailyLoginBonusController::buttonBackClicked);
 }
 
-void DailyLoginBonusController::display() {
-    setShown(true);
-}
+void DailyLoginBonusController::display() { setShown(true); }
 
 void DailyLoginBonusController::hide() {
     setShown(false);

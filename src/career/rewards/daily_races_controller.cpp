@@ -3,16 +3,13 @@
 #include "menus/widgets/interface_sound.h"
 
 DailyRacesController& DailyRacesController::create(engine::World& world) {
-    return build(world, "DailyRacesScreen", "dailyraces", menu_screen::Dialog, &DailyRacesController::buttonBackClicked);
+    return build(world, "DailyRacesScreen", "dailyraces", menu_screen::Dialog,
+                 &DailyRacesController::buttonBackClicked);
 }
 
-void DailyRacesController::display() {
-    setShown(true);
-}
+void DailyRacesController::display() { setShown(true); }
 
-void DailyRacesController::hide() {
-    setShown(false);
-}
+void DailyRacesController::hide() { setShown(false); }
 
 void DailyRacesController::buttonBackClicked() {
     playInterfaceSound(AudioType::UI_BACK);

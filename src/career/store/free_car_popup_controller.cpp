@@ -6,7 +6,8 @@
 #include "menus/widgets/interface_sound.h"
 
 FreeCarPopupController& FreeCarPopupController::create(engine::World& world) {
-    return build(world, "FreeCarPopupScreen", "freecar", menu_screen::Dialog, &FreeCarPopupController::buttonCloseClicked);
+    return build(world, "FreeCarPopupScreen", "freecar", menu_screen::Dialog,
+                 &FreeCarPopupController::buttonCloseClicked);
 }
 
 void FreeCarPopupController::onEnable() {
@@ -30,9 +31,7 @@ engine::Task FreeCarPopupController::showAtEndOfFrame(std::int64_t duration) {
     playInterfaceSound(AudioType::UI_POPUP);
 }
 
-void FreeCarPopupController::hide() {
-    setShown(false);
-}
+void FreeCarPopupController::hide() { setShown(false); }
 
 void FreeCarPopupController::buttonCloseClicked() {
     playInterfaceSound(AudioType::UI_BACK);

@@ -7,9 +7,7 @@ PromotionController& PromotionController::create(engine::World& world) {
     return build(world, "PromotionScreen", "promotion", menu_screen::Dialog, &PromotionController::buttonBackClicked);
 }
 
-void PromotionController::display() {
-    setShown(true);
-}
+void PromotionController::display() { setShown(true); }
 
 void PromotionController::hide() {
     setShown(false);

@@ -3,16 +3,13 @@
 #include "menus/widgets/interface_sound.h"
 
 StarterPackController& StarterPackController::create(engine::World& world) {
-    return build(world, "StarterPackScreen", "starterpack", menu_screen::Dialog, &StarterPackController::buttonBackClicked);
+    return build(world, "StarterPackScreen", "starterpack", menu_screen::Dialog,
+                 &StarterPackController::buttonBackClicked);
 }
 
-void StarterPackController::display() {
-    setShown(true);
-}
+void StarterPackController::display() { setShown(true); }
 
-void StarterPackController::hide() {
-    setShown(false);
-}
+void StarterPackController::hide() { setShown(false); }
 
 void StarterPackController::buttonBackClicked() {
     playInterfaceSound(AudioType::UI_BACK);

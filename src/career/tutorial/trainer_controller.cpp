@@ -22,11 +22,27 @@
 
 namespace {
 using namespace std::string_view_literals;
-constexpr std::array kStepNames{"Scenario"sv, "Map"sv, "FreeMode"sv, "PoliceMode"sv, "CustomizableMode"sv,
-                                "OnlineMode"sv, "CaseOpen"sv, "Police"sv, "Upgrade"sv, "SelfMoto"sv, "Boss"sv,
-                                "NewMap"sv, "FinalRace"sv, "TheEnd"sv, "FirstMotoBuy"sv, "FirstRaceFromGarage"sv,
-                                "FirstRaceFromMap"sv, "ShowFirstRaceFromRaceSelect"sv, "FirstRaceFromRaceSelect"sv,
-                                "FirstUpgrade"sv, "OnlineRoom"sv};
+constexpr std::array kStepNames{"Scenario"sv,
+                                "Map"sv,
+                                "FreeMode"sv,
+                                "PoliceMode"sv,
+                                "CustomizableMode"sv,
+                                "OnlineMode"sv,
+                                "CaseOpen"sv,
+                                "Police"sv,
+                                "Upgrade"sv,
+                                "SelfMoto"sv,
+                                "Boss"sv,
+                                "NewMap"sv,
+                                "FinalRace"sv,
+                                "TheEnd"sv,
+                                "FirstMotoBuy"sv,
+                                "FirstRaceFromGarage"sv,
+                                "FirstRaceFromMap"sv,
+                                "ShowFirstRaceFromRaceSelect"sv,
+                                "FirstRaceFromRaceSelect"sv,
+                                "FirstUpgrade"sv,
+                                "OnlineRoom"sv};
 using Flag = DataController::Flag;
 
 // The steps whose own flag the coach clears once the player has seen them.
@@ -61,10 +77,22 @@ const std::vector<Line>& linesOf(TrainingTypes type) {
         {{"training_17"}},
         {{"training_18"}},
         {{"training_19"}, {"training_20", kOrange}},
-        {{"training_21"}, {"training_22", kOrange}, {"training_23", kOrange}, {"training_24"}, {"training_25"},
-         {"training_26", kOrange}, {"training_27"}, {"training_28", kBlue}},
+        {{"training_21"},
+         {"training_22", kOrange},
+         {"training_23", kOrange},
+         {"training_24"},
+         {"training_25"},
+         {"training_26", kOrange},
+         {"training_27"},
+         {"training_28", kBlue}},
         {{"training_29"}, {"training_30", kBlue}},
-        {}, {}, {}, {}, {}, {}, {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
+        {},
     }};
     return table[static_cast<std::size_t>(type)];
 }
@@ -155,7 +183,8 @@ void TrainerController::queueLines(TrainingTypes type) {
         if (line.color) text = applyColor(text, line.color);
         if (type == TrainingTypes::Scenario && std::string_view(line.term) == "training_1")
             if (const auto at = text.find("[name]"); at != std::string::npos)
-                text.replace(at, 6, std::string("<color=") + kBlue + ">" + (data ? data->playerName() : "") + "</color>");
+                text.replace(at, 6,
+                             std::string("<color=") + kBlue + ">" + (data ? data->playerName() : "") + "</color>");
         dialogueLines.push_back(std::move(text));
     }
 }
@@ -208,7 +237,8 @@ void TrainerController::ShowScript() {
     if (!dialogueLines.empty()) {
         if (dialogueLines.size() == 1 && currentType == TrainingTypes::Scenario) {
             const MenuController* menu = MenuController::instance();
-            engine::ui::Graphic* garage = menu && menu->garageButtonGO ? menu->garageButtonGO->getComponent<engine::ui::Image>() : nullptr;
+            engine::ui::Graphic* garage =
+                menu && menu->garageButtonGO ? menu->garageButtonGO->getComponent<engine::ui::Image>() : nullptr;
             if (garage) show(garage, 80, 0);
             engine::KeyValueStore& prefs = engine::KeyValueStore::current();
             if (prefs.getInt("Landing_GarageButtonShown", 0) == 0) {

@@ -22,9 +22,27 @@
 class TextTyper;
 
 enum class TrainingTypes : int {
-    Scenario = 0, Map, FreeMode, PoliceMode, CustomizableMode, OnlineMode, CaseOpen, Police, Upgrade, SelfMoto,
-    Boss, NewMap, FinalRace, TheEnd, FirstMotoBuy, FirstRaceFromGarage, FirstRaceFromMap, ShowFirstRaceFromRaceSelect,
-    FirstRaceFromRaceSelect, FirstUpgrade, OnlineRoom
+    Scenario = 0,
+    Map,
+    FreeMode,
+    PoliceMode,
+    CustomizableMode,
+    OnlineMode,
+    CaseOpen,
+    Police,
+    Upgrade,
+    SelfMoto,
+    Boss,
+    NewMap,
+    FinalRace,
+    TheEnd,
+    FirstMotoBuy,
+    FirstRaceFromGarage,
+    FirstRaceFromMap,
+    ShowFirstRaceFromRaceSelect,
+    FirstRaceFromRaceSelect,
+    FirstUpgrade,
+    OnlineRoom
 };
 std::string_view trainingName(TrainingTypes type);
 
@@ -70,7 +88,8 @@ public:
     static TrainerController& create(engine::World& world);
 
 private:
-    engine::Task displaySequence(TrainingTypes type, engine::ui::Graphic* target, float radius, float arrowAnimateConstant);
+    engine::Task displaySequence(TrainingTypes type, engine::ui::Graphic* target, float radius,
+                                 float arrowAnimateConstant);
     engine::Task spotlight(engine::ui::Graphic* target, float radius, float arrowAnimateConstant);
     engine::Task arrowBounce(float offset);
     engine::Task blink();

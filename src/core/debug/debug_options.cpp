@@ -50,8 +50,12 @@ void DebugOptions::OnStartup() {
     engine::DebugConsole& console = engine::Platform::current().debugConsole;
     int sort = 0;
     for (const Action& a : kActions)
-        console.add(a.name, [run = a.run] { if (Current) (Current->*run)(); }, a.category,
-                    DisplayNameAttribute{a.label}, SortAttribute{sort++});
+        console.add(
+            a.name,
+            [run = a.run] {
+                if (Current) (Current->*run)();
+            },
+            a.category, DisplayNameAttribute{a.label}, SortAttribute{sort++});
 }
 
 void DebugOptions::OnPropertyChanged(const std::string& propertyName) {

@@ -33,7 +33,10 @@ void startDebugTools() {
     engine::DebugConsole& console = engine::Platform::current().debugConsole;
     int sort = 100;
     for (const SceneEntry& e : kScenes)
-        console.add(e.option, [scene = e.scene] {
-            if (engine::World::exists() && engine::Scenes::has(scene)) engine::World::current().loadScene(scene);
-        }, "Scenes", {e.label}, {sort++});
+        console.add(e.option,
+                    [scene = e.scene] {
+                        if (engine::World::exists() && engine::Scenes::has(scene))
+                            engine::World::current().loadScene(scene);
+                    },
+                    "Scenes", {e.label}, {sort++});
 }

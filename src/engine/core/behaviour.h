@@ -12,13 +12,13 @@ namespace engine {
 class Behaviour : public Component {
 public:
     // Hooks, in the order the engine calls them.
-    virtual void awake() {}                      // when created (first active)
+    virtual void awake() {}  // when created (first active)
     virtual void onEnable() {}
-    virtual void start() {}                      // before the first frame
-    virtual void update();                       // every frame
-    virtual void lateUpdate();                   // after every frame
-    virtual void onApplicationPause(bool) {}     // paused (true) / resumed (false)
-    virtual void onApplicationFocus(bool) {}     // the window gained (true) / lost (false) focus
+    virtual void start() {}                   // before the first frame
+    virtual void update();                    // every frame
+    virtual void lateUpdate();                // after every frame
+    virtual void onApplicationPause(bool) {}  // paused (true) / resumed (false)
+    virtual void onApplicationFocus(bool) {}  // the window gained (true) / lost (false) focus
     virtual void onApplicationQuit() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}

@@ -60,8 +60,7 @@ private:
         bool alive;
     };
     // Held by pointer so a Subscription can outlive a moved-from event safely.
-    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ =
-        std::make_shared<std::vector<std::shared_ptr<Slot>>>();
+    std::shared_ptr<std::vector<std::shared_ptr<Slot>>> slots_ = std::make_shared<std::vector<std::shared_ptr<Slot>>>();
     int lastId_ = 0;
     friend class Subscription;
 };

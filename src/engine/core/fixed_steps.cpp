@@ -22,8 +22,10 @@ int FixedSteps::add(double realSeconds) {
         pending_ = maxCatchUp;
         if (!loggedDrop_) {
             loggedDrop_ = true;
-            spdlog::warn("a frame fell {:.0f} ms behind; the game skips that time instead of racing to catch "
-                         "up (logged once)", excess * 1000);
+            spdlog::warn(
+                "a frame fell {:.0f} ms behind; the game skips that time instead of racing to catch "
+                "up (logged once)",
+                excess * 1000);
         }
     }
     return static_cast<int>(std::floor(pending_ + kSlack));

@@ -7,16 +7,13 @@
 
 namespace engine {
 
-Object::Object(World& world, std::string n, Object* parent)
-    : name(std::move(n)), world_(&world), parent_(parent) {
+Object::Object(World& world, std::string n, Object* parent) : name(std::move(n)), world_(&world), parent_(parent) {
     transform.owner_ = this;
 }
 
 Object::~Object() = default;
 
-Object* Object::createChild(std::string childName) {
-    return world_->createObject(std::move(childName), this);
-}
+Object* Object::createChild(std::string childName) { return world_->createObject(std::move(childName), this); }
 
 void Object::setParent(Object* newParent) {
     if (newParent == parent_ || newParent == this) return;

@@ -249,8 +249,7 @@ void World::runTasks(WakePhase phase) {
 
 void World::sweepTasks() {
     cancelOrphans();
-    auto dead = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                      [](const TaskEntry& t) { return !t.cancelled; });
+    auto dead = std::stable_partition(tasks_.begin(), tasks_.end(), [](const TaskEntry& t) { return !t.cancelled; });
     std::vector<Task::Handle> doomed;
     for (auto it = dead; it != tasks_.end(); ++it) doomed.push_back(it->handle);
     tasks_.erase(dead, tasks_.end());
@@ -261,11 +260,11 @@ void World::sweepTasks() {
     }
 }
 
-long World::invoke(Behaviour* owner, std::string name, float delay, float repeat,
-                   std::function<void()> fn, bool realTime) {
+long World::invoke(Behaviour* owner, std::string name, float delay, float repeat, std::function<void()> fn,
+                   bool realTime) {
     const long id = ++nextInvokeId_;
-    invokes_.push_back(InvokeEntry{id, owner, std::move(name), clockFor(realTime) + delay, repeat,
-                                   realTime, std::move(fn)});
+    invokes_.push_back(
+        InvokeEntry{id, owner, std::move(name), clockFor(realTime) + delay, repeat, realTime, std::move(fn)});
     return id;
 }
 

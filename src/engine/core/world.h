@@ -77,7 +77,9 @@ public:
     // Whether the picture of the step under way will be shown (by the draw hook or a
     // screenshot taken after it): what is only seen can skip its work otherwise.
     bool drawsThisFrame() const { return drawn_; }
-    void redraw() { if (draw_) draw_(); }  // a drawn frame that took no step
+    void redraw() {
+        if (draw_) draw_();
+    }  // a drawn frame that took no step
     void setDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
     void addPoller(std::function<void()> poll) { pollers_.push_back(std::move(poll)); }
 
@@ -97,8 +99,7 @@ public:
     TaskHandle startChildTask(Task::Handle parent, Task child);
     void stopTask(long id);
     void stopTasksOf(const Behaviour* owner);
-    long invoke(Behaviour* owner, std::string name, float delay, float repeat,
-                std::function<void()> fn, bool realTime);
+    long invoke(Behaviour* owner, std::string name, float delay, float repeat, std::function<void()> fn, bool realTime);
     void cancelInvokes(const Behaviour* owner, std::optional<std::string_view> name);
     void cancelInvoke(long id);
     bool isInvoking(const Behaviour* owner, std::optional<std::string_view> name) const;

@@ -32,8 +32,7 @@ nlohmann::json loadJson(std::string_view relativePath) {
     const std::string name = displayName(relativePath);
     const std::filesystem::path rel = strip(relativePath);
     // Content names never leave the data folder.
-    if (rel.empty() || rel.is_absolute())
-        throw ContentError(name + ": not a path inside the data folder");
+    if (rel.empty() || rel.is_absolute()) throw ContentError(name + ": not a path inside the data folder");
     for (const auto& part : rel)
         if (part == "..") throw ContentError(name + ": not a path inside the data folder");
     std::ifstream in(dataDir() / rel, std::ios::binary);
@@ -104,8 +103,7 @@ glm::vec4 convert<glm::vec4>(const nlohmann::json& v) {
             c[static_cast<int>(i)] = static_cast<float>(std::stoi(s.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;
         return c;
     }
-    if (!v.is_array() || v.size() < 3 || v.size() > 4)
-        throw std::invalid_argument("expected a colour [r, g, b, a]");
+    if (!v.is_array() || v.size() < 3 || v.size() > 4) throw std::invalid_argument("expected a colour [r, g, b, a]");
     glm::vec4 c{1.0f};
     for (std::size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number()) throw std::invalid_argument("expected a colour [r, g, b, a]");

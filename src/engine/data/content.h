@@ -34,15 +34,24 @@ std::string displayName(std::string_view relativePath);
 // Converts one JSON value; throws std::invalid_argument with what was expected.
 template <class T>
 T convert(const nlohmann::json& v);
-template <> int convert<int>(const nlohmann::json&);
-template <> long long convert<long long>(const nlohmann::json&);
-template <> float convert<float>(const nlohmann::json&);
-template <> double convert<double>(const nlohmann::json&);
-template <> bool convert<bool>(const nlohmann::json&);
-template <> std::string convert<std::string>(const nlohmann::json&);
-template <> glm::vec2 convert<glm::vec2>(const nlohmann::json&);
-template <> glm::vec3 convert<glm::vec3>(const nlohmann::json&);  // a point or a size
-template <> glm::vec4 convert<glm::vec4>(const nlohmann::json&);  // colour
+template <>
+int convert<int>(const nlohmann::json&);
+template <>
+long long convert<long long>(const nlohmann::json&);
+template <>
+float convert<float>(const nlohmann::json&);
+template <>
+double convert<double>(const nlohmann::json&);
+template <>
+bool convert<bool>(const nlohmann::json&);
+template <>
+std::string convert<std::string>(const nlohmann::json&);
+template <>
+glm::vec2 convert<glm::vec2>(const nlohmann::json&);
+template <>
+glm::vec3 convert<glm::vec3>(const nlohmann::json&);  // a point or a size
+template <>
+glm::vec4 convert<glm::vec4>(const nlohmann::json&);  // colour
 
 class Record {
 public:

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
 
 #include "engine/platform/debug_console.h"
 

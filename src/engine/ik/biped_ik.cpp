@@ -26,8 +26,8 @@ float angleBetween(const glm::vec3& a, const glm::vec3& b) {
 void BipedIK::captureRest() {
     rest_.clear();
     for (Transform* t : {spine.bone, look.head, look.body, leftHand.upper, leftHand.lower, leftHand.end,
-                         rightHand.upper, rightHand.lower, rightHand.end, leftFoot.upper, leftFoot.lower,
-                         leftFoot.end, rightFoot.upper, rightFoot.lower, rightFoot.end})
+                         rightHand.upper, rightHand.lower, rightHand.end, leftFoot.upper, leftFoot.lower, leftFoot.end,
+                         rightFoot.upper, rightFoot.lower, rightFoot.end})
         if (t && std::none_of(rest_.begin(), rest_.end(), [t](const Rest& r) { return r.bone == t; }))
             rest_.push_back({t, t->localRotation(), t->localEulerAngles});
 }
@@ -73,7 +73,8 @@ void BipedIK::solveLimb(const LimbGoal& limb) {
         const glm::vec3 goal = glm::mix(end, limb.target->position(), pw);
         const glm::vec3 axis = goal - root;
         glm::vec3 currentBend = mid - root;
-        if (glm::length(axis) > 1e-6f) currentBend -= glm::normalize(axis) * glm::dot(currentBend, glm::normalize(axis));
+        if (glm::length(axis) > 1e-6f)
+            currentBend -= glm::normalize(axis) * glm::dot(currentBend, glm::normalize(axis));
         glm::vec3 rootSpace = object().transform.rotation() * limb.bendGoal;
         if (limb.bendTarget) {
             glm::vec3 towards = limb.bendTarget->position() - root;
@@ -88,8 +89,7 @@ void BipedIK::solveLimb(const LimbGoal& limb) {
         aimBone(*limb.lower, limb.end->localPosition, goal, 1.0f);
     }
     const float rw = std::clamp(limb.rotationWeight, 0.0f, 1.0f);
-    if (rw > 0.0f)
-        setWorldRotation(*limb.end, glm::slerp(limb.end->rotation(), limb.target->rotation(), rw));
+    if (rw > 0.0f) setWorldRotation(*limb.end, glm::slerp(limb.end->rotation(), limb.target->rotation(), rw));
 }
 
 void BipedIK::solveLook(float bodyShare) {

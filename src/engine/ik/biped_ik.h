@@ -22,7 +22,7 @@ struct LimbGoal {
     float positionWeight = 1.0f;
     float rotationWeight = 1.0f;
     float bendWeight = 0.5f;
-    glm::vec3 bendGoal{0, 0, 1};  // preferred bend, in the biped root's space
+    glm::vec3 bendGoal{0, 0, 1};      // preferred bend, in the biped root's space
     Transform* bendTarget = nullptr;  // when set, the bend points at it instead
 };
 

@@ -26,8 +26,8 @@ void FullBodyBipedIK::solveFullBody() {
         hasBodyRest_ = true;
         body.bone->localPosition = bodyRest_;
         if (body.target)
-            body.bone->setPosition(glm::mix(body.bone->position(), body.target->position(),
-                                            std::clamp(body.positionWeight, 0.0f, 1.0f)));
+            body.bone->setPosition(
+                glm::mix(body.bone->position(), body.target->position(), std::clamp(body.positionWeight, 0.0f, 1.0f)));
     }
     solve();
 }

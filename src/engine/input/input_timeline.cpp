@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
-#include <string_view>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -16,8 +16,8 @@ namespace {
 using nlohmann::json;
 
 // The keys the game reads, by the names the keyboard gives them.
-constexpr std::string_view kKeys[] = {"up", "down", "left", "right", "w", "a", "s", "d", "space",
-                                      "left shift", "right shift", "c", "escape"};
+constexpr std::string_view kKeys[] = {"up", "down",  "left",       "right",       "w", "a",     "s",
+                                      "d",  "space", "left shift", "right shift", "c", "escape"};
 // A day of riding: beyond that a frame number is a mistake, not a recording.
 constexpr long kLastFrame = 60L * 60 * 60 * 24;
 constexpr std::uintmax_t kMaxFileBytes = 4u << 20;
@@ -109,7 +109,8 @@ std::optional<InputTimeline> InputTimeline::load(const std::filesystem::path& fi
     std::stringstream text;
     text << in.rdbuf();
     auto t = parse(text.str(), error);
-    if (t) spdlog::info("input timeline {}: {} events up to frame {}", file.string(), t->events_.size(), t->lastFrame());
+    if (t)
+        spdlog::info("input timeline {}: {} events up to frame {}", file.string(), t->events_.size(), t->lastFrame());
     return t;
 }
 

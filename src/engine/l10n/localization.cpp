@@ -17,8 +17,8 @@ namespace {
 // Language names come from the profile: they must never steer the file path.
 bool plainName(std::string_view s) {
     return !s.empty() && s.size() <= 40 && std::all_of(s.begin(), s.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '-' || c == ' ';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == ' ';
     });
 }
 }  // namespace

@@ -31,8 +31,8 @@ void initLogging(const std::filesystem::path& file, bool toStderr) {
         spdlog::file_event_handlers privateFile;
         privateFile.after_open = [](const spdlog::filename_t&, std::FILE* f) { ::fchmod(::fileno(f), 0600); };
         try {
-            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-                file.string(), kLogFileBytes, kLogFiles, false, privateFile));
+            sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes,
+                                                                                   kLogFiles, false, privateFile));
         } catch (const spdlog::spdlog_ex& e) {
             spdlog::warn("no log file {}: {}", file.string(), e.what());
         }
@@ -60,9 +60,7 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
-    spdlog::default_logger()->sinks().push_back(sink_);
-}
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { spdlog::default_logger()->sinks().push_back(sink_); }
 
 LogCapture::~LogCapture() {
     auto& sinks = spdlog::default_logger()->sinks();

@@ -34,7 +34,8 @@ const CurlLibrary* CurlLibrary::get() {
     // Never freed: transfers still open at exit are cleaned up through it.
     static const CurlLibrary* loaded = [] {
         auto* curl = new CurlLibrary;
-        if (!curl->library_.usable() || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return static_cast<CurlLibrary*>(nullptr);
+        if (!curl->library_.usable() || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return static_cast<CurlLibrary*>(nullptr);
         return curl;
     }();
     return loaded;

@@ -77,7 +77,7 @@ struct Http::Transfer {
 };
 
 std::unique_ptr<Http::Transfer> Http::downloadTransfer(const std::string& url, std::chrono::milliseconds timeout,
-    std::size_t maxBytes, int redirectsLeft) {
+                                                       std::size_t maxBytes, int redirectsLeft) {
     auto transfer = std::make_unique<Http::Transfer>();
     transfer->configure(url, timeout);
     transfer->maxBytes = maxBytes;
@@ -123,7 +123,7 @@ Http& Http::instance() {
 }
 
 std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields& fields,
-    std::chrono::milliseconds timeout, bool multipart, Callback callback) {
+                                            std::chrono::milliseconds timeout, bool multipart, Callback callback) {
     if (!ready()) return refuse("no network library (libcurl)", std::move(callback));
     auto transfer = std::make_unique<Transfer>();
     transfer->configure(url, timeout);
@@ -139,8 +139,10 @@ std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields
         curl().easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime.get());
     } else {
         for (const auto& [name, value] : fields) {
-            std::unique_ptr<char, CurlFree> escapedName(curl().easy_escape(easy, name.data(), static_cast<int>(name.size())));
-            std::unique_ptr<char, CurlFree> escapedValue(curl().easy_escape(easy, value.data(), static_cast<int>(value.size())));
+            std::unique_ptr<char, CurlFree> escapedName(
+                curl().easy_escape(easy, name.data(), static_cast<int>(name.size())));
+            std::unique_ptr<char, CurlFree> escapedValue(
+                curl().easy_escape(easy, value.data(), static_cast<int>(value.size())));
             if (!transfer->body.empty()) transfer->body += '&';
             transfer->body.append(escapedName.get()).append("=").append(escapedValue.get());
         }
@@ -151,7 +153,7 @@ std::shared_ptr<HttpRequest> Http::postForm(const std::string& url, const Fields
 }
 
 std::shared_ptr<HttpRequest> Http::download(const std::string& url, std::chrono::milliseconds timeout,
-    std::size_t maxBytes, Callback callback) {
+                                            std::size_t maxBytes, Callback callback) {
     if (!ready()) return refuse("no network library (libcurl)", std::move(callback));
     return start(downloadTransfer(url, timeout, maxBytes, kMaxRedirects), std::move(callback));
 }
@@ -175,8 +177,7 @@ std::shared_ptr<HttpRequest> Http::start(std::unique_ptr<Transfer> transfer, Cal
     return request;
 }
 
-void Http::finish(std::unique_ptr<Transfer> transfer, int result,
-    std::vector<std::shared_ptr<HttpRequest>>& finished) {
+void Http::finish(std::unique_ptr<Transfer> transfer, int result, std::vector<std::shared_ptr<HttpRequest>>& finished) {
     HttpReply& reply = transfer->request->reply_;
     const auto code = static_cast<CURLcode>(result);
     if (transfer->tooLarge) {
@@ -192,7 +193,8 @@ void Http::finish(std::unique_ptr<Transfer> transfer, int result,
             if (auto refused = refusedUrl(location)) {
                 reply.error = "redirect refused: " + *refused;
             } else {
-                auto next = downloadTransfer(location, transfer->timeout, transfer->maxBytes, transfer->redirectsLeft - 1);
+                auto next =
+                    downloadTransfer(location, transfer->timeout, transfer->maxBytes, transfer->redirectsLeft - 1);
                 next->request = transfer->request;
                 reply = {};
                 CURL* easy = next->easy.get();

@@ -25,11 +25,12 @@ public:
 
     // A form POST: multipart/form-data, or application/x-www-form-urlencoded when multipart is false.
     std::shared_ptr<HttpRequest> postForm(const std::string& url, const Fields& fields,
-        std::chrono::milliseconds timeout, bool multipart = true, Callback callback = {});
+                                          std::chrono::milliseconds timeout, bool multipart = true,
+                                          Callback callback = {});
 
     // A GET of a picture; the bytes land in reply().text. A reply above maxBytes fails.
     std::shared_ptr<HttpRequest> download(const std::string& url, std::chrono::milliseconds timeout,
-        std::size_t maxBytes = 8u << 20, Callback callback = {});
+                                          std::size_t maxBytes = 8u << 20, Callback callback = {});
 
     // Moves every transfer on without waiting; finishes what is complete.
     void poll();
@@ -43,10 +44,9 @@ private:
     bool ready();  // sets the network up on first use; false when it cannot be
     std::shared_ptr<HttpRequest> refuse(std::string error, Callback callback);
     static std::unique_ptr<Transfer> downloadTransfer(const std::string& url, std::chrono::milliseconds timeout,
-        std::size_t maxBytes, int redirectsLeft);
+                                                      std::size_t maxBytes, int redirectsLeft);
     std::shared_ptr<HttpRequest> start(std::unique_ptr<Transfer> transfer, Callback callback);
-    void finish(std::unique_ptr<Transfer> transfer, int result,
-        std::vector<std::shared_ptr<HttpRequest>>& finished);
+    void finish(std::unique_ptr<Transfer> transfer, int result, std::vector<std::shared_ptr<HttpRequest>>& finished);
 
     void* multi_ = nullptr;
     std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;

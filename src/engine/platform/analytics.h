@@ -50,7 +50,7 @@ public:
 
 private:
     std::map<std::string, std::vector<Entry>, std::less<>> events_;  // by bridge method
-    std::string attributionToken_;  // a secret: kept, never logged
+    std::string attributionToken_;                                   // a secret: kept, never logged
 };
 
 }  // namespace engine

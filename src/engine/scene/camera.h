@@ -7,8 +7,12 @@ namespace engine {
 
 // What a camera renders besides colour, as flags: its depth, depth with normals, motion vectors.
 // Recorded only: the renderer draws no such textures.
-enum DepthTextureMode : int { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2,
-                              DepthTextureMotionVectors = 4 };
+enum DepthTextureMode : int {
+    DepthTextureNone = 0,
+    DepthTextureDepth = 1,
+    DepthTextureDepthNormals = 2,
+    DepthTextureMotionVectors = 4
+};
 
 // A perspective camera; the enabled camera with the highest depth draws the scene.
 struct Camera : Component {
@@ -24,7 +28,7 @@ struct Camera : Component {
     int depth = 0;
     glm::vec4 backgroundColor{0.45f, 0.6f, 0.8f, 1.0f};
     int depthTextureMode = DepthTextureNone;  // DepthTextureMode flags
-    glm::ivec4 pixelRect{0, 0, 0, 0};  // x, y (from the top), width, height in pixels; no size = the screen
+    glm::ivec4 pixelRect{0, 0, 0, 0};         // x, y (from the top), width, height in pixels; no size = the screen
     // The active camera of the current world, or nullptr; asked for many times a frame, so it
     // looks through the cameras alone, not every component of the world.
     static Camera* main();

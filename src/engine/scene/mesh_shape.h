@@ -21,8 +21,8 @@ struct MeshShape : Component {
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};
     glm::vec4 color{1.0f};
-    bool emissive = false;     // lights, halos: unaffected by scene lighting
-    std::string material;      // material / shader name, for look switches
+    bool emissive = false;                         // lights, halos: unaffected by scene lighting
+    std::string material;                          // material / shader name, for look switches
     std::shared_ptr<const RenderTexture> picture;  // shown on its faces when it has pixels (mirrors)
     // Baked lighting of placed scenery: which light map and where in it (scale xy, offset zw);
     // -1 = none. Recorded; our renderer lights every shape itself.

@@ -134,10 +134,11 @@ void AudioMixer::update(World& world) {
         st.playCount = src->playCount;
         for (const AudioSource::OneShot& o : std::exchange(src->pendingOneShots, {}))
             if (auto clip = clips_.find(o.clip); clip && voices_.size() < kMaxVoices)
-                voices_.push_back({clip, 0.0, effectiveVolume(*src, src->volume * o.volume), src->pitch, false,
-                                   src, true, false});
+                voices_.push_back(
+                    {clip, 0.0, effectiveVolume(*src, src->volume * o.volume), src->pitch, false, src, true, false});
 
-        auto own = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.owner == src && !v.oneShot; });
+        auto own =
+            std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.owner == src && !v.oneShot; });
         const bool restart = plays > 0 || src->clip != st.clip;
         st.clip = src->clip;
         if (own != voices_.end() && (!src->playing || restart)) {

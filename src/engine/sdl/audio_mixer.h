@@ -61,7 +61,7 @@ private:
     void close();
 
     ClipTable clips_;
-    std::function<void()> synthesis_;   // makes the clips' samples; started by the first update
+    std::function<void()> synthesis_;  // makes the clips' samples; started by the first update
     std::future<void> synthesising_;
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 48000;

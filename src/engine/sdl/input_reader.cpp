@@ -21,24 +21,34 @@ struct ButtonEntry {
 };
 // The numbering the game's joystick bindings use.
 constexpr ButtonEntry kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, 0},           {SDL_CONTROLLER_BUTTON_B, 1},
-    {SDL_CONTROLLER_BUTTON_X, 2},           {SDL_CONTROLLER_BUTTON_Y, 3},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 6},   {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 7},
-    {SDL_CONTROLLER_BUTTON_BACK, 8},        {SDL_CONTROLLER_BUTTON_START, 9},
-    {SDL_CONTROLLER_BUTTON_GUIDE, 10},      {SDL_CONTROLLER_BUTTON_DPAD_UP, 11},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 12},  {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 13},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 14}, {SDL_CONTROLLER_BUTTON_MISC1, 15},
+    {SDL_CONTROLLER_BUTTON_A, 0},
+    {SDL_CONTROLLER_BUTTON_B, 1},
+    {SDL_CONTROLLER_BUTTON_X, 2},
+    {SDL_CONTROLLER_BUTTON_Y, 3},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 6},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 7},
+    {SDL_CONTROLLER_BUTTON_BACK, 8},
+    {SDL_CONTROLLER_BUTTON_START, 9},
+    {SDL_CONTROLLER_BUTTON_GUIDE, 10},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, 11},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 12},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 13},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 14},
+    {SDL_CONTROLLER_BUTTON_MISC1, 15},
 };
 constexpr std::size_t kDpadLeft = 13, kDpadRight = 14;
 constexpr float kPinchStart = 200.0f;  // pixels between the wheel's two fingers at first
 constexpr float kPinchNotch = 24.0f;   // pixels one notch moves them
 constexpr float kPinchClosest = 20.0f;
-constexpr int kPinchRestFrames = 12;   // the fingers lift this many frames after the last notch
+constexpr int kPinchRestFrames = 12;  // the fingers lift this many frames after the last notch
 
 TouchPhase phaseOf(bool began, bool ended, glm::vec2 delta) {
-    return began ? TouchPhase::Began : ended ? TouchPhase::Ended : delta != glm::vec2(0.0f) ? TouchPhase::Moved
-                                                                                         : TouchPhase::Stationary;
+    return began                      ? TouchPhase::Began
+           : ended                    ? TouchPhase::Ended
+           : delta != glm::vec2(0.0f) ? TouchPhase::Moved
+                                      : TouchPhase::Stationary;
 }
 }  // namespace
 
@@ -85,7 +95,8 @@ void InputReader::handle(const SDL_Event& e, int screenHeight) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !mouseHeld_) {
                 mouseHeld_ = mousePressed_ = true;
-                mouse_ = previousMouse_ = {static_cast<float>(e.button.x), static_cast<float>(screenHeight - e.button.y)};
+                mouse_ =
+                    previousMouse_ = {static_cast<float>(e.button.x), static_cast<float>(screenHeight - e.button.y)};
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -106,7 +117,8 @@ void InputReader::handle(const SDL_Event& e, int screenHeight) {
             fingers_[e.tfinger.fingerId] = Finger{{e.tfinger.x, e.tfinger.y}, {e.tfinger.x, e.tfinger.y}};
             break;
         case SDL_FINGERMOTION:
-            if (auto f = fingers_.find(e.tfinger.fingerId); f != fingers_.end()) f->second.at = {e.tfinger.x, e.tfinger.y};
+            if (auto f = fingers_.find(e.tfinger.fingerId); f != fingers_.end())
+                f->second.at = {e.tfinger.x, e.tfinger.y};
             break;
         case SDL_FINGERUP:
             if (auto f = fingers_.find(e.tfinger.fingerId); f != fingers_.end()) {

@@ -47,9 +47,9 @@ private:
     // them, each notch moves them apart (up) or together (down), and they lift once the wheel
     // has rested for a while.
     struct WheelPinch {
-        float apart = 0;       // pixels between the two fingers; 0 = no pinch
+        float apart = 0;  // pixels between the two fingers; 0 = no pinch
         float previous = 0;
-        int notches = 0;       // turned since the last snapshot
+        int notches = 0;  // turned since the last snapshot
         int restingFrames = 0;
     };
 

@@ -47,8 +47,8 @@ void spotlight(SDL_Renderer* r, const ui::Rect& rect, const Material& material, 
     const glm::vec2 at{m.x * w, m.y * w - (w - h) * 0.5f};
     const float inner = (radius == material.floats.end() ? 0.0f : radius->second) * w;
     float reach = 0;
-    for (const glm::vec2 corner : {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.w, rect.y), glm::vec2(rect.x, rect.y + rect.h),
-                                   glm::vec2(rect.x + rect.w, rect.y + rect.h)})
+    for (const glm::vec2 corner : {glm::vec2(rect.x, rect.y), glm::vec2(rect.x + rect.w, rect.y),
+                                   glm::vec2(rect.x, rect.y + rect.h), glm::vec2(rect.x + rect.w, rect.y + rect.h)})
         reach = std::max(reach, glm::distance(corner, at));
     if (inner >= reach) return;  // the circle holds the whole rect
     constexpr int kSteps = 72;
@@ -107,11 +107,13 @@ void InterfaceRenderer::draw(World& world) {
         if (clipRect.w <= 0 || clipRect.h <= 0) continue;
         SDL_RenderSetClipRect(renderer_, &clipRect);
         for (const auto& c : e.object->components()) {
-            if (auto* img = dynamic_cast<const ui::Image*>(c.get())) drawImage(*img, e);
+            if (auto* img = dynamic_cast<const ui::Image*>(c.get()))
+                drawImage(*img, e);
             else if (auto* raw = dynamic_cast<const ui::RawImage*>(c.get())) {
                 seen.insert(raw);
                 drawRawImage(*raw, e);
-            } else if (auto* text = dynamic_cast<const ui::Text*>(c.get())) drawText(*text, e);
+            } else if (auto* text = dynamic_cast<const ui::Text*>(c.get()))
+                drawText(*text, e);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -124,7 +126,8 @@ void InterfaceRenderer::draw(World& world) {
 }
 
 void InterfaceRenderer::drawImage(const ui::Image& image, const ui::Element& e) {
-    const SDL_Color c = colorOf(image.material == ui::kDesaturatedMaterial ? desaturated(image.color) : image.color, e.alpha);
+    const SDL_Color c =
+        colorOf(image.material == ui::kDesaturatedMaterial ? desaturated(image.color) : image.color, e.alpha);
     if (c.a == 0) return;
     const float fill = image.clampedFill();
     if (fill <= 0) return;
@@ -162,8 +165,8 @@ void InterfaceRenderer::drawRawImage(const ui::RawImage& image, const ui::Elemen
     Upload& u = uploads_[&image];
     if (u.version != image.version || !u.texture || u.width != image.width || u.height != image.height) {
         SDL_DestroyTexture(u.texture);
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                      image.height);
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
         if (!u.texture) return;
         SDL_UpdateTexture(u.texture, nullptr, image.pixels.data(), image.width * 4);
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
@@ -184,13 +187,14 @@ void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
     const std::string shown = text.richText ? withoutColorTags(text.text) : text.text;
     int px = static_cast<int>(std::lround(text.fontSize * e.scale));
     if (text.bestFit)
-        px = texts_.fitPixelSize(shown, px, static_cast<int>(std::lround(text.minFontSize * e.scale)), e.rect.w, e.rect.h);
+        px = texts_.fitPixelSize(shown, px, static_cast<int>(std::lround(text.minFontSize * e.scale)), e.rect.w,
+                                 e.rect.h);
     static_assert(static_cast<int>(ui::TextAlignment::Right) == 5, "alignments run row by row, three a row");
     const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
     const int row = static_cast<int>(text.alignment) / 3;     // top, middle, bottom
     // The lines of a wrapped text line up as the text does in its rect.
-    const TextCache::Entry* t = texts_.get(shown, px, text.bestFit ? 0 : static_cast<int>(e.rect.w),
-                                           static_cast<TextCache::LineAlign>(column));
+    const TextCache::Entry* t =
+        texts_.get(shown, px, text.bestFit ? 0 : static_cast<int>(e.rect.w), static_cast<TextCache::LineAlign>(column));
     if (!t) return;
     const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     const float x = e.rect.x + (e.rect.w - w) * 0.5f * static_cast<float>(column);

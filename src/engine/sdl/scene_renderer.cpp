@@ -34,7 +34,7 @@ struct LightInfo {
     glm::vec3 towardsLight;  // directional: unit vector towards the light
     glm::vec3 color;         // colour x intensity
     float range;
-    float cosHalfAngle;      // spot lights: light only inside the cone
+    float cosHalfAngle;  // spot lights: light only inside the cone
 };
 
 struct Lighting {
@@ -51,10 +51,10 @@ struct ViewPoint {
 
 // One polygon to draw, sorted back to front.
 struct Face {
-    int layer;    // 0 = ground, drawn first; 1 = everything else
-    float key;    // layer 0: height then distance; layer 1: distance
+    int layer;  // 0 = ground, drawn first; 1 = everything else
+    float key;  // layer 0: height then distance; layer 1: distance
     float key2;
-    int first;    // into the polygon point store
+    int first;  // into the polygon point store
     int count;
     bool blend;
     const RenderTexture* picture = nullptr;  // drawn with this texture's pixels
@@ -82,8 +82,8 @@ float fogFactor(const RenderSettings& rs, float distance) {
     return 0.0f;
 }
 
-glm::vec3 shade(const Lighting& L, const std::vector<const LightInfo*>& near, const glm::vec3& base,
-                const glm::vec3& p, const glm::vec3& n, bool emissive) {
+glm::vec3 shade(const Lighting& L, const std::vector<const LightInfo*>& near, const glm::vec3& base, const glm::vec3& p,
+                const glm::vec3& n, bool emissive) {
     glm::vec3 c = base;
     if (!emissive) {
         glm::vec3 light = L.ambient;
@@ -140,8 +140,8 @@ public:
         nearZ_ = std::max(cam.nearClip, 0.01f);
         farZ_ = std::max(cam.farClip, nearZ_ + 0.01f);
         // Same projection as glm::perspective; the y scale is the focal length in NDC.
-        const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)),
-                                                width_ / height_, nearZ_, farZ_);
+        const glm::mat4 proj =
+            glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)), width_ / height_, nearZ_, farZ_);
         focalX_ = proj[0][0];
         focalY_ = proj[1][1];
     }
@@ -152,8 +152,8 @@ public:
     }
 
     // A planar quad a-b-c-d (world space), tiled; n = world normal.
-    void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n,
-              const glm::vec4& color, bool emissive, int layer, float sortDistance) {
+    void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n, const glm::vec4& color,
+              bool emissive, int layer, float sortDistance) {
         const glm::vec3 u = b - a, v = d - a;
         if (outsideView({a, b, a + u + v, d})) return;
         // Only the lights that reach the quad are summed at its corners.
@@ -210,8 +210,8 @@ public:
             const SDL_Color& c = clipped[static_cast<std::size_t>(i)].color;
             sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
         }
-        SDL_Color flat{static_cast<Uint8>(sum[0] / m), static_cast<Uint8>(sum[1] / m),
-                       static_cast<Uint8>(sum[2] / m), static_cast<Uint8>(sum[3] / m)};
+        SDL_Color flat{static_cast<Uint8>(sum[0] / m), static_cast<Uint8>(sum[1] / m), static_cast<Uint8>(sum[2] / m),
+                       static_cast<Uint8>(sum[3] / m)};
         if (picture_) flat = {255, 255, 255, flat.a};  // the picture as it is
         for (int i = 0; i < m; ++i) {
             const ViewPoint& p = clipped[static_cast<std::size_t>(i)];
@@ -285,7 +285,8 @@ Lighting gatherLighting(World& world, const glm::vec3& eye) {
         if (!l->enabled || l->intensity <= 0) continue;
         const Transform& t = l->transform();
         L.lights.push_back({l->type, t.position(), -glm::normalize(t.forward()), l->color * l->intensity,
-                            std::max(l->range, 0.0f), std::cos(glm::radians(std::clamp(l->spotAngle, 0.0f, 179.0f)) * 0.5f)});
+                            std::max(l->range, 0.0f),
+                            std::cos(glm::radians(std::clamp(l->spotAngle, 0.0f, 179.0f)) * 0.5f)});
     }
     return L;
 }
@@ -303,7 +304,8 @@ void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s);
 
 // A shape that shows a picture (a mirror) maps its pixels over each face.
 void addShape(FaceBuilder& fb, const MeshShape& s) {
-    const RenderTexture* picture = s.picture && !s.picture->released && !s.picture->pixels.empty() ? s.picture.get() : nullptr;
+    const RenderTexture* picture =
+        s.picture && !s.picture->released && !s.picture->pixels.empty() ? s.picture.get() : nullptr;
     fb.showPicture(picture);
     addBoxOrQuad(fb, s);
     fb.showPicture(nullptr);
@@ -332,9 +334,9 @@ void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s) {
         const glm::vec3 a = c[static_cast<std::size_t>(f[0])], b = c[static_cast<std::size_t>(f[1])],
                         d = c[static_cast<std::size_t>(f[3])];
         glm::vec3 n = glm::cross(b - a, d - a);
-        if (glm::length(n) < 1e-8f) continue;  // flattened box
+        if (glm::length(n) < 1e-8f) continue;                  // flattened box
         if (glm::dot(n, (b + d) * 0.5f - centre) < 0) n = -n;  // outwards, also under mirroring scale
-        if (glm::dot(n, fb.eye() - a) <= 0) continue;           // back face
+        if (glm::dot(n, fb.eye() - a) <= 0) continue;          // back face
         n = glm::normalize(n);
         const bool ground = slab && std::abs(n.y) > 0.9f;
         fb.quad(a, b, d, n, s.color, s.emissive, ground ? 0 : 1, ground ? -1.0f : dist);
@@ -344,12 +346,12 @@ void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s) {
 // Seven segments a-g of a digit cell one unit tall and 0.6 wide, as (x0, y0, x1, y1).
 constexpr float kSegW = 0.12f;
 constexpr std::array<glm::vec4, 7> kSegments{{
-    {0.0f, 1.0f - kSegW, 0.6f, 1.0f},          // a: top
-    {0.6f - kSegW, 0.5f, 0.6f, 1.0f},          // b: top right
-    {0.6f - kSegW, 0.0f, 0.6f, 0.5f},          // c: bottom right
-    {0.0f, 0.0f, 0.6f, kSegW},                 // d: bottom
-    {0.0f, 0.0f, kSegW, 0.5f},                 // e: bottom left
-    {0.0f, 0.5f, kSegW, 1.0f},                 // f: top left
+    {0.0f, 1.0f - kSegW, 0.6f, 1.0f},                        // a: top
+    {0.6f - kSegW, 0.5f, 0.6f, 1.0f},                        // b: top right
+    {0.6f - kSegW, 0.0f, 0.6f, 0.5f},                        // c: bottom right
+    {0.0f, 0.0f, 0.6f, kSegW},                               // d: bottom
+    {0.0f, 0.0f, kSegW, 0.5f},                               // e: bottom left
+    {0.0f, 0.5f, kSegW, 1.0f},                               // f: top left
     {0.0f, 0.5f - kSegW * 0.5f, 0.6f, 0.5f + kSegW * 0.5f},  // g: middle
 }};
 // Lit segments per character, bit i = segment a + i.
@@ -412,11 +414,10 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
                 fb.emit(streak.data(), 3, 1, dist, dist, blend);
                 continue;
             }
-            const std::array<ViewPoint, 4> poly{
-                ViewPoint{fb.toView(p.position - right * h - up * h), col},
-                ViewPoint{fb.toView(p.position + right * h - up * h), col},
-                ViewPoint{fb.toView(p.position + right * h + up * h), col},
-                ViewPoint{fb.toView(p.position - right * h + up * h), col}};
+            const std::array<ViewPoint, 4> poly{ViewPoint{fb.toView(p.position - right * h - up * h), col},
+                                                ViewPoint{fb.toView(p.position + right * h - up * h), col},
+                                                ViewPoint{fb.toView(p.position + right * h + up * h), col},
+                                                ViewPoint{fb.toView(p.position - right * h + up * h), col}};
             // A speck of a few pixels looks the same solid, and solid fills cost far less.
             fb.emit(poly.data(), 4, 1, dist, dist, blend);
         }
@@ -425,8 +426,7 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
 
 }  // namespace
 
-void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt,
-                         const Camera* camera) {
+void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera) {
     particles_.step(world, dt);
     lastTriangles_ = 0;
     const Camera* cam = camera ? camera : Camera::main();
@@ -487,7 +487,8 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
         if (!p) return nullptr;
         for (const auto& [from, tex] : uploaded)
             if (from == p) return tex.get();
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p->width, p->height);
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p->width, p->height);
         if (tex) SDL_UpdateTexture(tex, nullptr, p->pixels.data(), p->width * 4);
         uploaded.emplace_back(p, std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>(tex, &SDL_DestroyTexture));
         return tex;

@@ -17,8 +17,7 @@ class SceneRenderer {
 public:
     // Simulates particles by dt, then draws `world` into `renderer` at w x h pixels, seen from
     // `camera` (nullptr = the main camera). The background keeps the camera's alpha.
-    void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt,
-              const Camera* camera = nullptr);
+    void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera = nullptr);
 
     // Moves the particles on by dt without drawing (headless runs that take pictures).
     void simulate(World& world, float dt) { particles_.step(world, dt); }

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <functional>
 #include <future>
+#include <numbers>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
-#include <numbers>
-#include <random>
 
 #include "engine/sdl/clip_table.h"
 
@@ -68,7 +68,8 @@ std::vector<Recipe> recipes(int rate) {
     // Engine: a 55 Hz pulse with a firing rhythm, exactly 40 cycles so it loops seamlessly.
     constexpr float base = 55.0f;
     return {
-        {"engine", [rate] {
+        {"engine",
+         [rate] {
              return make(rate, 40.0f / base, [](float t, float) {
                  const float p = kTau * base * t;
                  const float firing = 0.6f + 0.4f * std::sin(p * 0.5f);
@@ -77,17 +78,20 @@ std::vector<Recipe> recipes(int rate) {
              });
          }},
         {"wind", [rate] { return noise(rate, 2.0f, 0.05f, 7u, true); }},
-        {"click", [rate] {
+        {"click",
+         [rate] {
              return make(rate, 0.03f, [](float t, float u) {
                  return 0.6f * std::sin(kTau * 2000.0f * t) * (1.0f - u) * (1.0f - u);
              });
          }},
-        {"beep", [rate] {
+        {"beep",
+         [rate] {
              return make(rate, 0.15f, [](float t, float u) {
                  return 0.4f * std::sin(kTau * 880.0f * t) * envelope(u, 0.05f, 0.2f);
              });
          }},
-        {"whoosh", [rate] {
+        {"whoosh",
+         [rate] {
              Clip rush = noise(rate, 0.6f, 0.3f, 11u, false);
              for (std::size_t i = 0; i < rush.samples.size(); ++i) {
                  const float u = static_cast<float>(i) / static_cast<float>(rush.samples.size());
@@ -95,7 +99,8 @@ std::vector<Recipe> recipes(int rate) {
              }
              return rush;
          }},
-        {"crash", [rate] {
+        {"crash",
+         [rate] {
              Clip crash = noise(rate, 1.2f, 0.6f, 13u, false);
              for (std::size_t i = 0; i < crash.samples.size(); ++i) {
                  const float u = static_cast<float>(i) / static_cast<float>(crash.samples.size());
@@ -103,14 +108,16 @@ std::vector<Recipe> recipes(int rate) {
              }
              return crash;
          }},
-        {"horn", [rate] {
+        {"horn",
+         [rate] {
              return make(rate, 0.5f, [](float t, float u) {
                  const float a = std::sin(kTau * 370.0f * t) + std::sin(kTau * 466.0f * t);
                  return 0.25f * std::tanh(2.0f * a) * envelope(u, 0.03f, 0.1f);
              });
          }},
         // Siren: one 1 s sweep up and down between 650 and 1300 Hz, phase-continuous.
-        {"siren", [rate] {
+        {"siren",
+         [rate] {
              Clip siren;
              siren.rate = rate;
              float phase = 0;
@@ -123,9 +130,12 @@ std::vector<Recipe> recipes(int rate) {
              return siren;
          }},
         // Music: a quiet four-chord arpeggio, 8 s, loops on the bar line.
-        {"music", [rate] {
-             constexpr float notes[4][3] = {{220.0f, 277.2f, 329.6f}, {196.0f, 246.9f, 293.7f},
-                                            {174.6f, 220.0f, 261.6f}, {196.0f, 246.9f, 293.7f}};
+        {"music",
+         [rate] {
+             constexpr float notes[4][3] = {{220.0f, 277.2f, 329.6f},
+                                            {196.0f, 246.9f, 293.7f},
+                                            {174.6f, 220.0f, 261.6f},
+                                            {196.0f, 246.9f, 293.7f}};
              return make(rate, 8.0f, [&](float t, float) {
                  const int step = static_cast<int>(t * 4.0f);
                  const float f = notes[(step / 8) % 4][step % 3];

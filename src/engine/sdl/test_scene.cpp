@@ -43,7 +43,8 @@ Object* car(World& w, const std::string& name, glm::vec3 at, glm::vec4 paint) {
     c->transform.localPosition = at;
     box(c, "body", {0, 0.55f, 0}, {1.8f, 0.7f, 4.2f}, paint);
     box(c, "cabin", {0, 1.15f, -0.3f}, {1.6f, 0.55f, 2.2f}, {0.15f, 0.18f, 0.22f, 1});
-    for (float x : {-0.6f, 0.6f}) box(c, "tail", {x, 0.6f, -2.11f}, {0.3f, 0.15f, 0.05f}, {1, 0.1f, 0.1f, 1}).emissive = true;
+    for (float x : {-0.6f, 0.6f})
+        box(c, "tail", {x, 0.6f, -2.11f}, {0.3f, 0.15f, 0.05f}, {1, 0.1f, 0.1f, 1}).emissive = true;
     return c;
 }
 }  // namespace
@@ -66,7 +67,8 @@ void buildTestScene(World& w) {
              {0.28f, 0.5f, 0.22f, 1});
     flat(w, "road", {0, 0, mid}, {roadWidth, kRoadLength}, {0.22f, 0.22f, 0.24f, 1});
     for (float side : {-1.0f, 1.0f})
-        flat(w, "edge line", {side * (roadWidth * 0.5f - 0.25f), 0.01f, mid}, {0.15f, kRoadLength}, {0.95f, 0.95f, 0.9f, 1});
+        flat(w, "edge line", {side * (roadWidth * 0.5f - 0.25f), 0.01f, mid}, {0.15f, kRoadLength},
+             {0.95f, 0.95f, 0.9f, 1});
     for (int lane = 1; lane < kLanes; ++lane) {
         const float x = -roadWidth * 0.5f + kLaneWidth * static_cast<float>(lane);
         const glm::vec4 paint = lane == kLanes / 2 ? glm::vec4(0.95f, 0.8f, 0.2f, 1) : glm::vec4(0.95f, 0.95f, 0.9f, 1);
@@ -97,10 +99,10 @@ void buildTestScene(World& w) {
     engineSound.volume = 0.25f;
     engineSound.play();
 
-    const std::array<glm::vec4, 4> paints{{{0.2f, 0.35f, 0.8f, 1}, {0.9f, 0.9f, 0.92f, 1},
-                                           {0.95f, 0.7f, 0.1f, 1}, {0.1f, 0.5f, 0.3f, 1}}};
-    const std::array<glm::vec3, 6> traffic{{{-1.75f, 0, 16}, {1.75f, 0, 34}, {-5.25f, 0, 52},
-                                            {5.25f, 0, 24}, {-1.75f, 0, 80}, {5.25f, 0, 120}}};
+    const std::array<glm::vec4, 4> paints{
+        {{0.2f, 0.35f, 0.8f, 1}, {0.9f, 0.9f, 0.92f, 1}, {0.95f, 0.7f, 0.1f, 1}, {0.1f, 0.5f, 0.3f, 1}}};
+    const std::array<glm::vec3, 6> traffic{
+        {{-1.75f, 0, 16}, {1.75f, 0, 34}, {-5.25f, 0, 52}, {5.25f, 0, 24}, {-1.75f, 0, 80}, {5.25f, 0, 120}}};
     for (std::size_t i = 0; i < traffic.size(); ++i)
         car(w, "car " + std::to_string(i), traffic[i], paints[i % paints.size()]);
 

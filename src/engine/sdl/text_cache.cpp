@@ -51,8 +51,9 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     const SDL_Color white{255, 255, 255, 255};
     static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
     TTF_SetFontWrappedAlign(f, kWrappedAlign[static_cast<int>(lines)]);
-    SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+    SDL_Surface* s = wrapWidth > 0
+                         ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                         : TTF_RenderUTF8_Blended(f, text.c_str(), white);
     if (!s) return nullptr;
     Entry e;
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);

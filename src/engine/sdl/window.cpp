@@ -12,7 +12,8 @@ namespace engine {
 
 void fitWindowSize(int& width, int& height, int usableWidth, int usableHeight) {
     if (usableWidth <= 0 || usableHeight <= 0 || width <= 0 || height <= 0) return;
-    const double scale = std::min({1.0, static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height});
+    const double scale =
+        std::min({1.0, static_cast<double>(usableWidth) / width, static_cast<double>(usableHeight) / height});
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
 }
@@ -23,8 +24,8 @@ Window::Window(const WindowOptions& o) {
     if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         fitWindowSize(width, height, usable.w, usable.h);
         if (width != o.width || height != o.height)
-            spdlog::info("window {}x{} does not fit the display's {}x{}: {}x{}", o.width, o.height, usable.w,
-                         usable.h, width, height);
+            spdlog::info("window {}x{} does not fit the display's {}x{}: {}x{}", o.width, o.height, usable.w, usable.h,
+                         width, height);
     }
     window_ = SDL_CreateWindow("Lanesplit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) throw std::runtime_error(std::string("window: ") + SDL_GetError());

@@ -14,7 +14,6 @@ namespace ui {
 class EventSystem;
 }
 
-
 // Takes events before the game sees them (the debug console's overlay).
 class EventFilter {
 public:
@@ -24,8 +23,7 @@ public:
 
 class WindowEvents {
 public:
-    WindowEvents(Window& window, World& world, InputReader& input,
-                 ui::EventSystem& pointers, AudioMixer& audio)
+    WindowEvents(Window& window, World& world, InputReader& input, ui::EventSystem& pointers, AudioMixer& audio)
         : window_(window), world_(world), input_(input), pointers_(pointers), audio_(audio) {}
 
     // Handles every pending event; false once the window is closed.

@@ -25,8 +25,8 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
 
 // Keeps the damaged file (and its write-ahead log) for the player's sake, under a new name.
 std::filesystem::path moveAside(const std::filesystem::path& file) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path target = withSuffix(file, ".corrupt-" + std::to_string(now));
     for (int n = 1; std::filesystem::exists(target); ++n)
         target = withSuffix(file, ".corrupt-" + std::to_string(now) + "-" + std::to_string(n));
@@ -75,15 +75,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openFile(const std::filesystem::pa
     if (opened.store) return std::move(opened.store);
     if (opened.corrupt) {
         const auto aside = moveAside(file);
-        spdlog::error("key-value store {} is damaged ({}); moved it to {} and started a fresh one",
-            file.string(), opened.error, aside.string());
+        spdlog::error("key-value store {} is damaged ({}); moved it to {} and started a fresh one", file.string(),
+                      opened.error, aside.string());
         if (!aside.empty()) {
             opened = SqliteKeyValueStore::open(file.string());
             if (opened.store) return std::move(opened.store);
         }
     }
-    spdlog::error("cannot open key-value store {} ({}); this session keeps its values in memory only",
-        file.string(), opened.error);
+    spdlog::error("cannot open key-value store {} ({}); this session keeps its values in memory only", file.string(),
+                  opened.error);
     auto memory = openMemory();
     memory->memoryFallback = true;
     return memory;

@@ -3,11 +3,11 @@
 // Every write is committed at once; reads come from an in-memory cache.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <functional>
 
 namespace engine {
 

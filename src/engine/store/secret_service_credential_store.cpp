@@ -123,13 +123,14 @@ std::optional<std::string> SecretServiceCredentialStore::get(std::string_view na
 }
 
 bool SecretServiceCredentialStore::set(std::string_view name, std::string_view secret) {
-    const Outcome outcome = bounded([name = std::string(name), secret = std::string(secret)](GCancellable* cancellable) {
-        GError* error = nullptr;
-        const std::string label = "Lanesplit " + name;
-        libsecret().store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable,
-            &error, "name", name.c_str(), nullptr);
-        return fromError(error);
-    });
+    const Outcome outcome =
+        bounded([name = std::string(name), secret = std::string(secret)](GCancellable* cancellable) {
+            GError* error = nullptr;
+            const std::string label = "Lanesplit " + name;
+            libsecret().store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), cancellable, &error,
+                              "name", name.c_str(), nullptr);
+            return fromError(error);
+        });
     if (!outcome.ok) spdlog::error("cannot keep credential '{}' in the Secret Service: {}", name, outcome.error);
     return outcome.ok;
 }

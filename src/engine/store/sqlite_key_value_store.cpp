@@ -14,9 +14,7 @@ bool isCorruption(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::string describe(sqlite3* db, int rc) {
-    return std::string(sqlite3_errstr(rc)) + " (" + sqlite3_errmsg(db) + ")";
-}
+std::string describe(sqlite3* db, int rc) { return std::string(sqlite3_errstr(rc)) + " (" + sqlite3_errmsg(db) + ")"; }
 
 // Runs a pragma that answers one text row and returns that text, or empty with rc set.
 std::string pragmaText(sqlite3* db, const char* sql, int& rc) {
@@ -86,8 +84,8 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const std::string& fil
 int SqliteKeyValueStore::prepareStatements() {
     sqlite3* db = db_.get();
     upsert_ = sqlite::prepare(db,
-        "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)"
-        " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+                              "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)"
+                              " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     erase_ = sqlite::prepare(db, "DELETE FROM kv WHERE key = ?1");
     eraseAll_ = sqlite::prepare(db, "DELETE FROM kv");
     selectAll_ = sqlite::prepare(db, "SELECT key, type, value FROM kv");
@@ -106,25 +104,27 @@ int SqliteKeyValueStore::loadCache(Cache& into, std::string& error) const {
         const auto type = sqlite3_column_int64(select, 1);
         const sqlite3_int64 number = sqlite3_column_int64(select, 2);
         switch (type) {
-        case 0:
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-                spdlog::error("key-value store: value of '{}' is out of range; ignored", key);
-                continue;
+            case 0:
+                if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+                    spdlog::error("key-value store: value of '{}' is out of range; ignored", key);
+                    continue;
+                }
+                into.emplace(std::move(key), Value(std::in_place_index<0>, static_cast<int>(number)));
+                break;
+            case 1:
+                into.emplace(std::move(key),
+                             Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(select, 2))));
+                break;
+            case 2: into.emplace(std::move(key), Value(std::in_place_index<2>, number != 0)); break;
+            case 3: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+                into.emplace(
+                    std::move(key),
+                    Value(std::in_place_index<3>,
+                          std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))));
+                break;
             }
-            into.emplace(std::move(key), Value(std::in_place_index<0>, static_cast<int>(number)));
-            break;
-        case 1:
-            into.emplace(std::move(key),
-                Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(select, 2))));
-            break;
-        case 2: into.emplace(std::move(key), Value(std::in_place_index<2>, number != 0)); break;
-        case 3: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            into.emplace(std::move(key), Value(std::in_place_index<3>,
-                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 2)))));
-            break;
-        }
-        default: spdlog::error("key-value store: '{}' has unknown type {}; ignored", key, type);
+            default: spdlog::error("key-value store: '{}' has unknown type {}; ignored", key, type);
         }
     }
     if (rc != SQLITE_DONE) {
@@ -172,8 +172,12 @@ std::string SqliteKeyValueStore::getString(std::string_view key, std::string_vie
 }
 
 void SqliteKeyValueStore::setInt(std::string_view key, int value) { write(key, Value(std::in_place_index<0>, value)); }
-void SqliteKeyValueStore::setFloat(std::string_view key, float value) { write(key, Value(std::in_place_index<1>, value)); }
-void SqliteKeyValueStore::setBool(std::string_view key, bool value) { write(key, Value(std::in_place_index<2>, value)); }
+void SqliteKeyValueStore::setFloat(std::string_view key, float value) {
+    write(key, Value(std::in_place_index<1>, value));
+}
+void SqliteKeyValueStore::setBool(std::string_view key, bool value) {
+    write(key, Value(std::in_place_index<2>, value));
+}
 void SqliteKeyValueStore::setString(std::string_view key, std::string_view value) {
     write(key, Value(std::in_place_index<3>, std::string(value)));
 }
@@ -185,10 +189,10 @@ void SqliteKeyValueStore::write(std::string_view key, Value value) {
         sqlite::bindText(upsert, 1, key);
         sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
         switch (value.index()) {
-        case 0: sqlite3_bind_int(upsert, 3, std::get<0>(value)); break;
-        case 1: sqlite3_bind_double(upsert, 3, std::get<1>(value)); break;
-        case 2: sqlite3_bind_int(upsert, 3, std::get<2>(value) ? 1 : 0); break;
-        default: sqlite::bindText(upsert, 3, std::get<3>(value));
+            case 0: sqlite3_bind_int(upsert, 3, std::get<0>(value)); break;
+            case 1: sqlite3_bind_double(upsert, 3, std::get<1>(value)); break;
+            case 2: sqlite3_bind_int(upsert, 3, std::get<2>(value) ? 1 : 0); break;
+            default: sqlite::bindText(upsert, 3, std::get<3>(value));
         }
         const FrameTimings::Scope timed("store writes");
         check(sqlite3_step(upsert), "write", key);

@@ -72,10 +72,10 @@ struct ScrollView : Component, PointerHandler {
     // How fast the last drag moved the content, reference units a second (negative x: the
     // content moves left, towards the later cards).
     glm::vec2 velocity{0.0f};
-    Event<> dragStarted;   // a finger began to drag the content
-    Event<> dragged;       // the content has followed it
-    Event<> dragFinished;  // and lifted
-    Event<int> wheeled;    // the mouse wheel turned: notches on towards the end (+), back (-)
+    Event<> dragStarted;    // a finger began to drag the content
+    Event<> dragged;        // the content has followed it
+    Event<> dragFinished;   // and lifted
+    Event<int> wheeled;     // the mouse wheel turned: notches on towards the end (+), back (-)
     float wheelStep = 120;  // reference units the content moves a notch
 
     void setContentOffset(glm::vec2 offset);  // clamps and moves the content

@@ -18,8 +18,7 @@ void Text::localize(std::string term) {
 }
 
 bool RawImage::setPixels(int w, int h, std::vector<std::uint8_t> rgba) {
-    if (w <= 0 || h <= 0 || rgba.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)
-        return false;
+    if (w <= 0 || h <= 0 || rgba.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return false;
     width = w;
     height = h;
     pixels = std::move(rgba);

@@ -30,13 +30,13 @@ void readGraphic(Graphic& g, data::Record& r) {
 }
 
 const std::map<std::string, TextAlignment, std::less<>> kAlignments{
-    {"topLeft", TextAlignment::TopLeft},       {"top", TextAlignment::Top},
-    {"topRight", TextAlignment::TopRight},     {"left", TextAlignment::Left},
-    {"center", TextAlignment::Center},         {"right", TextAlignment::Right},
-    {"bottomLeft", TextAlignment::BottomLeft}, {"bottom", TextAlignment::Bottom},
+    {"topLeft", TextAlignment::TopLeft},        {"top", TextAlignment::Top},
+    {"topRight", TextAlignment::TopRight},      {"left", TextAlignment::Left},
+    {"center", TextAlignment::Center},          {"right", TextAlignment::Right},
+    {"bottomLeft", TextAlignment::BottomLeft},  {"bottom", TextAlignment::Bottom},
     {"bottomRight", TextAlignment::BottomRight}};
-const std::map<std::string, ScreenMatch, std::less<>> kScreenMatches{
-    {"widthOrHeight", ScreenMatch::WidthOrHeight}, {"expand", ScreenMatch::Expand}};
+const std::map<std::string, ScreenMatch, std::less<>> kScreenMatches{{"widthOrHeight", ScreenMatch::WidthOrHeight},
+                                                                     {"expand", ScreenMatch::Expand}};
 const std::map<std::string, FillMethod, std::less<>> kFillMethods{
     {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial360", FillMethod::Radial360}};
 
@@ -82,12 +82,9 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
              i.fillMethod = enumField(r, "fillMethod", i.fillMethod, kFillMethods);
              i.preserveAspect = r.opt<bool>("preserveAspect", i.preserveAspect);
          }},
-        {"RawImage",
-         [](Object& o, data::Record& r, LayoutContext&) { readGraphic(o.addComponent<RawImage>(), r); }},
-        {"Button",
-         [](Object& o, data::Record& r, LayoutContext&) {
-             o.addComponent<Button>().isInteractable = r.opt<bool>("interactable", true);
-         }},
+        {"RawImage", [](Object& o, data::Record& r, LayoutContext&) { readGraphic(o.addComponent<RawImage>(), r); }},
+        {"Button", [](Object& o, data::Record& r,
+                      LayoutContext&) { o.addComponent<Button>().isInteractable = r.opt<bool>("interactable", true); }},
         {"ToggleGroup",
          [](Object& o, data::Record& r, LayoutContext&) {
              o.addComponent<ToggleGroup>().allowSwitchOff = r.opt<bool>("allowSwitchOff", false);
@@ -103,7 +100,8 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
                  if (!group.empty()) {
                      Object* g = group == ctx.root->name ? ctx.root : ctx.root->find(group);
                      auto* tg = g ? g->getComponent<ToggleGroup>() : nullptr;
-                     if (!tg) throw data::ContentError(file + ": " + entry + ".group: no toggle group at \"" + group + "\"");
+                     if (!tg)
+                         throw data::ContentError(file + ": " + entry + ".group: no toggle group at \"" + group + "\"");
                      t.setGroup(tg);
                  }
                  t.setIsOn(on);

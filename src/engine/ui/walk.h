@@ -23,11 +23,11 @@ class PointerHandler;
 struct Element {
     Object* object = nullptr;
     Rect rect;
-    Rect clip;                  // intersection of enclosing scroll views (the screen when none)
-    float alpha = 1.0f;         // effective alpha
-    bool blocksRaycasts = true; // false when a CanvasGroup above turns raycasts off
-    bool interactable = true;   // false when a CanvasGroup above turns interaction off
-    float scale = 1.0f;         // canvas scale times the scales of the element and those above it
+    Rect clip;                   // intersection of enclosing scroll views (the screen when none)
+    float alpha = 1.0f;          // effective alpha
+    bool blocksRaycasts = true;  // false when a CanvasGroup above turns raycasts off
+    bool interactable = true;    // false when a CanvasGroup above turns interaction off
+    float scale = 1.0f;          // canvas scale times the scales of the element and those above it
 };
 
 std::vector<Element> walk(World& world);

@@ -12,12 +12,8 @@ void ExitController::display() {
     self->setShown(true);
 }
 
-void ExitController::hide() {
-    setShown(false);
-}
+void ExitController::hide() { setShown(false); }
 
-void ExitController::buttonCancelClicked() {
-    hide();
-}
+void ExitController::buttonCancelClicked() { hide(); }
 
 void ExitController::buttonExitClicked() { world().quit(); }

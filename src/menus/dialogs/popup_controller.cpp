@@ -26,11 +26,12 @@ PopupController* PopupController::instance() {
 void PopupController::awake() { _instance = this; }
 
 void PopupController::onEnable() {
-    requests_ = ApplicationController::messageBoxRequested.subscribe([](const ApplicationController::MessageBoxRequest& r) {
-        display(r.title, r.text);
-        for (const auto& b : r.buttons)
-            addButton(b.label, b.onClick, b.color == "yellow" ? PopupButtonColor::YELLOW : PopupButtonColor::GRAY);
-    });
+    requests_ =
+        ApplicationController::messageBoxRequested.subscribe([](const ApplicationController::MessageBoxRequest& r) {
+            display(r.title, r.text);
+            for (const auto& b : r.buttons)
+                addButton(b.label, b.onClick, b.color == "yellow" ? PopupButtonColor::YELLOW : PopupButtonColor::GRAY);
+        });
 }
 
 void PopupController::onDisable() { requests_ = {}; }

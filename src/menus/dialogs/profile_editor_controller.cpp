@@ -10,7 +10,8 @@ constexpr const char* kCharacterShownKey = "Landing_CharacterShown";
 }
 
 ProfileEditorController& ProfileEditorController::create(engine::World& world) {
-    return build(world, "ProfileEditorScreen", "profile", menu_screen::Dialog, &ProfileEditorController::buttonBackClicked);
+    return build(world, "ProfileEditorScreen", "profile", menu_screen::Dialog,
+                 &ProfileEditorController::buttonBackClicked);
 }
 
 void ProfileEditorController::display() {

@@ -24,8 +24,8 @@ engine::ui::Toggle* bindSwitch(engine::Object& container, std::string_view path,
 }  // namespace
 
 SettingsController& SettingsController::create(engine::World& world) {
-    SettingsController& s =
-        build(world, "Settings", "settings", menu_screen::Dialog, &SettingsController::buttonBackClicked, "ui/settings.json");
+    SettingsController& s = build(world, "Settings", "settings", menu_screen::Dialog,
+                                  &SettingsController::buttonBackClicked, "ui/settings.json");
     if (s.container) {
         s.soundToggle = bindSwitch(*s.container, "switches/sound", s, &SettingsController::soundToggled);
         s.musicToggle = bindSwitch(*s.container, "switches/music", s, &SettingsController::musicToggled);
@@ -46,7 +46,8 @@ engine::Task SettingsController::openAtEndOfFrame() {
 void SettingsController::loadValues() {
     DataController* data = DataController::instance();
     if (!data) return;
-    for (auto [toggle, on] : {std::pair{soundToggle, data->sfxVolume() > 0}, std::pair{musicToggle, data->musicVolume() > 0}}) {
+    for (auto [toggle, on] :
+         {std::pair{soundToggle, data->sfxVolume() > 0}, std::pair{musicToggle, data->musicVolume() > 0}}) {
         if (!toggle) continue;
         toggle->setIsOn(on);
         showMark(*toggle);

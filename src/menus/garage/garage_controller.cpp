@@ -109,8 +109,10 @@ void GarageController::displaySelectedCar() {
     colors = car->availableColors;
     decals = car->availableDecals;
     tires = car->availableTires;
-    if (const CarColor* c = car->lastSelectedColor()) lastSelectedUsableColor = colors[static_cast<std::size_t>(c->index)];
-    if (const CarDecal* d = car->lastSelectedDecal()) lastSelectedUsableDecal = decals[static_cast<std::size_t>(d->index)];
+    if (const CarColor* c = car->lastSelectedColor())
+        lastSelectedUsableColor = colors[static_cast<std::size_t>(c->index)];
+    if (const CarDecal* d = car->lastSelectedDecal())
+        lastSelectedUsableDecal = decals[static_cast<std::size_t>(d->index)];
     if (const CarTire* t = car->lastSelectedTire()) lastSelectedUsableTires = tires[static_cast<std::size_t>(t->index)];
 
     // The panels and the chosen options follow the new bike.

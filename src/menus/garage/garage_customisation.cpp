@@ -86,7 +86,8 @@ void GarageController::openTab(GarageTab& tab) {
     if (tab.type == GarageTabType::Upgrades) {
         if (carProperties) {
             carProperties->setActive(true);
-            if (auto* rect = carProperties->getComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {0, 100};
+            if (auto* rect = carProperties->getComponent<engine::ui::RectTransform>())
+                rect->anchoredPosition = {0, 100};
         }
         disablePurchaseBar();
         showTrainerOnUpgradesTab();
@@ -188,7 +189,9 @@ void GarageController::itemClicked(GarageItem& item) {
                       : kind == "decal" ? lastSelectedUsableDecal.index
                                         : lastSelectedUsableTires.index;
     if (&item == currentGarageItem || (!currentGarageItem && item.index == inUse)) return;
-    playInterfaceSound(kind == "color" ? AudioType::UI_SPRAY : kind == "tire" ? AudioType::UI_WRENCH : AudioType::UI_STICKER);
+    playInterfaceSound(kind == "color"  ? AudioType::UI_SPRAY
+                       : kind == "tire" ? AudioType::UI_WRENCH
+                                        : AudioType::UI_STICKER);
     const bool owned = item.price <= 0 || data->isGarageItemPurchased(car->model, item);
     if (owned) {
         std::string progress;

@@ -29,9 +29,10 @@ void GarageController::showUpgradeTrainer(const std::string& upgradeType) {
     DataController* data = DataController::instance();
     if (!data || !data->shouldDisplayTrainerForUpgrade()) return;
     if (upgradeType == "maxSpeed") {
-        TrainerController::display(TrainingTypes::FirstUpgrade,
-                                   imageOf(upgradeAccelerationCoinLabel ? upgradeAccelerationCoinLabel->object().parent() : nullptr),
-                                   60, true, 0);
+        TrainerController::display(
+            TrainingTypes::FirstUpgrade,
+            imageOf(upgradeAccelerationCoinLabel ? upgradeAccelerationCoinLabel->object().parent() : nullptr), 60, true,
+            0);
     } else if (upgradeType == "acceleration") {
         TrainerController::display(TrainingTypes::FirstUpgrade, imageOfFirstChild(nextButtonGO), 60, true, 0);
         data->setShouldDisplayTrainerForUpgrade(false);
@@ -53,9 +54,9 @@ void GarageController::showTrainerOnDisplay() {
 void GarageController::showTrainerOnUpgradesTab() {
     DataController* data = DataController::instance();
     if (data && data->shouldDisplayTrainerForUpgrade())
-        TrainerController::display(TrainingTypes::FirstUpgrade,
-                                   imageOf(upgradeMaxSpeedCoinLabel ? upgradeMaxSpeedCoinLabel->object().parent() : nullptr),
-                                   100, true, 0);
+        TrainerController::display(
+            TrainingTypes::FirstUpgrade,
+            imageOf(upgradeMaxSpeedCoinLabel ? upgradeMaxSpeedCoinLabel->object().parent() : nullptr), 100, true, 0);
 }
 
 engine::Task GarageController::FlowBuyTutorial() {

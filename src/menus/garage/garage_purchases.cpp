@@ -12,9 +12,9 @@
 #include "engine/store/key_value_store.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
+#include "menus/dialogs/popup_controller.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/widgets/interface_sound.h"
-#include "menus/dialogs/popup_controller.h"
 #include "runs/results_format.h"
 #include "services/facades/do_rovuroriz.h"
 
@@ -34,16 +34,21 @@ struct Upgrade {
     void (CarData::*increase)() const;
 };
 const std::array<std::pair<std::string_view, Upgrade>, 5> kUpgrades{{
-    {"maxSpeed", {&CarData::maxSpeedUpgradeLevel, &CarData::maxSpeedMaxUpgrades, &CarData::upgradeMaxSpeedPrice,
-                  &CarData::increaseMaxSpeedUpgradeLevel}},
-    {"acceleration", {&CarData::accelerationUpgradeLevel, &CarData::accelerationMaxUpgrades,
-                      &CarData::upgradeAccelerationPrice, &CarData::increaseAccelerationUpgradeLevel}},
-    {"handling", {&CarData::handlingUpgradeLevel, &CarData::handlingMaxUpgrades, &CarData::upgradeHandlingPrice,
-                  &CarData::increaseHandlingUpgradeLevel}},
-    {"braking", {&CarData::brakingUpgradeLevel, &CarData::brakingMaxUpgrades, &CarData::upgradeBrakingPrice,
-                 &CarData::increaseBrakingUpgradeLevel}},
-    {"nitro", {&CarData::nitroUpgradeLevel, &CarData::nitroMaxUpgrades, &CarData::upgradeNitroPrice,
-               &CarData::increaseNitroUpgradeLevel}},
+    {"maxSpeed",
+     {&CarData::maxSpeedUpgradeLevel, &CarData::maxSpeedMaxUpgrades, &CarData::upgradeMaxSpeedPrice,
+      &CarData::increaseMaxSpeedUpgradeLevel}},
+    {"acceleration",
+     {&CarData::accelerationUpgradeLevel, &CarData::accelerationMaxUpgrades, &CarData::upgradeAccelerationPrice,
+      &CarData::increaseAccelerationUpgradeLevel}},
+    {"handling",
+     {&CarData::handlingUpgradeLevel, &CarData::handlingMaxUpgrades, &CarData::upgradeHandlingPrice,
+      &CarData::increaseHandlingUpgradeLevel}},
+    {"braking",
+     {&CarData::brakingUpgradeLevel, &CarData::brakingMaxUpgrades, &CarData::upgradeBrakingPrice,
+      &CarData::increaseBrakingUpgradeLevel}},
+    {"nitro",
+     {&CarData::nitroUpgradeLevel, &CarData::nitroMaxUpgrades, &CarData::upgradeNitroPrice,
+      &CarData::increaseNitroUpgradeLevel}},
 }};
 
 // Any name but the first four is nitro.
@@ -183,8 +188,10 @@ void GarageController::displayInsufficentCreditsForUpgradeMessage(int coinsNeede
 
 void GarageController::showShortageMessage(const std::string& messageTerm, int coinsNeeded) {
     PopupController::display(term("warning"), term(messageTerm));
-    PopupController::addButton(term("no"), [] {}, PopupButtonColor::GRAY);
-    PopupController::addButton(term("yes"), [coinsNeeded] { openCoinStore(coinsNeeded); }, PopupButtonColor::YELLOW);
+    PopupController::addButton(
+        term("no"), [] {}, PopupButtonColor::GRAY);
+    PopupController::addButton(
+        term("yes"), [coinsNeeded] { openCoinStore(coinsNeeded); }, PopupButtonColor::YELLOW);
 }
 
 void GarageController::openCoinStore(int coinsNeeded) {

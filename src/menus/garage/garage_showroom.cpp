@@ -117,8 +117,7 @@ void wireInterface(engine::Object& root, GarageController& g) {
          &g.upgradeHandlingCoinLabel},
         {"Braking", &g.barBraking, &g.barBrakingUpgrade, &g.barBrakingValue, &g.upgradeBrakingPercent,
          &g.upgradeBrakingCoinLabel},
-        {"Nitro", &g.barNitro, &g.barNitroUpgrade, &g.barNitroValue, &g.upgradeNitroPercent,
-         &g.upgradeNitroCoinLabel},
+        {"Nitro", &g.barNitro, &g.barNitroUpgrade, &g.barNitroValue, &g.upgradeNitroPercent, &g.upgradeNitroCoinLabel},
     }};
     for (const StatRow& r : rows) {
         const std::string row = "propertiesArea/carProperties/row" + std::string(r.key) + "/";
@@ -126,16 +125,18 @@ void wireInterface(engine::Object& root, GarageController& g) {
         *r.bar = get<engine::ui::RectTransform>(c, bar);
         *r.upgraded = get<engine::ui::RectTransform>(c, bar + "Upgrade");
         *r.value = get<engine::ui::Text>(c, row + "bar" + std::string(r.key) + "Value");
-        const std::string upgrade = "upgradesTabContainer/rows/upgrade" + std::string(r.key) + "/upgrade" + std::string(r.key);
+        const std::string upgrade =
+            "upgradesTabContainer/rows/upgrade" + std::string(r.key) + "/upgrade" + std::string(r.key);
         *r.level = get<engine::ui::Text>(c, upgrade + "Percent");
         *r.price = get<engine::ui::Text>(c, upgrade + "CoinLabel");
     }
     g.propertiesNitroGO = engine::ui::find(c, "propertiesArea/carProperties/rowNitro");
     g.upgradeNitroGO = engine::ui::find(c, "upgradesTabContainer/rows/upgradeNitro");
 
-    const std::array<std::pair<GarageTab*, GarageTabType>, 4> tabs{
-        {{&g.colorsTab, GarageTabType::Color}, {&g.decalsTab, GarageTabType::Decal},
-         {&g.upgradesTab, GarageTabType::Upgrades}, {&g.tiresTab, GarageTabType::Tires}}};
+    const std::array<std::pair<GarageTab*, GarageTabType>, 4> tabs{{{&g.colorsTab, GarageTabType::Color},
+                                                                    {&g.decalsTab, GarageTabType::Decal},
+                                                                    {&g.upgradesTab, GarageTabType::Upgrades},
+                                                                    {&g.tiresTab, GarageTabType::Tires}}};
     const std::array<std::string_view, 4> names{"colorsTab", "decalsTab", "upgradesTab", "tiresTab"};
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         GarageTab& tab = *tabs[i].first;
@@ -156,7 +157,8 @@ void wireInterface(engine::Object& root, GarageController& g) {
     for (std::string_view type : {"maxSpeed", "acceleration", "handling", "braking", "nitro"}) {
         std::string key(type);
         key[0] = static_cast<char>(key[0] - 'a' + 'A');
-        onClick(c, "upgradesTabContainer/rows/upgrade" + key, [&g, t = std::string(type)] { g.buttonUpgradeClicked(t); });
+        onClick(c, "upgradesTabContainer/rows/upgrade" + key,
+                [&g, t = std::string(type)] { g.buttonUpgradeClicked(t); });
     }
     for (std::string_view list : {"colorsTabContainer/list", "decalsTabContainer/list", "tiresTabContainer/list"})
         if (auto* scroll = get<engine::ui::ScrollView>(c, list)) {

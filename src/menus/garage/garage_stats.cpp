@@ -38,7 +38,8 @@ void GarageController::updateCarStats() {
     const CarData* car = currentCarData();
     if (!car) return;
     const auto values = garage_stats::bars(*car);
-    const std::array<engine::ui::RectTransform*, 5> base{barMaxSpeed, barAcceleration, barHandling, barBraking, barNitro};
+    const std::array<engine::ui::RectTransform*, 5> base{barMaxSpeed, barAcceleration, barHandling, barBraking,
+                                                         barNitro};
     const std::array<engine::ui::RectTransform*, 5> upgraded{barMaxSpeedUpgrade, barAccelerationUpgrade,
                                                              barHandlingUpgrade, barBrakingUpgrade, barNitroUpgrade};
     const std::array<engine::ui::Text*, 5> labels{barMaxSpeedValue, barAccelerationValue, barHandlingValue,

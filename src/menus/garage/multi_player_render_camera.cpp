@@ -79,8 +79,8 @@ std::shared_ptr<Picture> MultiPlayerRenderCamera::getCarTexture(const std::strin
     return render(carModel, 0, 0, 0, 360, 340, 16);
 }
 
-std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& model, int colorID, int decalID,
-                                                         int tireID, int width, int height, int depthBits) {
+std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& model, int colorID, int decalID, int tireID,
+                                                         int width, int height, int depthBits) {
     if (!carPosTransform || !camOrtho) {
         xDebug::LogError("bike picture: the stand has no bike position or camera");
         return nullptr;
@@ -94,7 +94,8 @@ std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& mode
         xDebug::LogError("bike picture: the bike catalogue is empty");
         return nullptr;
     }
-    if (data->model != model) xDebug::LogError("bike picture: '" + model + "' is no catalogue bike; showing " + data->model);
+    if (data->model != model)
+        xDebug::LogError("bike picture: '" + model + "' is no catalogue bike; showing " + data->model);
     carGO = engine::Resources::instantiate("Cars/" + data->model, carPosTransform);
     carController = carGO ? carGO->getComponent<CarController>() : nullptr;
     if (!carController) {
@@ -108,9 +109,12 @@ std::shared_ptr<Picture> MultiPlayerRenderCamera::render(const std::string& mode
     carGO->transform.localEulerAngles = glm::vec3(0.0f);
 
     // An option the bike does not have falls back to its first, logged.
-    if (const CarColor* c = optionOrFirst(data->availableColors, colorID, "colour", data->model)) carController->setColor(*c);
-    if (const CarDecal* d = optionOrFirst(data->availableDecals, decalID, "decal", data->model)) carController->setDecal(*d);
-    if (const CarTire* t = optionOrFirst(data->availableTires, tireID, "tyre", data->model)) carController->setTires(*t);
+    if (const CarColor* c = optionOrFirst(data->availableColors, colorID, "colour", data->model))
+        carController->setColor(*c);
+    if (const CarDecal* d = optionOrFirst(data->availableDecals, decalID, "decal", data->model))
+        carController->setDecal(*d);
+    if (const CarTire* t = optionOrFirst(data->availableTires, tireID, "tyre", data->model))
+        carController->setTires(*t);
 
     // The camera's background is transparent black, so the picture is cleared to it.
     auto target = engine::RenderTexture::getTemporary(width, height, depthBits);

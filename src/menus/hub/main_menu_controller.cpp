@@ -49,9 +49,9 @@ MainMenuController& MainMenuController::attach(engine::Object& container) {
 
 int MainMenuController::unlockLevelOf(const engine::Object& button) const {
     const std::pair<const char*, int> table[] = {
-        {"BtnMissions", missionsModeUnlockLevel},       {"BtnPolice", policeModeUnlockLevel},
-        {"BtnFreeRide", freeModeUnlockLevel},           {"BtnOnlineRaces", onlineModeUnlockLevel},
-        {"BtnDailyRaces", dailyRaceModeUnlockLevel},    {"BtnCustomRace", customModeUnlockLevel}};
+        {"BtnMissions", missionsModeUnlockLevel},    {"BtnPolice", policeModeUnlockLevel},
+        {"BtnFreeRide", freeModeUnlockLevel},        {"BtnOnlineRaces", onlineModeUnlockLevel},
+        {"BtnDailyRaces", dailyRaceModeUnlockLevel}, {"BtnCustomRace", customModeUnlockLevel}};
     for (const auto& [name, level] : table)
         if (button.name == name) return level;
     return 0;
@@ -88,10 +88,9 @@ void MainMenuController::layOutButtons() {
     const engine::Screen& screen = engine::Screen::current();
     if (screen.height <= 0) return;
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    const std::pair<engine::Object*, float> spread[] = {{btnRaces, -400},      {btnOnlineRaces, 390},
-                                                         {btnCustomRace, -110}, {btnDailyRaces, 110},
-                                                         {btnFreeRide, -270},   {btnPolice, 270},
-                                                         {btnMissions, 7.56f}};
+    const std::pair<engine::Object*, float> spread[] = {
+        {btnRaces, -400},    {btnOnlineRaces, 390}, {btnCustomRace, -110}, {btnDailyRaces, 110},
+        {btnFreeRide, -270}, {btnPolice, 270},      {btnMissions, 7.56f}};
     for (const auto& [button, k] : spread)
         if (auto* rect = button ? button->getComponent<engine::ui::RectTransform>() : nullptr)
             rect->anchoredPosition.x = aspect * k / kReferenceAspect;

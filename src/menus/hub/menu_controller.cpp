@@ -171,7 +171,8 @@ void MenuController::displayHomeScreen() {
     setActive(roadCam, true);
     if (roadCameraController) roadCameraController->ShowMoto();
     stopLogoAnimation();
-    playNowAnimationEnumerator = startTask(logoAnimation(0.4f, -52.0f, 0.0f, 1.0f, [this] { playNowAnimationEnumerator.reset(); }));
+    playNowAnimationEnumerator =
+        startTask(logoAnimation(0.4f, -52.0f, 0.0f, 1.0f, [this] { playNowAnimationEnumerator.reset(); }));
     if (SharedMenusController* bar = SharedMenusController::instance()) bar->DisplayMainMenu();
 }
 

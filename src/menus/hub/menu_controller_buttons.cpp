@@ -32,8 +32,8 @@
 #include "menus/widgets/interface_sound.h"
 #include "online/lobby/online_races_controller.h"
 #include "online/multiplayer_connection.h"
-#include "services/facades/play_center_controller.h"
 #include "services/facades/manager_ads.h"
+#include "services/facades/play_center_controller.h"
 
 namespace {
 void click() { playInterfaceSound(AudioType::UI_CLICK); }
@@ -61,7 +61,8 @@ void MenuController::buttonPlaynowClicked() {
     if (!data || data->lastSelectedCarModel().empty()) return buttonGarageClicked();
     playInterfaceSound(AudioType::UI_PASSBY);
     stopLogoAnimation();
-    for (engine::Object* o : {starterPackIconGO, miniGameIconGO, watchAndEarnGO, dailyLoginRewardButton}) setActive(o, false);
+    for (engine::Object* o : {starterPackIconGO, miniGameIconGO, watchAndEarnGO, dailyLoginRewardButton})
+        setActive(o, false);
     playNowAnimation(false);
 }
 

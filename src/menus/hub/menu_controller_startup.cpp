@@ -71,12 +71,16 @@ bool MenuController::checkIfDailyBonusShouldBeDisplayed() {
 void MenuController::askForReview() {
     didAskForReview = true;
     PopupController::display(term("askforreviewtitle"), term("askforreview"));
-    PopupController::addButton(term("no"), [] { executeNextStartupAction(); }, PopupButtonColor::GRAY);
-    PopupController::addButton(term("yes"), [] {
-        if (DataController* data = DataController::instance()) data->setOfferRateCompleted(true);
-        executeNextStartupAction();
-        openStorePage();
-    }, PopupButtonColor::YELLOW);
+    PopupController::addButton(
+        term("no"), [] { executeNextStartupAction(); }, PopupButtonColor::GRAY);
+    PopupController::addButton(
+        term("yes"),
+        [] {
+            if (DataController* data = DataController::instance()) data->setOfferRateCompleted(true);
+            executeNextStartupAction();
+            openStorePage();
+        },
+        PopupButtonColor::YELLOW);
 }
 
 void MenuController::warnIfProfileNotSaved() {
@@ -84,7 +88,8 @@ void MenuController::warnIfProfileNotSaved() {
     didWarnProfileNotSaved = true;
     startupActions.push_back([] {
         PopupController::display(term("profilenotsavedtitle"), term("profilenotsaved"));
-        PopupController::addButton(term("ok"), [] { executeNextStartupAction(); }, PopupButtonColor::YELLOW);
+        PopupController::addButton(
+            term("ok"), [] { executeNextStartupAction(); }, PopupButtonColor::YELLOW);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "menus/hub/menu_scene.h"
 
 #include "career/map/gangs_controller.h"
-#include "career/missions_manager.h"
 #include "career/map/map_controller.h"
 #include "career/missions/missions_controller.h"
+#include "career/missions_manager.h"
 #include "career/rewards/daily_bonus_controller.h"
 #include "career/rewards/daily_login_bonus_controller.h"
 #include "career/rewards/daily_races_controller.h"

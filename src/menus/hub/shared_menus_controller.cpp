@@ -133,7 +133,8 @@ void SharedMenusController::buttonVipLevelClicked() { openStore(static_cast<int>
 void SharedMenusController::updateVipLevel() {
     DataController* data = DataController::instance();
     if (!data || !vipLevel || vipIcons.empty()) return;
-    const auto at = static_cast<std::size_t>(std::clamp(data->playerVipLevel(), 0, static_cast<int>(vipIcons.size()) - 1));
+    const auto at =
+        static_cast<std::size_t>(std::clamp(data->playerVipLevel(), 0, static_cast<int>(vipIcons.size()) - 1));
     vipLevel->sprite = vipIcons[at];
 }
 
@@ -181,7 +182,8 @@ engine::Task SharedMenusController::countUp(engine::ui::Text* label, int& old, i
     for (;;) {
         const auto elapsed = static_cast<float>(world().time().time - start);
         if (elapsed >= duration || generation != newest) break;
-        const float shown = std::lerp(static_cast<float>(from), static_cast<float>(target), clamp01(elapsed / duration));
+        const float shown =
+            std::lerp(static_cast<float>(from), static_cast<float>(target), clamp01(elapsed / duration));
         if (label) {
             label->color = pulseColour(base, pulse, std::fmod(elapsed, 1.0f));
             label->text = n0(shown);

@@ -87,8 +87,8 @@ public:
     void onDestroy() override;
 
 private:
-    engine::Task countUp(engine::ui::Text* label, int& old, int target, float duration, glm::vec4 base,
-                         int generation, const int& newest);
+    engine::Task countUp(engine::ui::Text* label, int& old, int target, float duration, glm::vec4 base, int generation,
+                         const int& newest);
     engine::Task levelUp(float target, int generation);
     void openStore(int tab);
 

@@ -3,16 +3,13 @@
 #include "menus/widgets/interface_sound.h"
 
 CustomizeUIController& CustomizeUIController::create(engine::World& world) {
-    return build(world, "CustomizeUIScreen", "customrace", menu_screen::Dialog, &CustomizeUIController::buttonBackClicked);
+    return build(world, "CustomizeUIScreen", "customrace", menu_screen::Dialog,
+                 &CustomizeUIController::buttonBackClicked);
 }
 
-void CustomizeUIController::display() {
-    setShown(true);
-}
+void CustomizeUIController::display() { setShown(true); }
 
-void CustomizeUIController::hide() {
-    setShown(false);
-}
+void CustomizeUIController::hide() { setShown(false); }
 
 void CustomizeUIController::buttonBackClicked() {
     playInterfaceSound(AudioType::UI_BACK);

@@ -19,11 +19,11 @@
 namespace {
 constexpr float kLoadDelay = 2.0f;
 constexpr float kHintDelay = 0.3f;
-}
+}  // namespace
 
 FreeRideController& FreeRideController::create(engine::World& world) {
-    FreeRideController& screen =
-        build(world, "FreeRide", "freeride", menu_screen::FullScreen, &FreeRideController::OnButtonBackClicked, "ui/free_ride.json");
+    FreeRideController& screen = build(world, "FreeRide", "freeride", menu_screen::FullScreen,
+                                       &FreeRideController::OnButtonBackClicked, "ui/free_ride.json");
     if (engine::Object* maps = screen.container ? screen.container->find("maps") : nullptr)
         for (const auto& map : maps->children())
             menu_screen::onClick(*maps, map->name, [&screen, &button = *map] { screen.OnButtonStartRace(button); });
@@ -38,7 +38,8 @@ void FreeRideController::display() {
     data->setShouldDisplayTrainerForFreeMode(false);
     invoke("firstRaceHint", kHintDelay, [this] {
         engine::Object* maps = container ? container->find("maps") : nullptr;
-        auto* first = maps && !maps->children().empty() ? maps->children().front()->getComponent<engine::ui::Image>() : nullptr;
+        auto* first =
+            maps && !maps->children().empty() ? maps->children().front()->getComponent<engine::ui::Image>() : nullptr;
         TrainerController::display(TrainingTypes::FirstRaceFromMap, first, 100, true, 150);
     });
 }

@@ -12,7 +12,8 @@ void hideMenusForRun() {
     if (SharedMenusController* shared = SharedMenusController::instance()) shared->hide();
     if (DailyRacesController* daily = DailyRacesController::instance()) daily->hide();
     MenuController::hideActiveScreen();
-    if (MenuController* menu = MenuController::instance(); menu && menu->containerGO) menu->containerGO->setActive(false);
+    if (MenuController* menu = MenuController::instance(); menu && menu->containerGO)
+        menu->containerGO->setActive(false);
     LoadingController::display(false, false);
     MenuSoundController::stopMenuMusic();
 }

@@ -26,7 +26,9 @@ struct GetChild {
         return t ? t->getComponent<T>() : nullptr;
     }
 
-    static engine::Object* Object(engine::Object& obj, std::string_view childName) { return Object(obj, childName, ""); }
+    static engine::Object* Object(engine::Object& obj, std::string_view childName) {
+        return Object(obj, childName, "");
+    }
     static engine::Object* Object(engine::Object& obj, std::string_view objName, std::string_view childName) {
         return get_child::find(obj, objName, childName, "GameObject");
     }

@@ -85,7 +85,9 @@ engine::Task HighlightController::animateAndShow(engine::ui::Graphic* element, f
     // The box sits diagonally off the circle towards the screen centre.
     if (box) {
         const engine::ui::Rect whole = engine::ui::screenRect(*container);
-        const glm::vec2 anchor = whole.w > 0 && whole.h > 0 ? (p - glm::vec2(whole.x, whole.y)) / glm::vec2(whole.w, whole.h) : glm::vec2(0.5f);
+        const glm::vec2 anchor = whole.w > 0 && whole.h > 0
+                                     ? (p - glm::vec2(whole.x, whole.y)) / glm::vec2(whole.w, whole.h)
+                                     : glm::vec2(0.5f);
         box->anchorMin = box->anchorMax = anchor;
         box->pivot = {right ? 1.0f : 0.0f, above ? 0.0f : 1.0f};
         box->anchoredPosition = {right ? -110.0f - radius : radius + 110.0f, above ? 43.0f + radius : -43.0f - radius};

@@ -32,7 +32,8 @@ public:
     static inline float targetRadius = 0;          // tap radius in pixels
 
     // Spotlights the target with a circle of `radius` reference pixels.
-    static void show(engine::ui::Graphic* target, float radius, const std::string& title, const std::string& description);
+    static void show(engine::ui::Graphic* target, float radius, const std::string& title,
+                     const std::string& description);
     void hide();
     // The overlay's tap.
     void click(const engine::ui::PointerEvent& event);
@@ -44,6 +45,7 @@ public:
     static HighlightController& create(engine::World& world);
 
 private:
-    engine::Task animateAndShow(engine::ui::Graphic* element, float radius, std::string titleText, std::string descriptionText);
+    engine::Task animateAndShow(engine::ui::Graphic* element, float radius, std::string titleText,
+                                std::string descriptionText);
     engine::TaskHandle showing_;
 };

@@ -24,7 +24,7 @@ public:
 // fits that side to the safe area, 0 keeps the screen's edge.
 class CanvasSafeArea : public engine::Behaviour {
 public:
-    engine::ui::Canvas* canvas = nullptr;                     // defaults to the nearest canvas above
+    engine::ui::Canvas* canvas = nullptr;                    // defaults to the nearest canvas above
     engine::ui::RectTransform* safeAreaTransform = nullptr;  // defaults to this object's
     glm::vec2 scaleMin{1.0f, 1.0f};
     glm::vec2 scaleMax{1.0f, 1.0f};

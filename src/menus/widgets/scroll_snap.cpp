@@ -27,7 +27,8 @@ void ScrollSnap::start() {
     subscriptions_.push_back(scroll->dragged.subscribe([this] { OnDrag(); }));
     subscriptions_.push_back(scroll->dragFinished.subscribe([this] { OnEndDrag(); }));
     subscriptions_.push_back(scroll->wheeled.subscribe([this](int step) { OnWheel(step); }));
-    invoke("setPositions", 0.1f, [this] { setPositions(); }, true);
+    invoke(
+        "setPositions", 0.1f, [this] { setPositions(); }, true);
 }
 
 void ScrollSnap::onDisable() { subscriptions_.clear(); }
@@ -122,9 +123,7 @@ void ScrollSnap::OnEndDrag() {
     dragInit = true;
 }
 
-void ScrollSnap::OnWheel(int step) {
-    startLerp(currentElement + step);
-}
+void ScrollSnap::OnWheel(int step) { startLerp(currentElement + step); }
 
 void ScrollSnap::update() {
     if (!scroll || (!LerpH && !LerpV)) return;

@@ -4,12 +4,11 @@
 #include "online/multiplayer_connection.h"
 
 OnlineRacesController& OnlineRacesController::create(engine::World& world) {
-    return build(world, "OnlineRacesScreen", "onlineraces", menu_screen::FullScreen, &OnlineRacesController::OnButtonBackClicked);
+    return build(world, "OnlineRacesScreen", "onlineraces", menu_screen::FullScreen,
+                 &OnlineRacesController::OnButtonBackClicked);
 }
 
-void OnlineRacesController::display() {
-    setShown(true);
-}
+void OnlineRacesController::display() { setShown(true); }
 
 void OnlineRacesController::hide() { setShown(false); }
 

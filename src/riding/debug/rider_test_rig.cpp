@@ -95,7 +95,8 @@ void Test1::start() {
         bipedIK->body.bone = pelvisBone;
         bipedIK->body.target = pointOf(bike, "pelvisPos");
         bipedIK->body.positionWeight = 0.5f;
-        for (engine::LimbGoal* limb : {&bipedIK->rightHand, &bipedIK->leftHand, &bipedIK->rightFoot, &bipedIK->leftFoot})
+        for (engine::LimbGoal* limb :
+             {&bipedIK->rightHand, &bipedIK->leftHand, &bipedIK->rightFoot, &bipedIK->leftFoot})
             limb->positionWeight = limb->rotationWeight = 1.0f;
         bipedIK->rightHand.target = pointOf(bike, "rightHandIK");
         bipedIK->leftHand.target = pointOf(bike, "leftHandIK");

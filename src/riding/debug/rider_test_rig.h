@@ -11,7 +11,7 @@
 namespace engine {
 class BipedIK;
 class FullBodyBipedIK;
-}
+}  // namespace engine
 class CarController;
 class RiderController;
 

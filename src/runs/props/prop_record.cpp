@@ -49,7 +49,8 @@ void readFlares(Record& r, PropRecord& p) {
     }
     for (const auto& w : r.array("shownAt")) {
         const auto type = w.is_string() ? parseEnum<WeatherType>(w.get<std::string>()) : std::nullopt;
-        if (!type || !isEnumValue<WeatherType>(static_cast<int>(*type))) r.fail("shownAt", "expected Day, Evening or Night");
+        if (!type || !isEnumValue<WeatherType>(static_cast<int>(*type)))
+            r.fail("shownAt", "expected Day, Evening or Night");
         p.shownAt.push_back(*type);
     }
     p.size = r.opt<float>("size", 0.6f, 0.01f, 100.0f);

@@ -39,8 +39,10 @@ Ad_Banner::Ad_Banner() {
     subscriptions_.push_back(sdk.bannerPresented.subscribe([] { MnEvents::OnVisible_Banner.raise(true); }));
     subscriptions_.push_back(sdk.bannerDismissed.subscribe([] { MnEvents::OnVisible_Banner.raise(false); }));
     subscriptions_.push_back(sdk.bannerClicked.subscribe([] { MnEvents::OnClick_Banner.raise(); }));
-    subscriptions_.push_back(DataPermissionPanel::OnConsentScreenVisibilityChanged.subscribe([this](bool) { restore(); }));
-    subscriptions_.push_back(DataPermissionPanel::OnConsentWarningVisibilityChanged.subscribe([this](bool) { restore(); }));
+    subscriptions_.push_back(
+        DataPermissionPanel::OnConsentScreenVisibilityChanged.subscribe([this](bool) { restore(); }));
+    subscriptions_.push_back(
+        DataPermissionPanel::OnConsentWarningVisibilityChanged.subscribe([this](bool) { restore(); }));
     Load(1);
 }
 
@@ -115,7 +117,8 @@ FullScreenUnit::FullScreenUnit(bool rewarded, engine::Ads::UnitEvents& events) :
 
 bool FullScreenUnit::IsAvailable() {
     const bool available = freeAdverts() || (rewarded_ ? ads().isRewardedAvailable() : ads().isInterstitialAvailable());
-    if (available != isAvaible) (rewarded_ ? MnEvents::OnReady_Rewarded : MnEvents::OnReady_Interstitial).raise(available);
+    if (available != isAvaible)
+        (rewarded_ ? MnEvents::OnReady_Rewarded : MnEvents::OnReady_Interstitial).raise(available);
     isAvaible = available;
     return available;
 }
@@ -159,7 +162,8 @@ void Ad_Interstitial::Show(const std::string& showSource, Callback onClose) {
 }
 
 Ad_Rewarded::Ad_Rewarded() : FullScreenUnit(true, ads().rewarded) {
-    subscriptions_.push_back(ads().rewarded.rewarded.subscribe([this](const engine::Ads::AdInfo&) { OnReward(true, 1); }));
+    subscriptions_.push_back(
+        ads().rewarded.rewarded.subscribe([this](const engine::Ads::AdInfo&) { OnReward(true, 1); }));
 }
 
 void Ad_Rewarded::Show(const std::string& showSource, Callback onClose, Callback onReward) {

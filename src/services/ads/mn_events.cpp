@@ -32,14 +32,14 @@ void MnEvents::setCustom(Callback& slot, Callback callback) {
 
 void MnEvents::resetProcessState() {
     forwarders_.clear();
-    for (Callback* c : {&OnClose_OpenApp_Custom, &OnClose_Interstitial_Custom, &OnClose_Rewarded_Custom,
-                        &OnResult_Rewarded_Custom})
+    for (Callback* c :
+         {&OnClose_OpenApp_Custom, &OnClose_Interstitial_Custom, &OnClose_Rewarded_Custom, &OnResult_Rewarded_Custom})
         *c = nullptr;
-    for (auto* e : {&OnReady_AppOpen, &OnReady_Interstitial, &OnReady_Rewarded, &OnClose_AppOpen,
-                    &OnClose_Interstitial, &OnClose_Rewarded, &OnResult_Rewarded, &OnVisible_Banner, &OnVisible_MRec})
+    for (auto* e : {&OnReady_AppOpen, &OnReady_Interstitial, &OnReady_Rewarded, &OnClose_AppOpen, &OnClose_Interstitial,
+                    &OnClose_Rewarded, &OnResult_Rewarded, &OnVisible_Banner, &OnVisible_MRec})
         e->clear();
-    for (auto* e : {&OnStart_AppOpen, &OnStart_Interstitial, &OnStart_Rewarded, &OnClick_AppOpen,
-                    &OnClick_Interstitial, &OnClick_Rewarded, &OnClick_Banner, &OnClick_MRec})
+    for (auto* e : {&OnStart_AppOpen, &OnStart_Interstitial, &OnStart_Rewarded, &OnClick_AppOpen, &OnClick_Interstitial,
+                    &OnClick_Rewarded, &OnClick_Banner, &OnClick_MRec})
         e->clear();
 }
 

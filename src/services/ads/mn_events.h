@@ -12,8 +12,7 @@ namespace Orvantis {
 struct MnEvents {
     static inline engine::Event<bool> OnReady_AppOpen, OnReady_Interstitial, OnReady_Rewarded;
     static inline engine::Event<> OnStart_AppOpen, OnStart_Interstitial, OnStart_Rewarded;
-    static inline engine::Event<> OnClick_AppOpen, OnClick_Interstitial, OnClick_Rewarded, OnClick_Banner,
-        OnClick_MRec;
+    static inline engine::Event<> OnClick_AppOpen, OnClick_Interstitial, OnClick_Rewarded, OnClick_Banner, OnClick_MRec;
     static inline engine::Event<bool> OnClose_AppOpen, OnClose_Interstitial, OnClose_Rewarded;
     static inline engine::Event<bool> OnResult_Rewarded;
     static inline engine::Event<bool> OnVisible_Banner, OnVisible_MRec;

@@ -37,8 +37,8 @@ void MnIronSource::Init() {
     subscriptions_.push_back(ads().impression.subscribe([](const engine::Ads::AdInfo& info) {
         const double revenue = info.revenue.value_or(0.0);
         const std::string placement = rewarded && info.adUnit == rewarded->adType ? rewarded->source
-                                      : interstitial ? interstitial->source
-                                                     : std::string();
+                                      : interstitial                              ? interstitial->source
+                                                                                  : std::string();
         engine::Platform::current().analytics.attribution.adRevenues.push_back(
             {"ironsource_sdk", "USD", info.adNetwork, info.adUnit, placement, revenue});
         Analytics::LogAdRevenue(info.adUnit, placement, info.adNetwork, revenue);

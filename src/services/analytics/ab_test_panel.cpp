@@ -25,8 +25,8 @@ engine::Object* build(engine::World& world, engine::Object* parent) {
     return root;
 }
 
-const bool registered = engine::LoadHooks::add(engine::LoadPhase::BeforeFirstScene,
-                                               [] { engine::Resources::add("ABTestCanvas", &build); });
+const bool registered =
+    engine::LoadHooks::add(engine::LoadPhase::BeforeFirstScene, [] { engine::Resources::add("ABTestCanvas", &build); });
 
 engine::ui::Text& addText(engine::Object& o, float fontSize, engine::ui::TextAlignment alignment) {
     auto& t = o.addComponent<engine::ui::Text>();

@@ -38,8 +38,8 @@ std::string guid(bool hyphens) {
     std::string out;
     for (int i = 0; i < 32; ++i) {
         int d = digit(generator());
-        if (i == 12) d = 4;                 // version 4
-        if (i == 16) d = 8 | (d & 3);       // the variant
+        if (i == 12) d = 4;            // version 4
+        if (i == 16) d = 8 | (d & 3);  // the variant
         out += "0123456789abcdef"[d];
         if (hyphens && (i == 7 || i == 11 || i == 15 || i == 19)) out += '-';
     }
@@ -76,17 +76,25 @@ const std::string& firstToken(const std::vector<EventTokenInfo>& table, int coun
 
 const std::map<StandardEventType, std::string>& AnalyticsParameters::standardEventMapping() {
     using T = StandardEventType;
-    static const std::map<StandardEventType, std::string> names{
-        {T::Install, "install"},          {T::SessionStart, "session_start"},
-        {T::Screen, "screen"},            {T::Button, "button"},
-        {T::Purchase, "purchase"},        {T::Subscription, "subscription"},
-        {T::AdCompleted, "ad_displayed"}, {T::LevelStarted, "level_start"},
-        {T::LevelSucceeded, "level_success"}, {T::Retention, "retention"},
-        {T::LevelFailed, "level_failed"}, {T::Progress, "progress"},
-        {T::Attribution, "attribution_adjust"}, {T::Log, "log"},
-        {T::AdStarted, "ad_started"},     {T::AdStarting, "ad_starting"},
-        {T::AdRevenue, "ad_revenue"},     {T::ABTestStart, "ab_start"},
-        {T::ABTestEnd, "ab_end"}};
+    static const std::map<StandardEventType, std::string> names{{T::Install, "install"},
+                                                                {T::SessionStart, "session_start"},
+                                                                {T::Screen, "screen"},
+                                                                {T::Button, "button"},
+                                                                {T::Purchase, "purchase"},
+                                                                {T::Subscription, "subscription"},
+                                                                {T::AdCompleted, "ad_displayed"},
+                                                                {T::LevelStarted, "level_start"},
+                                                                {T::LevelSucceeded, "level_success"},
+                                                                {T::Retention, "retention"},
+                                                                {T::LevelFailed, "level_failed"},
+                                                                {T::Progress, "progress"},
+                                                                {T::Attribution, "attribution_adjust"},
+                                                                {T::Log, "log"},
+                                                                {T::AdStarted, "ad_started"},
+                                                                {T::AdStarting, "ad_starting"},
+                                                                {T::AdRevenue, "ad_revenue"},
+                                                                {T::ABTestStart, "ab_start"},
+                                                                {T::ABTestEnd, "ab_end"}};
     return names;
 }
 
@@ -122,19 +130,52 @@ void AnalyticsParameters::resetProcessState() {
 }
 
 const std::vector<std::string>& AnalyticsReservedFields::all() {
-    static const std::vector<std::string> keys{
-        "time", "type", "sid", "iid", "app_id", "os", "version", "api", "os_version", "screen_name", "udid",
-        "event_id", "idfa", "button", "price", "receipt", "currency", "sku", "purchase_source",
-        "purchase_verification", "ad_type", "ad_source", "ad_unit", "ad_network", "ad_revenue", "level_id",
-        "progress_type", "progress_id", "replay", "retention_day", "level_duration", "installer", "device_model",
-        "operating_system", "graphics_memory", "cpu_frequency", "battery_level", "ab_name", "ab_variant",
-        "last_interaction"};
+    static const std::vector<std::string> keys{"time",
+                                               "type",
+                                               "sid",
+                                               "iid",
+                                               "app_id",
+                                               "os",
+                                               "version",
+                                               "api",
+                                               "os_version",
+                                               "screen_name",
+                                               "udid",
+                                               "event_id",
+                                               "idfa",
+                                               "button",
+                                               "price",
+                                               "receipt",
+                                               "currency",
+                                               "sku",
+                                               "purchase_source",
+                                               "purchase_verification",
+                                               "ad_type",
+                                               "ad_source",
+                                               "ad_unit",
+                                               "ad_network",
+                                               "ad_revenue",
+                                               "level_id",
+                                               "progress_type",
+                                               "progress_id",
+                                               "replay",
+                                               "retention_day",
+                                               "level_duration",
+                                               "installer",
+                                               "device_model",
+                                               "operating_system",
+                                               "graphics_memory",
+                                               "cpu_frequency",
+                                               "battery_level",
+                                               "ab_name",
+                                               "ab_variant",
+                                               "last_interaction"};
     return keys;
 }
 
 const std::map<std::string, std::string>& Analytics::AdTypes() {
     static const std::map<std::string, std::string> types{
-        {"INTERSTITIAL", "INTERSTITIAL"}, {"INTER", "INTERSTITIAL"}, {"INTER_REGULAR", "INTERSTITIAL"},
+        {"INTERSTITIAL", "INTERSTITIAL"}, {"INTER", "INTERSTITIAL"},      {"INTER_REGULAR", "INTERSTITIAL"},
         {"REWARDED", "REWARDED"},         {"REWARDED_VIDEO", "REWARDED"}, {"BANNER", "BANNER"},
         {"CROSSPROMO", "CROSSPROMO"},     {"APPOPEN", "APPOPEN"},         {"MREC", "MREC"}};
     return types;
@@ -189,8 +230,8 @@ void Analytics::InitAdjust() {
         engine::Platform::current().analytics.attribution.offline = !DataPermissionPanel::Consent_Analytics();
     };
     consentSubscriptions_.clear();
-    consentSubscriptions_.push_back(DataPermissionPanel::OnConsentScreenVisibilityChanged.subscribe(
-        [applyConsent](bool visible) {
+    consentSubscriptions_.push_back(
+        DataPermissionPanel::OnConsentScreenVisibilityChanged.subscribe([applyConsent](bool visible) {
             if (!visible) applyConsent();
         }));
     if (DataPermissionPanel::Consent_Asked()) applyConsent();
@@ -235,10 +276,14 @@ void Analytics::CollectAdvertisingId() {
 
 void Analytics::ReportAttribution(const AttributionRecord& r) {
     Parameters p;
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"adid", &r.adid},         {"network", &r.network},         {"adgroup", &r.adgroup},
-        {"campaign", &r.campaign}, {"creative", &r.creative},       {"clickLabel", &r.clickLabel},
-        {"trackerName", &r.trackerName}, {"trackerToken", &r.trackerToken}};
+    const std::pair<const char*, const std::string*> fields[] = {{"adid", &r.adid},
+                                                                 {"network", &r.network},
+                                                                 {"adgroup", &r.adgroup},
+                                                                 {"campaign", &r.campaign},
+                                                                 {"creative", &r.creative},
+                                                                 {"clickLabel", &r.clickLabel},
+                                                                 {"trackerName", &r.trackerName},
+                                                                 {"trackerToken", &r.trackerToken}};
     for (const auto& [key, value] : fields)
         if (!value->empty()) p.set(key, *value);
     LogStandardEvent(StandardEventType::Attribution, std::move(p));
@@ -267,8 +312,7 @@ void Analytics::LogStandardEvent(StandardEventType eventType, Parameters paramet
 
 bool Analytics::isReservedKey(const std::string& key) {
     if (std::ranges::find(reservedKeywords, key) != reservedKeywords.end()) {
-        if (logs(LogLevel::ERROR))
-            spdlog::error("PROHIBITED ANALYTICS KEY: {}, RESERVED FOR SYSTEM USAGE", key);
+        if (logs(LogLevel::ERROR)) spdlog::error("PROHIBITED ANALYTICS KEY: {}, RESERVED FOR SYSTEM USAGE", key);
         return true;
     }
     if (key.starts_with("ab_")) {
@@ -297,7 +341,8 @@ void Analytics::LogLevelStarted(int levelID, Parameters parameters) {
     const int levelNumber = levelID >= 1000 ? levelID / 1000 : levelID;
     if (DevicePrefs::GetInt("ov_last_level", 0) < levelNumber) {
         DevicePrefs::SetInt("ov_last_level", levelNumber);
-        if (settings && settings->platform) LogAdjustEvent(firstToken(settings->platform->LevelAchievedEvents, levelNumber));
+        if (settings && settings->platform)
+            LogAdjustEvent(firstToken(settings->platform->LevelAchievedEvents, levelNumber));
     }
     Parameters p = RemoveReservedKeys(parameters);
     p.set("level_id", levelID);
@@ -347,9 +392,9 @@ void Analytics::LogAdStarted(const std::string& adType, const std::string& sourc
 }
 
 void Analytics::LogAdDisplayed(const std::string& adType, const std::string& source) {
-    LogStandardEvent(StandardEventType::AdCompleted, {{"ad_type", StandardType(adType)},
-                                                      {"ad_source", orUnknown(source)},
-                                                      {"level_id", lastPlayedLevelCache}});
+    LogStandardEvent(
+        StandardEventType::AdCompleted,
+        {{"ad_type", StandardType(adType)}, {"ad_source", orUnknown(source)}, {"level_id", lastPlayedLevelCache}});
 }
 
 void Analytics::LogAdRevenue(const std::string& adType, const std::string& adunit, const std::string& network,

@@ -124,7 +124,9 @@ public:
     // The debug panel of the tests and their groups, kept across scene loads while shown.
     static void ShowABTestPanel();
     static void HideABTestPanel();
-    static std::string GetMaxVariable(const std::string& /*key*/, const std::string& defaultValue) { return defaultValue; }
+    static std::string GetMaxVariable(const std::string& /*key*/, const std::string& defaultValue) {
+        return defaultValue;
+    }
 
     static bool isReservedKey(const std::string& key);
     static Parameters RemoveReservedKeys(const Parameters& parameters);

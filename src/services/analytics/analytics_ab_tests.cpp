@@ -38,7 +38,8 @@ void Analytics::CreateABTests() {
         for (const ABTestElement& element : settings->ABTestElements) {
             ABTest test(element);
             if (std::ranges::find(started, test.Name) == started.end())
-                LogStandardEvent(StandardEventType::ABTestStart, {{"ab_name", test.Name}, {"ab_variant", test.GroupID()}});
+                LogStandardEvent(StandardEventType::ABTestStart,
+                                 {{"ab_name", test.Name}, {"ab_variant", test.GroupID()}});
             ABTests.push_back(std::move(test));
             names.push_back(element.Name);
         }

@@ -161,16 +161,16 @@ engine::Task EndpointStandard::APIRequest() {
     std::string datas = "[";
     for (const auto& text : sent) datas += (datas.size() > 1 ? "," : "") + text;
     datas += "]";
-    auto request = engine::Http::instance().postForm(url, {{"datas", datas}}, engine::Settings::current().requestTimeout,
-                                                     false);
+    auto request =
+        engine::Http::instance().postForm(url, {{"datas", datas}}, engine::Settings::current().requestTimeout, false);
     request = co_await engine::untilDone(std::move(request));
     lastPush = static_cast<float>(engine::World::current().time().unscaledTime);
     if (request->reply().ok()) {
         pushInterval = initialPushInterval;
     } else {
-        spdlog::warn("APIRequest: {}", request->reply().error.empty() ? "the server answered " +
-                                                                             std::to_string(request->reply().status)
-                                                                       : request->reply().error);
+        spdlog::warn("APIRequest: {}", request->reply().error.empty()
+                                           ? "the server answered " + std::to_string(request->reply().status)
+                                           : request->reply().error);
         // Back behind whatever was logged meanwhile, in their order.
         eventLog.insert(eventLog.end(), sent.begin(), sent.end());
         while (eventLog.size() > cap()) eventLog.pop_back();

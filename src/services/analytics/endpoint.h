@@ -28,7 +28,7 @@ public:
 
 class EndpointStandard : public Endpoint {
 public:
-    std::deque<std::string> eventLog;  // JSON texts, newest at the front
+    std::deque<std::string> eventLog;                                         // JSON texts, newest at the front
     static constexpr const char* analyticsClass = "OrvantisAnalyticsBridge";  // receiver of the events
     bool isRequestRunning = false;
     float initialPushInterval = 3;

@@ -17,7 +17,9 @@ const std::any* Parameters::find(const std::string& key) const {
     return it == pairs_.end() ? nullptr : &it->second;
 }
 
-void Parameters::erase(const std::string& key) { std::erase_if(pairs_, [&](const Pair& p) { return p.first == key; }); }
+void Parameters::erase(const std::string& key) {
+    std::erase_if(pairs_, [&](const Pair& p) { return p.first == key; });
+}
 
 void ExtDict::MergeOverride(Parameters& first, const Parameters& second) {
     for (const auto& [key, value] : second) first.set(key, value);

@@ -1,7 +1,7 @@
 #pragma once
 // The save wipe of the debug options: every key of the preferences store and the game's own
-// data folder; then the game quits, and what its quit hooks wrote is wiped too. The folder is the game's own, derived by the game, never taken
-// from input or a setting.
+// data folder; then the game quits, and what its quit hooks wrote is wiped too. The folder is the game's own, derived
+// by the game, never taken from input or a setting.
 #include <filesystem>
 
 namespace Orvantis::Common {

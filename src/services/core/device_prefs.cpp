@@ -66,7 +66,9 @@ bool DevicePrefs::GetBool(const std::string& key, bool defaultValue) {
     return store().getInt(PerDeviceKey(key), defaultValue ? 1 : 0) == 1;
 }
 
-void DevicePrefs::SetString(const std::string& key, const std::string& value) { store().setString(PerDeviceKey(key), value); }
+void DevicePrefs::SetString(const std::string& key, const std::string& value) {
+    store().setString(PerDeviceKey(key), value);
+}
 void DevicePrefs::SetInt(const std::string& key, int value) { store().setInt(PerDeviceKey(key), value); }
 void DevicePrefs::SetFloat(const std::string& key, float value) { store().setFloat(PerDeviceKey(key), value); }
 void DevicePrefs::SetBool(const std::string& key, bool value) { store().setInt(PerDeviceKey(key), value ? 1 : 0); }

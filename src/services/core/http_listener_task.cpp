@@ -46,8 +46,10 @@ engine::Task HttpListenerTask::ListenAsync(std::string url, std::function<void(Q
     state->server.Get(R"(.*)", [state](const httplib::Request& request, httplib::Response& response) {
         Query query;
         for (const auto& [key, value] : request.params) query[key] = value;
-        if (!query.empty()) response.set_content("You can safely close this window now.", "text/plain");
-        else response.status = 204;  // no keys: no answer and no callback
+        if (!query.empty())
+            response.set_content("You can safely close this window now.", "text/plain");
+        else
+            response.status = 204;  // no keys: no answer and no callback
         std::lock_guard lock(state->mutex);
         if (!state->query) state->query = std::move(query);
         state->server.stop();  // one request only

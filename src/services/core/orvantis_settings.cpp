@@ -64,8 +64,10 @@ PlatformConfig platformConfig(Record& owner, std::string_view key) {
 }
 
 LogLevel logLevel(Record& r) {
-    static const std::pair<const char*, LogLevel> names[] = {
-        {"DEBUG", LogLevel::DEBUG}, {"WARNING", LogLevel::WARNING}, {"ERROR", LogLevel::ERROR}, {"FATAL", LogLevel::FATAL}};
+    static const std::pair<const char*, LogLevel> names[] = {{"DEBUG", LogLevel::DEBUG},
+                                                             {"WARNING", LogLevel::WARNING},
+                                                             {"ERROR", LogLevel::ERROR},
+                                                             {"FATAL", LogLevel::FATAL}};
     const auto text = r.opt<std::string>("LogLevel", "WARNING");
     for (const auto& [name, level] : names)
         if (text == name) return level;
@@ -90,8 +92,8 @@ std::unique_ptr<OrvantisSettings> load() {
     s.LogLevel = logLevel(r);
     for (std::size_t i = 0; i < r.array("ABTestElements", false).size(); ++i) {
         Record e = r.at("ABTestElements", i);
-        s.ABTestElements.push_back({e.req<std::string>("Name"), e.req<float>("Percent", 0.0f, 1.0f),
-                                    e.req<int>("GroupCount", 0, 1000)});
+        s.ABTestElements.push_back(
+            {e.req<std::string>("Name"), e.req<float>("Percent", 0.0f, 1.0f), e.req<int>("GroupCount", 0, 1000)});
         e.done();
     }
     for (std::size_t i = 0; i < r.array("ExperimentElements", false).size(); ++i) {

@@ -34,8 +34,7 @@ struct ExperimentElement {
 struct PlatformConfig {
     std::string PlatformKey;
     std::string IronSourceKey;  // mediation application key: a secret, never logged
-    std::string ApplovinKey, ApplovinKey_Interstitial, ApplovinKey_Rewarded, ApplovinKey_Banner,
-        ApplovinKey_AppOpen;
+    std::string ApplovinKey, ApplovinKey_Interstitial, ApplovinKey_Rewarded, ApplovinKey_Banner, ApplovinKey_AppOpen;
     std::string AdjustToken;  // attribution application token: a secret, never logged
     RepeatedEventTokenInfo RepeatedInterstitialEvent, RepeatedRewardedEvent;
     std::vector<EventTokenInfo> ClickInterstitialEvents, WatchInterstitialEvents, ClickRewardedEvents,
@@ -71,7 +70,7 @@ public:
     std::string SnowflakeAddress;  // second analytics server
     std::string StoreLink;         // the app store's page link; the application id follows it
     std::string UnexistingString = "__orvantis_no_value__";  // "no value" in string preferences
-    int EventLogCap = 2000;        // events kept per endpoint log, newest first
+    int EventLogCap = 2000;                                  // events kept per endpoint log, newest first
     float AdvertCloseTimeout = 180;  // real seconds after which an advert that never closed is ended
     // Every advert available and every show a success, with no mediation: a debug aid.
     bool DebugFreeAdverts = false;

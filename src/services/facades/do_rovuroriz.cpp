@@ -15,7 +15,8 @@ using Orvantis::Parameters;
 
 int DORovuroriz::analyticsLevelID() {
     const auto* data = DataController::instance();
-    const int mission = data ? data->currentMissionId() : engine::KeyValueStore::current().getInt("currentMissionId", 1);
+    const int mission =
+        data ? data->currentMissionId() : engine::KeyValueStore::current().getInt("currentMissionId", 1);
     return mission * 1000 + 1;
 }
 
@@ -46,9 +47,8 @@ void DORovuroriz::LogPurchase(const std::string& purchased_item_code, int purcha
 }
 
 void DORovuroriz::LogProgress(const std::string& progress_type, const std::string& progress_id) {
-    Analytics::LogEvent("progress", {{"level_id", analyticsLevelID()},
-                                     {"progress_type", progress_type},
-                                     {"progress_id", progress_id}});
+    Analytics::LogEvent(
+        "progress", {{"level_id", analyticsLevelID()}, {"progress_type", progress_type}, {"progress_id", progress_id}});
 }
 
 void DORovuroriz::LogCurrency(const std::string& currency_type, int currency_total, int currency_diff,

@@ -15,7 +15,9 @@ using Orvantis::MnIronSource;
 
 namespace {
 
-float now() { return engine::World::exists() ? static_cast<float>(engine::World::current().time().unscaledTime) : 0.0f; }
+float now() {
+    return engine::World::exists() ? static_cast<float>(engine::World::current().time().unscaledTime) : 0.0f;
+}
 
 bool adFree() {
     DataController* data = DataController::instance();
@@ -57,7 +59,8 @@ void ManagerAds::watchForClose(bool rewarded) {
     const int watched = ++request_;
     ExtTask::Forget(ExtTask::WaitSeconds(closeTimeout(), true, [watched, rewarded] {
         if (!inAdvert || watched != request_) return;
-        spdlog::warn("ManagerAds: the {} advert never reported its close; ended", rewarded ? "rewarded" : "interstitial");
+        spdlog::warn("ManagerAds: the {} advert never reported its close; ended",
+                     rewarded ? "rewarded" : "interstitial");
         if (rewarded && MnIronSource::rewarded) {
             MnIronSource::rewarded->OnReward(false, 0);
             MnIronSource::rewarded->OnClosed(false, 0);

@@ -107,10 +107,20 @@ TEST_F(DebugOptionsTest, TheBannerToggleShowsOnOddPressesAndHidesOnEvenOnes) {
 TEST_F(DebugOptionsTest, TheConsoleListsEveryActionInOrderThenTheDebugScenes) {
     std::vector<std::string> names;
     for (const auto* o : engine::Platform::current().debugConsole.sorted()) names.push_back(o->name);
-    const std::vector<std::string> expected{"AddXP", "AbPanel", "ShowConsent", "RatePopup", "DeleteSave_x5",
-                                            "Init_IronSource", "ShowInterstitial_IR", "ShowRewarded_IR",
-                                            "ToggleBanner_IR", "ShowOfferwall_IR", "CaptureStudio", "RiderRig",
-                                            "RiderRigFullBody", "MainMenu"};
+    const std::vector<std::string> expected{"AddXP",
+                                            "AbPanel",
+                                            "ShowConsent",
+                                            "RatePopup",
+                                            "DeleteSave_x5",
+                                            "Init_IronSource",
+                                            "ShowInterstitial_IR",
+                                            "ShowRewarded_IR",
+                                            "ToggleBanner_IR",
+                                            "ShowOfferwall_IR",
+                                            "CaptureStudio",
+                                            "RiderRig",
+                                            "RiderRigFullBody",
+                                            "MainMenu"};
     EXPECT_EQ(names, expected);
     // Ad tests before the units exist are refused, not a crash.
     for (const char* ad : {"ShowInterstitial_IR", "ShowRewarded_IR", "ShowOfferwall_IR"}) EXPECT_TRUE(press(ad));
@@ -118,8 +128,9 @@ TEST_F(DebugOptionsTest, TheConsoleListsEveryActionInOrderThenTheDebugScenes) {
 
 TEST_F(DebugOptionsTest, PropertyChangesReachBothEvents) {
     std::vector<std::string> heard;
-    const auto a = DebugOptions::Current->PropertyChanged.subscribe(
-        [&](DebugOptions& sender, const std::string& name) { heard.push_back((&sender == DebugOptions::Current ? "me:" : "?:") + name); });
+    const auto a = DebugOptions::Current->PropertyChanged.subscribe([&](DebugOptions& sender, const std::string& name) {
+        heard.push_back((&sender == DebugOptions::Current ? "me:" : "?:") + name);
+    });
     const auto b = DebugOptions::Current->propertyChangedNotification.subscribe(
         [&](const std::string& name) { heard.push_back("std:" + name); });
     DebugOptions::Current->OnPropertyChanged("banner_ir");
