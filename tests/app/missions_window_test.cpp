@@ -69,28 +69,26 @@ TEST_F(MissionsWindow, MissionOneFromTheMapToItsResultsOpensMissionTwo) {
     const auto log = dir / "game.log";
     const char* keep = std::getenv("LANESPLIT_PICTURES");
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
-    // Waits up to 120 s for the log to hold the text that many times.
+    // Each wait allows up to 120 s for the log to hold its text that many times.
     const std::string clicks =
-        "w() { for i in $(seq 1200); do [ \"$(grep -cF -- \"$1\" '" + log.string() +
-        "')\" -ge \"${2:-1}\" ] && return 0; sleep 0.1; done; echo \"no $1\" >&2; kill -TERM $game; exit 3; }\n"
-        "w 'menu: PLAYNOWSCREEN'\nsleep 1.5\n"
+        "w 'menu: PLAYNOWSCREEN' 1 120\nsleep 1.5\n"
         "c " +
         at("MainMenu/container/modes/BtnMissions") +
         " 1.5\n"
-        "w 'menu: MISSIONS_MENU'\n"
+        "w 'menu: MISSIONS_MENU' 1 120\n"
         "c " +
         at("MissionsScreen/container/missionInfo/race") +
         "\n"
-        "w 'starting mission 1'\n"
-        "w 'run ended: Missions'\nsleep 3\n"
+        "w 'starting mission 1' 1 120\n"
+        "w 'run ended: Missions' 1 120\nsleep 3\n"
         "c " +
         at("GameOver/container/panel/homeButton") +
         " 3\n"
-        "w 'menu: PLAYNOWSCREEN' 2\nsleep 1.5\n"
+        "w 'menu: PLAYNOWSCREEN' 2 120\nsleep 1.5\n"
         "c " +
         at("MainMenu/container/modes/BtnMissions") +
         " 2\n"
-        "w 'menu: MISSIONS_MENU' 2\nsleep 1\n"
+        "w 'menu: MISSIONS_MENU' 2 120\nsleep 1\n"
         "kill -TERM $game\n";
     const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "missions_window_map.png").string() +
