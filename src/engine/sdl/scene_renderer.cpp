@@ -61,7 +61,7 @@ struct Face {
 };
 
 SDL_Color toColor(const glm::vec3& c, float a) {
-    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), b(a)};
 }
 
@@ -174,16 +174,19 @@ public:
         const glm::vec3 base(color);
         const float height = layer == 0 ? (a.y + b.y + d.y + (b + d - a).y) * 0.25f : 0.0f;
         // Colours at the tile corners, shared between neighbouring tiles.
-        corners_.resize(static_cast<std::size_t>((nu + 1) * (nv + 1)));
+        corners_.resize(static_cast<std::size_t>(nu + 1) * static_cast<std::size_t>(nv + 1));
+        auto corner = [row = static_cast<std::size_t>(nu + 1)](int i, int j) {
+            return static_cast<std::size_t>(j) * row + static_cast<std::size_t>(i);
+        };
         for (int j = 0; j <= nv; ++j)
             for (int i = 0; i <= nu; ++i) {
                 const glm::vec3 p = a + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv);
-                corners_[static_cast<std::size_t>(j * (nu + 1) + i)] = {
-                    toView(p), toColor(shade(lighting_, nearLights_, base, p, n, emissive), color.a)};
+                corners_[corner(i, j)] = {toView(p),
+                                          toColor(shade(lighting_, nearLights_, base, p, n, emissive), color.a)};
             }
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
-                auto at = [&](int ii, int jj) { return corners_[static_cast<std::size_t>(jj * (nu + 1) + ii)]; };
+                auto at = [&](int ii, int jj) { return corners_[corner(ii, jj)]; };
                 const std::array<ViewPoint, 4> poly{at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
                 float dist = sortDistance;
                 if (layer == 0 || sortDistance < 0) {

@@ -33,7 +33,8 @@ std::optional<Image> readScreen(World& world) {
         std::uint8_t* out = image.rgb.data();
         for (int y = 0; y < image.height; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-            for (int x = 0; x < image.width; ++x, out += 3) std::memcpy(out, row + x * 4, 3);
+            for (int x = 0; x < image.width; ++x, out += 3)
+                std::memcpy(out, row + static_cast<std::ptrdiff_t>(x) * 4, 3);
         }
         return image;
     } catch (const std::runtime_error& e) {
@@ -53,7 +54,7 @@ bool writePng(const Image& image, const std::filesystem::path& file) {
                                            image.width * 3, SDL_PIXELFORMAT_RGB24),
         &SDL_FreeSurface);
     if (surface && IMG_SavePNG(surface.get(), file.string().c_str()) == 0) return true;
-    spdlog::error("cannot write picture {}: {}", file.string(), surface ? IMG_GetError() : SDL_GetError());
+    spdlog::error("cannot write picture {}: {}", file.string(), SDL_GetError());  // IMG_GetError is SDL_GetError
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     return false;
