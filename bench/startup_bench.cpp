@@ -17,6 +17,7 @@ namespace {
 // Starts a program with its output thrown away and waits for it; false when it fails.
 bool runQuietly(std::vector<std::string> args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
