@@ -8,7 +8,7 @@ namespace test {
 
 // xvfb-run and xdotool are on this machine.
 bool haveWindowTools();
-// Starts the game with `gameArgs` (its output to `log`), runs `clicks` (bash, with
+// Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash, with
 // `c X Y [SECONDS]` to click and wait, and `w TEXT [COUNT [SECONDS]]` to wait until the game's
 // log holds TEXT COUNT times, so a slow machine waits for the game instead of the clock) and waits
 // for the game; returns the shell's status (not 0 when a wait timed out, after 60 s unless told;

@@ -1,5 +1,6 @@
 #include "engine/data/content.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -48,14 +49,15 @@ nlohmann::json loadJson(std::string_view relativePath) {
 
 template <>
 int convert<int>(const nlohmann::json& v) {
-    if (!v.is_number_integer()) throw std::invalid_argument("expected an integer, got " + describe(v));
-    const auto n = v.get<long long>();
+    const auto n = convert<long long>(v);
     if (n < INT32_MIN || n > INT32_MAX) throw std::invalid_argument("out of range");
     return static_cast<int>(n);
 }
 template <>
 long long convert<long long>(const nlohmann::json& v) {
     if (!v.is_number_integer()) throw std::invalid_argument("expected an integer, got " + describe(v));
+    // Above the signed range the parser keeps it unsigned; as a signed number it would wrap.
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > LLONG_MAX) throw std::invalid_argument("out of range");
     return v.get<long long>();
 }
 template <>

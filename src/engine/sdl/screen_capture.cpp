@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/input/input.h"
+#include "engine/sdl/image_library.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
@@ -53,8 +53,8 @@ bool writePng(const Image& image, const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgb.data()), image.width, image.height, 24,
                                            image.width * 3, SDL_PIXELFORMAT_RGB24),
         &SDL_FreeSurface);
-    if (surface && IMG_SavePNG(surface.get(), file.string().c_str()) == 0) return true;
-    spdlog::error("cannot write picture {}: {}", file.string(), SDL_GetError());  // IMG_GetError is SDL_GetError
+    if (surface && savePng(surface.get(), file)) return true;
+    spdlog::error("cannot write picture {}: {}", file.string(), SDL_GetError());
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     return false;
