@@ -62,12 +62,15 @@ TEST(DataLoader, OptionalFieldsFallBackAndColoursParse) {
 TEST(DataLoader, FilesResolveInTheDataFolderAndReportTheirProblems) {
     TempDataDir data;
     data.write("bikes.json", R"({"bikes": []})");
-    data.write("broken.json", R"({"bikes": [)");
     EXPECT_TRUE(engine::data::loadJson("data/bikes.json").contains("bikes"));
     EXPECT_TRUE(engine::data::loadJson("bikes.json").contains("bikes"));
     EXPECT_EQ(errorOf([] { engine::data::loadJson("data/none.json"); }), "data/none.json: missing");
-    EXPECT_NE(errorOf([] { engine::data::loadJson("data/broken.json"); }).find("data/broken.json: malformed JSON"),
-              std::string::npos);
+    for (const char* broken : {R"({"bikes": [)", R"({"bikes": [{"price": 76e539}]})"}) {
+        data.write("broken.json", broken);
+        EXPECT_NE(errorOf([] { engine::data::loadJson("data/broken.json"); }).find("data/broken.json: malformed JSON"),
+                  std::string::npos)
+            << broken;
+    }
     // Names never reach outside the data folder.
     data.write("../outside.json", "{}");
     EXPECT_NE(errorOf([] { engine::data::loadJson("data/../outside.json"); }).find("not a path inside"),

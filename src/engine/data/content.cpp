@@ -42,7 +42,7 @@ nlohmann::json loadJson(std::string_view relativePath) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double's range
         throw ContentError(name + ": malformed JSON (" + e.what() + ")");
     }
 }

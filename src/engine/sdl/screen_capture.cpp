@@ -23,7 +23,7 @@ std::optional<Image> readScreen(World& world) {
     }
     try {
         OffscreenSurface surface(screen.width, screen.height);
-        SceneRenderer renderer;
+        SceneRenderer renderer(SceneRenderer::Keep::Nothing);
         renderer.draw(surface.renderer(), screen.width, screen.height, world, 0.0f);
         InterfaceRenderer(surface.renderer()).draw(world);
         SDL_RenderFlush(surface.renderer());
