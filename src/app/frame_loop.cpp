@@ -188,7 +188,9 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             due > 0 && shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
-        // The display settings' target rate caps the drawn frames (the steps stay fixed).
+        // The display settings' target rate caps the drawn frames (the steps stay fixed); after
+        // the last frame there is nothing to wait for.
+        if (framesDone(world, o)) break;
         const double taken =
             static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
         const auto& display = engine::DisplaySettings::current();

@@ -1,4 +1,4 @@
-// The localisation file is part of the install: missing or malformed, the start stops naming it.
+// The shipped files are part of the install: missing or malformed, the start stops naming them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -36,7 +36,7 @@ TEST(ShippedTerms, AMissingOrMalformedTermsFileStopsTheStartNamingIt) {
     const struct {
         const char* name;
         const char* text;  // nullptr = the file is removed
-    } cases[] = {{"missing", nullptr}, {"malformed", "{\"Play\": \"Play\",,}"}, {"not terms", "[1, 2]"}};
+    } cases[] = {{"missing", nullptr}, {"malformed", R"({"Play": "Play",,})"}, {"not terms", "[1, 2]"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
@@ -49,6 +49,24 @@ TEST(ShippedTerms, AMissingOrMalformedTermsFileStopsTheStartNamingIt) {
         const Outcome o = start(dir);
         EXPECT_NE(o.code, 0) << o.output;
         EXPECT_NE(o.output.find("English.json"), std::string::npos) << o.output;
+    }
+}
+
+// A number past a double's range once escaped the loader as an exception nobody caught.
+TEST(ShippedFiles, ANumberPastADoublesRangeStopsTheStartNamingTheFile) {
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {{"sounds.json", "7e599"}, {"levels/city.json", R"({"level": "City", "roadMaterial": -1e999})"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempDir dir;
+        std::filesystem::copy(LANESPLIT_DATA_DIR, dir / "data", std::filesystem::copy_options::recursive);
+        std::ofstream(dir / "data" / c.file) << c.text;
+        const Outcome o = start(dir);
+        EXPECT_EQ(o.code, 1) << o.output;
+        EXPECT_NE(o.output.find("broken install: data/" + std::string(c.file) + ": malformed JSON"), std::string::npos)
+            << o.output;
     }
 }
 

@@ -62,12 +62,15 @@ TEST(DataLoader, OptionalFieldsFallBackAndColoursParse) {
 TEST(DataLoader, FilesResolveInTheDataFolderAndReportTheirProblems) {
     TempDataDir data;
     data.write("bikes.json", R"({"bikes": []})");
-    data.write("broken.json", R"({"bikes": [)");
     EXPECT_TRUE(engine::data::loadJson("data/bikes.json").contains("bikes"));
     EXPECT_TRUE(engine::data::loadJson("bikes.json").contains("bikes"));
     EXPECT_EQ(errorOf([] { engine::data::loadJson("data/none.json"); }), "data/none.json: missing");
-    EXPECT_NE(errorOf([] { engine::data::loadJson("data/broken.json"); }).find("data/broken.json: malformed JSON"),
-              std::string::npos);
+    for (const char* broken : {R"({"bikes": [)", R"({"bikes": [{"price": 76e539}]})"}) {
+        data.write("broken.json", broken);
+        EXPECT_NE(errorOf([] { engine::data::loadJson("data/broken.json"); }).find("data/broken.json: malformed JSON"),
+                  std::string::npos)
+            << broken;
+    }
     // Names never reach outside the data folder.
     data.write("../outside.json", "{}");
     EXPECT_NE(errorOf([] { engine::data::loadJson("data/../outside.json"); }).find("not a path inside"),
@@ -75,3 +78,17 @@ TEST(DataLoader, FilesResolveInTheDataFolderAndReportTheirProblems) {
 }
 
 }  // namespace
+
+TEST(DataLoader, APrefetchedFileLoadsAsItWouldHaveAndOnlyOnce) {
+    TempDataDir data;
+    data.write("good.json", R"({"n": 1})");
+    data.write("bad.json", R"({"n": )");
+    const std::vector<std::string> files{"good.json", "data/bad.json", "gone.json", "../outside.json"};
+    std::vector<std::string> direct;
+    for (const auto& f : files) direct.push_back(errorOf([&] { engine::data::loadJson(f); }));
+    engine::data::prefetchJson(files, 2);
+    data.write("good.json", R"({"n": 2})");  // may land before or after the parse ahead
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(errorOf([&] { engine::data::loadJson(files[i]); }), direct[i]) << files[i];
+    EXPECT_EQ(engine::data::loadJson("good.json")["n"], 2) << "a later load reads the file anew";
+}

@@ -106,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name(input.substr(0, lineEnd));
     const Loader* loader = loaderFor(name);
     // Only files the game ships: a made-up name is the path check's business, not this target's.
-    if (!loader || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(scratch / name)) return 0;
+    std::error_code error;
+    if (!loader || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(scratch / name, error))
+        return 0;
     const auto file = scratch / name;
     const std::string shipped = readText(file);
     std::ofstream(file, std::ios::binary) << input.substr(lineEnd + 1);
