@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -347,9 +348,10 @@ void addTextMesh(FaceBuilder& fb, const TextMesh& t) {
     }
 }
 
-void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, const Camera& cam) {
+void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, const std::vector<ParticleSystem*>& systems,
+                  const Camera& cam) {
     const glm::vec3 right = cam.transform().right(), up = cam.transform().up();
-    for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : systems) {
         const auto it = sim.emitters().find(ps);
         if (it == sim.emitters().end()) continue;
         const float h = ps->size * 0.5f;
@@ -362,6 +364,7 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
                 // A streak: one thin triangle from where the particle was `stretch` seconds
                 // ago to where it is, turned to face the eye; half the cost of a quad.
                 const glm::vec3 tail = p.position - p.velocity * ps->stretch;
+                if (fb.outsideView((tail + p.position) * 0.5f, 0.5f * glm::distance(tail, p.position) + h)) continue;
                 const glm::vec3 side = glm::cross(p.velocity, fb.eye() - tail);
                 const float len = glm::length(side);
                 const glm::vec3 across = len > 1e-6f ? side * (h / len) : right * h;
@@ -371,6 +374,7 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
                 fb.emit(streak.data(), 3, 1, dist, dist, blend);
                 continue;
             }
+            if (fb.outsideView(p.position, h * std::numbers::sqrt2_v<float>)) continue;
             const std::array<ViewPoint, 4> poly{ViewPoint{fb.toView(p.position - right * h - up * h), col},
                                                 ViewPoint{fb.toView(p.position + right * h - up * h), col},
                                                 ViewPoint{fb.toView(p.position + right * h + up * h), col},
@@ -381,15 +385,51 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
     }
 }
 
-}  // namespace
+// What the scene draws, gathered in one pass over the world's components, in their order.
+struct SceneParts {
+    std::vector<Light*> lights;
+    std::vector<MeshShape*> shapes;
+    std::vector<TextMesh*> texts;
+    std::vector<ParticleSystem*> particles;
 
-ShapeFaces& SceneRenderer::facesOf(const MeshShape& s) {
-    const glm::mat4& world = s.transform().localToWorld();
-    ShapeFaces& faces = keepShapes_ ? shapes_[&s] : loose_;
-    if (!keepShapes_ || !faces.matches(s, world)) faces.build(s, world);
-    faces.seen = drawCount_;
-    return faces;
+    explicit SceneParts(World& world) {
+        for (Component* c : world.findObjectsOfType<Component>()) {
+            if (auto* s = dynamic_cast<MeshShape*>(c))
+                shapes.push_back(s);
+            else if (auto* l = dynamic_cast<Light*>(c))
+                lights.push_back(l);
+            else if (auto* t = dynamic_cast<TextMesh*>(c))
+                texts.push_back(t);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(c))
+                particles.push_back(ps);
+        }
+    }
+};
+
+// A sphere round everything a shape with this world matrix can cover.
+std::pair<glm::vec3, float> boundsOf(const MeshShape& s, const glm::mat4& m) {
+    const glm::vec3 centre(m * glm::vec4(s.offset, 1));
+    const float radius = 0.5f * (glm::length(glm::vec3(m[0])) * std::abs(s.size.x) +
+                                 glm::length(glm::vec3(m[1])) * std::abs(s.size.y) +
+                                 glm::length(glm::vec3(m[2])) * std::abs(s.size.z));
+    return {centre, radius};
 }
+
+// The shape's faces (kept ones when `kept` is given) when it can be in view, else nullptr.
+ShapeFaces* facesInView(KeptShapes* kept, ShapeFaces& loose, const FaceBuilder& fb, const MeshShape& s) {
+    const glm::mat4& m = s.transform().localToWorld();
+    ShapeFaces& faces = kept ? kept->of(s) : loose;
+    if (kept && faces.matches(s, m)) return &faces;
+    // A shape that moved is laid out again only when it can be seen.
+    if (const auto [centre, radius] = boundsOf(s, m); fb.outsideView(centre, radius)) {
+        faces.built = false;
+        return nullptr;
+    }
+    faces.build(s, m);
+    return &faces;
+}
+
+}  // namespace
 
 void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera) {
     particles_.step(world, dt);
@@ -433,17 +473,18 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     width = view.w;
     height = view.h;
 
-    const Lighting& lighting = lights_.gather(world, cam->transform().position());
+    const SceneParts parts(world);
+    const Lighting& lighting = lights_.gather(parts.lights, cam->transform().position());
     FaceBuilder fb(*cam, width, height, lighting);
-    ++drawCount_;
-    for (MeshShape* s : world.findObjectsOfType<MeshShape>())
-        if (s->visible && s->color.a > 0) addShape(fb, facesOf(*s), *s);
-    // Shapes gone or hidden for a while are forgotten.
-    if (drawCount_ % kForgetAfterDraws == 0)
-        std::erase_if(shapes_, [&](const auto& kv) { return kv.second.seen + kForgetAfterDraws < drawCount_; });
-    for (TextMesh* t : world.findObjectsOfType<TextMesh>())
+    shapes_.begin();
+    for (MeshShape* s : parts.shapes)
+        if (s->visible && s->color.a > 0)
+            if (ShapeFaces* faces = facesInView(keepShapes_ ? &shapes_ : nullptr, loose_, fb, *s))
+                addShape(fb, *faces, *s);
+    shapes_.end();
+    for (TextMesh* t : parts.texts)
         if (!t->text.empty()) addTextMesh(fb, *t);
-    addParticles(fb, particles_, world, *cam);
+    addParticles(fb, particles_, parts.particles, *cam);
 
     std::vector<Face>& faces = fb.faces();
     // Ground first, lowest layer first (markings over the road), then far to near.

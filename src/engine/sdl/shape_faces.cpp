@@ -67,6 +67,7 @@ void FaceTiles::lightSteady(const Lighting& lighting, const glm::vec3& n) {
 
 void ShapeFaces::build(const MeshShape& s, const glm::mat4& localToWorld) {
     world = localToWorld;
+    built = true;
     kind = s.kind;
     size = s.size;
     offset = s.offset;
@@ -105,6 +106,24 @@ void ShapeFaces::build(const MeshShape& s, const glm::mat4& localToWorld) {
         f.normal = glm::normalize(n);
         f.ground = slab && std::abs(f.normal.y) > 0.9f;
     }
+}
+
+ShapeFaces& KeptShapes::of(const MeshShape& s) {
+    // Shapes made or gone since the last draw only shift the rest by a few places.
+    constexpr std::size_t kLookAhead = 64;
+    for (std::size_t i = at_; i < last_.size() && i < at_ + kLookAhead; ++i)
+        if (last_[i].shape == &s && last_[i].faces) {
+            next_.push_back(std::move(last_[i]));
+            at_ = i + 1;
+            return *next_.back().faces;
+        }
+    next_.push_back({&s, std::make_unique<ShapeFaces>()});
+    return *next_.back().faces;
+}
+
+void KeptShapes::end() {
+    last_.swap(next_);
+    next_.clear();
 }
 
 }  // namespace engine
