@@ -215,6 +215,7 @@ protected:
     }
     static std::vector<std::string> types(const std::deque<std::string>& texts) {
         std::vector<std::string> out;
+        out.reserve(texts.size());
         for (const auto& text : texts) out.push_back(nlohmann::json::parse(text)["type"]);
         return out;
     }

@@ -18,7 +18,7 @@
 namespace engine {
 
 namespace {
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color colorOf(const glm::vec4& c, float alpha) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
@@ -42,7 +42,7 @@ std::string withoutColorTags(const std::string& text) {
 void spotlight(SDL_Renderer* r, const ui::Rect& rect, const Material& material, SDL_Color c) {
     const auto centre = material.colors.find("_Center");
     const auto radius = material.floats.find("_Radius");
-    const float w = static_cast<float>(Screen::current().width), h = static_cast<float>(Screen::current().height);
+    const auto w = static_cast<float>(Screen::current().width), h = static_cast<float>(Screen::current().height);
     const glm::vec2 m = centre == material.colors.end() ? glm::vec2(0.5f) : glm::vec2(centre->second);
     const glm::vec2 at{m.x * w, m.y * w - (w - h) * 0.5f};
     const float inner = (radius == material.floats.end() ? 0.0f : radius->second) * w;
@@ -196,7 +196,7 @@ void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
     const TextCache::Entry* t =
         texts_.get(shown, px, text.bestFit ? 0 : static_cast<int>(e.rect.w), static_cast<TextCache::LineAlign>(column));
     if (!t) return;
-    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    const auto w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     const float x = e.rect.x + (e.rect.w - w) * 0.5f * static_cast<float>(column);
     const float y = e.rect.y + (e.rect.h - h) * 0.5f * static_cast<float>(row);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);

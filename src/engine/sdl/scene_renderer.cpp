@@ -42,7 +42,7 @@ struct Face {
 };
 
 SDL_Color toColor(const glm::vec3& c, float a) {
-    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), b(a)};
 }
 
@@ -93,15 +93,14 @@ public:
     }
 
     // A planar face, tiled; n = its world normal towards the eye.
-    void quad(FaceTiles& f, const glm::vec3& n, const glm::vec4& color, bool emissive, int layer,
-              float sortDistance) {
+    void quad(FaceTiles& f, const glm::vec3& n, const glm::vec4& color, bool emissive, int layer, float sortDistance) {
         if (outsideView({f.a, f.b, f.a + f.u + f.v, f.d})) return;
         const int nu = f.nu, nv = f.nv;
-        const std::size_t stride = static_cast<std::size_t>(nu + 1);
+        const auto stride = static_cast<std::size_t>(nu) + 1;
         views_.resize(f.points.size());
         for (std::size_t k = 0; k < f.points.size(); ++k) views_[k] = toView(f.points[k]);
         // Tiles wholly past one side of the view are left out; only their corners are shaded.
-        visible_.assign(static_cast<std::size_t>(nu * nv), 0);
+        visible_.assign(static_cast<std::size_t>(nu) * static_cast<std::size_t>(nv), 0);
         needed_.assign(f.points.size(), 0);
         bool any = false;
         for (int j = 0; j < nv; ++j)
@@ -109,7 +108,7 @@ public:
                 const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
                 const std::array<std::size_t, 4> at{c, c + 1, c + stride + 1, c + stride};
                 if (outsideView(at)) continue;
-                visible_[static_cast<std::size_t>(j * nu + i)] = 1;
+                visible_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] = 1;
                 for (std::size_t k : at) needed_[k] = 1;
                 any = true;
             }
@@ -122,8 +121,7 @@ public:
             std::size_t s = 0;
             for (int at : lighting_.movingAt) {
                 if (!lighting_.lights[static_cast<std::size_t>(at)].reaches(f.centre, f.radius)) continue;
-                for (; s < f.steadyNear.size() &&
-                       lighting_.steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
+                for (; s < f.steadyNear.size() && lighting_.steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
                      ++s)
                     order_.push_back(static_cast<int>(s));
                 order_.push_back(~at);
@@ -143,6 +141,7 @@ public:
                 glm::vec3 light = lighting_.ambient;
                 const glm::vec3* cast = f.cast.data() + k * steadyCount;
                 for (int o : order_)
+                    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): ~o of a negative o loses nothing
                     light += o >= 0 ? cast[o] : lighting_.lights[static_cast<std::size_t>(~o)].castAt(p, n);
                 c = base * light;
             }
@@ -152,7 +151,8 @@ public:
         const float height = layer == 0 ? f.height() : 0.0f;
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
-                if (!visible_[static_cast<std::size_t>(j * nu + i)]) continue;
+                if (!visible_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)])
+                    continue;
                 const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
                 const std::array<ViewPoint, 4> poly{corners_[c], corners_[c + 1], corners_[c + stride + 1],
                                                     corners_[c + stride]};

@@ -96,7 +96,7 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
              const bool on = r.opt<bool>("isOn", false);
              const auto group = r.opt<std::string>("group", "");  // path from the layout's top element
              const std::string file = r.file(), entry = r.entryPath();
-             ctx.afterBuild.push_back([&t, &ctx, on, group, file, entry] {
+             ctx.afterBuild.emplace_back([&t, &ctx, on, group, file, entry] {
                  if (!group.empty()) {
                      Object* g = group == ctx.root->name ? ctx.root : ctx.root->find(group);
                      auto* tg = g ? g->getComponent<ToggleGroup>() : nullptr;
