@@ -1,7 +1,6 @@
 // The interface keeps its see-through panels as textures from frame to frame. After a panel
 // or the screen changes, an interface renderer that has drawn many frames must draw the very
 // picture a fresh one draws.
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -15,6 +14,8 @@
 #include "engine/ui/graphics.h"
 #include "riding/autopilot.h"
 #include "run_scene_fixture.h"
+#include "support/case_name.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ protected:
         SDL_RenderClear(surface.renderer());
         ui.draw(world);
         SDL_RenderFlush(surface.renderer());
-        const SDL_Surface* s = surface.surface();
-        std::string pixels;
-        for (int y = 0; y < kH; ++y)
-            pixels.append(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                          static_cast<std::size_t>(kW) * 4);
-        return pixels;
+        return test::surfaceBytes(*surface.surface());
     }
 };
 
@@ -88,11 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                     element(w, "InGameHUD/container/speed/value").getComponent<engine::ui::Text>()->text = "321";
                 }},
         HudCase{"the screen shrinks", [](engine::World&) { engine::Screen::current() = {480, 270, 0, 0, 480, 270}; }}),
-    [](const auto& info) {
-        std::string name;
-        for (char c : std::string(info.param.what))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 }  // namespace

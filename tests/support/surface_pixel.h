@@ -2,6 +2,7 @@
 // One pixel of a drawn or loaded picture, in the surface's own pixel format.
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include <SDL2/SDL_surface.h>
 
@@ -19,6 +20,15 @@ inline SDL_Color pixelColor(const SDL_Surface& s, int x, int y) {
     SDL_Color c{};
     SDL_GetRGBA(v, s.format, &c.r, &c.g, &c.b, &c.a);
     return c;
+}
+
+// Every pixel's bytes, row after row, without the rows' padding: two pictures are the same
+// when these are.
+inline std::string surfaceBytes(const SDL_Surface& s) {
+    std::string bytes;
+    const auto row = static_cast<std::size_t>(s.w) * s.format->BytesPerPixel;
+    for (int y = 0; y < s.h; ++y) bytes.append(reinterpret_cast<const char*>(pixelBytes(s, 0, y)), row);
+    return bytes;
 }
 
 }  // namespace test
