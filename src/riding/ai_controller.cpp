@@ -27,7 +27,7 @@ void show(engine::MeshShape* r, bool on) {
 bool isLane(int lane) { return lane >= 0 && lane < static_cast<int>(TrafficController::lanePositions.size()); }
 }  // namespace
 
-float AIController::now() const { return static_cast<float>(world().time().time); }
+float AIController::now() const { return static_cast<float>(world().time().sceneTime); }
 
 void AIController::onEnable() {
     volumeSubscription_ = DataController::sfxVolumeChanged.subscribe([this](float v) { volumeChanged(v); });

@@ -42,7 +42,7 @@ CameraController* CameraController::instance() {
     return _instance;
 }
 
-float CameraController::now() const { return static_cast<float>(world().time().time); }
+float CameraController::now() const { return static_cast<float>(world().time().sceneTime); }
 
 float CameraController::randomIn(float lo, float hi) {
     if (hi <= lo) return lo;

@@ -24,7 +24,7 @@ public:
     engine::MeshShape* blueLamp = nullptr;
     float period = 0.5f;
     void update() override {
-        const bool first = std::fmod(static_cast<float>(world().time().time), period) < period / 2;
+        const bool first = std::fmod(static_cast<float>(world().time().sceneTime), period) < period / 2;
         red->enabled = redLamp->visible = first;
         blue->enabled = blueLamp->visible = !first;
     }

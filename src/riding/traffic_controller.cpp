@@ -90,7 +90,7 @@ void TrafficController::onDisable() {
     stopAllTasks();  // the ramps end with the traffic
 }
 
-void TrafficController::update() { spawnStep(static_cast<float>(world().time().time)); }
+void TrafficController::update() { spawnStep(static_cast<float>(world().time().sceneTime)); }
 
 std::vector<AIController*>& TrafficController::poolOf(AIType type) {
     switch (type) {
@@ -271,7 +271,7 @@ engine::Task TrafficController::increaseMaxPoliceCount() {
         policeDifficulty = std::min(policeDifficulty + 0.01f, 1.0f);
         maxPoliceCount = std::clamp(static_cast<int>(std::floor(policeDifficulty * 10.0f)), 0, 5);
         if (activePoliceCount < maxPoliceCount && nextPoliceSpawnTime == 0)
-            nextPoliceSpawnTime = static_cast<float>(world().time().time) + (1.0f - policeDifficulty) * 5.0f;
+            nextPoliceSpawnTime = static_cast<float>(world().time().sceneTime) + (1.0f - policeDifficulty) * 5.0f;
     }
 }
 

@@ -43,7 +43,7 @@ GameController* GameController::instance() {
 
 float GameController::gameTime() {
     if (!engine::World::exists()) return 0;
-    return static_cast<float>(engine::World::current().time().time) - gameStartTime;
+    return static_cast<float>(engine::World::current().time().sceneTime) - gameStartTime;
 }
 
 std::string GameController::getFinalHighSpeed() { return oneDecimal(finalHighspeedDuration); }

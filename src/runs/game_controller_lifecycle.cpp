@@ -258,7 +258,7 @@ void GameController::carReady() {
     switchOn(SoundController::instance(), true);
     LoadingController::hide();
 
-    gameStartTime = static_cast<float>(world().time().time);
+    gameStartTime = static_cast<float>(world().time().sceneTime);
 
     if (trafficObject) trafficObject->setActive(true);
     if (type == GameType::Multiplayer) {

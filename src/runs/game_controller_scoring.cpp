@@ -17,7 +17,7 @@ constexpr std::string_view busName = "vdl_bus";
 constexpr std::array<std::string_view, 5> truckNames{"daf_xf", "daf_xf_2", "police_dodge", "police_lamborghini",
                                                      "police_toyota"};
 
-float now() { return engine::World::exists() ? static_cast<float>(engine::World::current().time().time) : 0.0f; }
+float now() { return engine::World::exists() ? static_cast<float>(engine::World::current().time().sceneTime) : 0.0f; }
 bool inGame() { return GameController::gameStatus() == GameStatus::INGAME; }
 // Only a bike with nitro in its catalogue entry can lift its front wheel.
 bool canLift() { return GameController::carController && GameController::carController->stats.upgradedNitro > 0.0f; }

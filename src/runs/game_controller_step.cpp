@@ -23,7 +23,7 @@ using GC = GameController;
 using RuleType = MissionsManager::RuleType;
 
 engine::World& world() { return engine::World::current(); }
-float now() { return static_cast<float>(world().time().time); }
+float now() { return static_cast<float>(world().time().sceneTime); }
 int truncated(float v) { return static_cast<int>(v); }
 
 void playInterfaceSound(AudioType type) {

@@ -30,7 +30,7 @@ constexpr glm::vec4 kGrey{0.7294118f, 0.7294118f, 0.7294118f, 1.0f};
 constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
-float now() { return static_cast<float>(engine::World::current().time().time); }
+float now() { return static_cast<float>(engine::World::current().time().sceneTime); }
 std::string term(std::string_view key) { return engine::Localization::instance().get(key); }
 
 void setActive(engine::Object* o, bool on) {

@@ -32,7 +32,7 @@ constexpr float kPopupSeconds = 0.6f;
 constexpr float kPopupFadeFrom = 0.3f;
 constexpr float kPopupRise = 60.0f;
 
-float now() { return static_cast<float>(engine::World::current().time().time); }
+float now() { return static_cast<float>(engine::World::current().time().sceneTime); }
 double realNow() { return engine::World::current().time().unscaledTime; }
 
 void moveX(engine::ui::RectTransform* rect, float x) {

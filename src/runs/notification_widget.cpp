@@ -6,7 +6,7 @@
 #include "runs/in_game_controller.h"
 
 namespace {
-float now() { return static_cast<float>(engine::World::current().time().time); }
+float now() { return static_cast<float>(engine::World::current().time().sceneTime); }
 }  // namespace
 
 void NotificationWidget::Prepare(NotificationType newType, const std::string& text) {

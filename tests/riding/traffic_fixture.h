@@ -69,7 +69,7 @@ protected:
         engine::KeyValueStore::setCurrent(nullptr);
     }
 
-    void setNow(float t) { world.time().time = t; }
+    void setNow(float t) { world.time().time = world.time().sceneTime = t; }
 
     // A new idle vehicle of the template, in its pool.
     AIController& create(const std::string& name) {

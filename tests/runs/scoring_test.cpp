@@ -43,7 +43,7 @@ struct Scoring : ::testing::Test {
         GC::setGameStatus(GameStatus::INGAME);
     }
     void nearMiss(const std::string& car = "test_car") {
-        world.time().time += 1;
+        world.time().sceneTime += 1;
         GC::playerMadeNearPass(1, car);
     }
 };
@@ -58,7 +58,7 @@ TEST_F(Scoring, FiveNearMissesRaiseTheMultiplierAndFillNitro) {
     for (int i = 0; i < 5; ++i) nearMiss();
     EXPECT_FLOAT_EQ(GC::nitroTimeLeft, 3.0f) << "the store holds the bike's nitro time";
     EXPECT_NEAR(GC::getSelfScoreMultiplierTimeLeftPercent(), 1.0f, 1e-5f);
-    world.time().time += 2;
+    world.time().sceneTime += 2;
     EXPECT_NEAR(GC::getSelfScoreMultiplierTimeLeftPercent(), 0.5f, 1e-5f);
 }
 

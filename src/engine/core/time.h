@@ -7,6 +7,10 @@ struct Time {
     float unscaledDeltaTime = 0;  // real frame time
     double time = 0;              // scaled clock since start
     double unscaledTime = 0;      // real clock since start (frame-based)
+    // Scaled clock since the current scene was asked for. A run reads its times as floats
+    // from it: read from `time`, their rounding, and so the traffic, would hang on how long
+    // the menus were shown before the run.
+    double sceneTime = 0;
     float timeScale = 1;
     long frameCount = 0;
     // Above 0: the window takes exactly one step per drawn frame whatever the real time, so a
@@ -22,6 +26,7 @@ struct Time {
         unscaledDeltaTime = realDelta;
         deltaTime = realDelta * timeScale;
         time += deltaTime;
+        sceneTime += deltaTime;
         unscaledTime += realDelta;
         ++frameCount;
     }

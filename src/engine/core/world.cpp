@@ -93,9 +93,17 @@ Object* World::find(std::string_view path) const {
     return nullptr;
 }
 
-void World::loadScene(std::string name) { pendingScene_ = std::move(name); }
+void World::loadScene(std::string name) {
+    pendingScene_ = std::move(name);
+    time_.sceneTime = 0;
+}
 
 void World::loadSceneNow(const std::string& name) {
+    time_.sceneTime = 0;
+    buildScene(name);
+}
+
+void World::buildScene(const std::string& name) {
     const Scenes::Builder* builder = Scenes::find(name);
     if (!builder) {
         spdlog::error("no scene named '{}'", name);
@@ -139,7 +147,7 @@ void World::frame(float realDelta, bool drawn) {
     destroyPending();
     if (pendingScene_) {
         const std::string name = *std::exchange(pendingScene_, std::nullopt);
-        loadSceneNow(name);
+        buildScene(name);  // its clock started when it was asked for
     }
 }
 
