@@ -148,7 +148,11 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace();
     engine::FixedSteps steps;
-    Uint64 last = SDL_GetPerformanceCounter();
+    // The time before the first frame counts as one step, so the first frame drawn is stepped at
+    // once instead of being drawn empty and waited out.
+    const auto oneStep =
+        static_cast<Uint64>(engine::Time::fixedStep * static_cast<double>(SDL_GetPerformanceFrequency()));
+    Uint64 last = SDL_GetPerformanceCounter() - oneStep;
     int code = 0;
     bool shotWritten = false;
     while (!framesDone(world, o)) {
