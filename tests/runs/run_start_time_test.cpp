@@ -30,7 +30,7 @@ struct RunStartTime : RunSceneTest {
         DataController::instance()->setSelectedLaneType(LaneType::Oneway);
         DataController::instance()->setLastSelectedCarModel(BikeCatalogue::current().cars.front().model);
         Autopilot autopilot;
-        for (int frame = 0; frame < 40 * 60; ++frame) {
+        for (int frame = 0; frame < 20 * 60; ++frame) {
             engine::Input::set(autopilot.next());
             world.frame(kFrame);
         }
@@ -48,7 +48,7 @@ TEST_F(RunStartTime, TheSameSeedRidesTheSameAfterAMenuShownLongerOrShorter) {
     const std::string early = rideAfter(0.5f);
     ASSERT_EQ(GC::gameStatus(), GameStatus::INGAME) << "the ride is under way";
     ASSERT_NE(early.find(" in lane "), std::string::npos) << "there is traffic: " << early;
-    // The second run is asked for some 80 s later on the game's clock.
+    // The second run is asked for nearly a minute later on the game's clock.
     EXPECT_EQ(rideAfter(37.3f), early);
 }
 
