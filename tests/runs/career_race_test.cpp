@@ -108,7 +108,7 @@ TEST_F(CareerRaceTest, FinishInTimeBonusAtExactlyTheBonusTime) {
     for (const float late : {0.0f, 0.5f}) {
         startRace(LevelType::Village, 0);
         ASSERT_EQ(race().bonusType, RaceBonusType::WhenFinishInTime);
-        GameController::gameStartTime = static_cast<float>(world.time().time) - race().bonusTime - late;
+        GameController::gameStartTime = static_cast<float>(world.time().sceneTime) - race().bonusTime - late;
         place(1, 0.1f);
         place(0, race().distance / 1000.0f + 0.01f);
         hud->lateUpdate();

@@ -99,11 +99,6 @@ void World::loadScene(std::string name) {
 }
 
 void World::loadSceneNow(const std::string& name) {
-    time_.sceneTime = 0;
-    buildScene(name);
-}
-
-void World::buildScene(const std::string& name) {
     const Scenes::Builder* builder = Scenes::find(name);
     if (!builder) {
         spdlog::error("no scene named '{}'", name);
@@ -147,7 +142,7 @@ void World::frame(float realDelta, bool drawn) {
     destroyPending();
     if (pendingScene_) {
         const std::string name = *std::exchange(pendingScene_, std::nullopt);
-        buildScene(name);  // its clock started when it was asked for
+        loadSceneNow(name);  // its clock started when it was asked for
     }
 }
 
