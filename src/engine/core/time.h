@@ -7,7 +7,7 @@ struct Time {
     float unscaledDeltaTime = 0;  // real frame time
     double time = 0;              // scaled clock since start
     double unscaledTime = 0;      // real clock since start (frame-based)
-    // Scaled clock since the current scene was asked for (World::loadScene). A run reads its times as floats
+    // Scaled clock since the current scene was asked for. A run reads its times as floats
     // from it: read from `time`, their rounding, and so the traffic, would hang on how long
     // the menus were shown before the run.
     double sceneTime = 0;

@@ -98,7 +98,9 @@ void World::loadScene(std::string name) {
     time_.sceneTime = 0;
 }
 
-void World::loadSceneNow(const std::string& name) {
+void World::loadSceneNow(const std::string& name) { buildScene(name); }
+
+void World::buildScene(const std::string& name) {
     const Scenes::Builder* builder = Scenes::find(name);
     if (!builder) {
         spdlog::error("no scene named '{}'", name);
@@ -142,7 +144,7 @@ void World::frame(float realDelta, bool drawn) {
     destroyPending();
     if (pendingScene_) {
         const std::string name = *std::exchange(pendingScene_, std::nullopt);
-        loadSceneNow(name);  // its clock started when it was asked for
+        buildScene(name);  // its clock started when it was asked for
     }
 }
 

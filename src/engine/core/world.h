@@ -63,8 +63,8 @@ public:
         return out;
     }
 
-    // Scenes: loading is deferred to the end of the frame. Asking for a scene so restarts the
-    // scene clock; loading one at once (the first scene) leaves it running.
+    // Scenes: loading is deferred to the end of the frame. Asking for a scene restarts the
+    // scene clock.
     void loadScene(std::string name);
     void loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
@@ -134,6 +134,7 @@ private:
     void sweepTasks();
     void cancelOrphans();
     void destroyPending();
+    void buildScene(const std::string& name);
     void teardown(Object* object);
     void eraseObject(Object* object);
     double clockFor(bool realTime) const { return realTime ? time_.unscaledTime : time_.time; }
