@@ -19,16 +19,13 @@
 #include "engine/ui/walk.h"
 #include "support/on_screen.h"
 #include "support/temp_dir.h"
+#include "support/window_play.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 // The intro's skip button (data/ui/scenario.json) at the top right.
 constexpr glm::vec2 kIntroSkip{1168, 42};
-
-bool haveTools() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") == 0;
-}
 
 std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p);
@@ -61,7 +58,7 @@ struct Session {
             << "wait_for() { for i in $(seq 600); do [ \"$(grep -cF -- \"$1\" \"$log\")\" -ge \"$2\" ] && return 0; "
                "sleep 0.1; done; "
                "echo \"timed out waiting for $1\" >&2; kill -TERM $game; exit 3; }\n"
-            << "XDG_STATE_HOME='" << (dir / "state").string() << "' SDL_AUDIODRIVER=dummy '" LANESPLIT_BINARY_DIR
+            << "XDG_STATE_HOME='" << (dir / "state").string() << "' " << test::kWindowGameEnv << " '" LANESPLIT_BINARY_DIR
             << "/lanesplit' --profile '" << (dir / "profile.db").string() << "' --screenshot '" << shot
             << "' > \"$log\" 2>&1 &\ngame=$!\n"
             << "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\n"
@@ -119,7 +116,7 @@ struct Shot {
 };
 
 TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) {
-    if (!haveTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     layOut();
     test::TempDir dir;
     Session s{dir, {}};
@@ -156,7 +153,7 @@ TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) 
 }
 
 TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
-    if (!haveTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     layOut();
     test::TempDir dir;
     {

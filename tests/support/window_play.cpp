@@ -18,7 +18,7 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
     const auto script = dir / "play.sh";
     {
         std::ofstream out(script);
-        out << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}\n"
+        out << "#!/bin/bash\nexport " << kWindowGameEnv << "\n"
             << LANESPLIT_BINARY_DIR "/lanesplit " << gameArgs << " >" << log.string() << " 2>&1 &\ngame=$!\n"
             << "c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }\n"
             << "w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ \"$(grep -cF -- \"$1\" '" << log.string()

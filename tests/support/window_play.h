@@ -6,6 +6,14 @@
 
 namespace test {
 
+// What a game on the X display runs with, as shell assignments (after `env` or `export`): no sound
+// device, and in sanitizer builds no leak check at exit. The display stack (Mesa's GL drivers, X11,
+// D-Bus) unloads its libraries before the leak check runs, so what it keeps to the end is reported
+// from "<unknown module>", where no suppression can match; our own code is leak-checked by every
+// test that runs without a display.
+inline constexpr const char* kWindowGameEnv =
+    "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
+
 // xvfb-run and xdotool are on this machine.
 bool haveWindowTools();
 // Starts the game with `gameArgs` (its output to `log`), runs `clicks` (bash, with
