@@ -132,6 +132,21 @@ BENCHMARK(BM_BusyRunFrame)
     ->Args({1280, 720, 0})
     ->Unit(benchmark::kMillisecond);
 
+// The interface of that frame alone, drawn over the scene drawn once.
+void BM_BusyRunInterface(benchmark::State& state) {
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
+    if (!frame.riding()) {
+        state.SkipWithError("the bike is not riding");
+        return;
+    }
+    frame.renderer.draw(frame.surface.renderer(), frame.width, frame.height, frame.world, 1 / 60.0f);
+    for (auto _ : state) {
+        frame.interface.draw(frame.world);
+        SDL_RenderFlush(frame.surface.renderer());
+    }
+}
+BENCHMARK(BM_BusyRunInterface)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
 // The baseline: the very geometry that frame submitted, replayed into a bare SDL software
 // renderer of the same size, with no scene building and no interface.
 void BM_BusyRunFrameReplay(benchmark::State& state) {

@@ -8,23 +8,43 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
+std::string tempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+// The environment with the game's cache folder (its event logs) in a folder of the benchmark's
+// own, so the figures depend neither on this machine's history nor on other games running.
+std::vector<std::string> benchEnvironment() {
+    const std::string cache = "XDG_CACHE_HOME=" + tempPath("lanesplit-startup-bench-cache");
+    std::vector<std::string> env{cache};
+    for (char** e = environ; *e; ++e)
+        if (!std::string_view(*e).starts_with("XDG_CACHE_HOME=")) env.emplace_back(*e);
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> out;
+    for (auto& t : texts) out.push_back(t.data());
+    out.push_back(nullptr);
+    return out;
+}
+
 // Starts a program with its output thrown away and waits for it; false when it fails.
 bool runQuietly(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    static std::vector<std::string> env = benchEnvironment();
+    static const std::vector<char*> envp = pointers(env);
+    const std::vector<char*> argv = pointers(args);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0;
     posix_spawn_file_actions_destroy(&quiet);
     int status = 0;
     return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -41,12 +61,10 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
 const std::string kGame = LANESPLIT_BINARY_DIR "/lanesplit";
 const std::string kBare = LANESPLIT_BINARY_DIR "/lanesplit_bare_sdl_start";
 
-std::string profile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
-
 // Start-up of `lanesplit --headless --frames 1` to its exit (goal: at most 2 times the bare start).
 void BM_StartupHeadlessOneFrame(benchmark::State& state) {
-    timeRuns(state, {kGame, "--headless", "--frames", "1", "--profile", profile("lanesplit-startup-bench.db")});
-    std::filesystem::remove(profile("lanesplit-startup-bench.db"));
+    timeRuns(state, {kGame, "--headless", "--frames", "1", "--profile", tempPath("lanesplit-startup-bench.db")});
+    std::filesystem::remove(tempPath("lanesplit-startup-bench.db"));
 }
 BENCHMARK(BM_StartupHeadlessOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -61,8 +79,8 @@ void BM_StartupWindowOneFrame(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    timeRuns(state, {kGame, "--frames", "1", "--profile", profile("lanesplit-window-bench.db")});
-    std::filesystem::remove(profile("lanesplit-window-bench.db"));
+    timeRuns(state, {kGame, "--frames", "1", "--profile", tempPath("lanesplit-window-bench.db")});
+    std::filesystem::remove(tempPath("lanesplit-window-bench.db"));
 }
 BENCHMARK(BM_StartupWindowOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

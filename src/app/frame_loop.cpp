@@ -32,7 +32,6 @@
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/window.h"
 #include "engine/ui/event_system.h"
-#include "menus/hub/menu_controller.h"
 #include "riding/autopilot.h"
 
 namespace app {
@@ -177,9 +176,9 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             engine::FrameTimings::current().endFrame();
         }
         if (due == 0) world.redraw();
-        // The screen saver stays off while a run is under way.
-        window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn &&
-                            MenuController::menuState == MenuState::INGAME);
+        // The screen saver follows what the game asks (the loader keeps it off for the whole game),
+        // from its first step on.
+        if (world.time().frameCount > 0) window.keepScreenOn(engine::DisplaySettings::current().keepScreenOn);
         audio.update(world);
         if (!o.screenshot.empty() && framesDone(world, o)) {
             shotWritten = true;

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/sdl/image_library.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
@@ -33,7 +33,7 @@ bool writeWindowScreenshot(SDL_Renderer* renderer, int width, int height, const 
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     if (!surface ||
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        !engine::savePng(surface.get(), file)) {
         spdlog::error("no screenshot of the window: {}", SDL_GetError());
         return false;
     }

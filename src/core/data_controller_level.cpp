@@ -8,10 +8,23 @@
 namespace {
 // Experience that finishes whole level L: (10 L)^2 + 100, in float, truncated.
 int maxXp(float wholeLevel) { return static_cast<int>((10.0f * wholeLevel) * (10.0f * wholeLevel) + 100.0f); }
+
+// Far above any player's level, and its experience still fits an int; beyond it (or an infinite
+// level from a damaged profile) the curve overflows and adding experience never ends.
+constexpr float kMaxLevel = 4000.0f;
+
+float readLevel() {
+    const float v = profile::readFloat("playerLevel", 1.0f);
+    if (!std::isfinite(v) || v < 1.0f || v > kMaxLevel) {
+        profile::logBadValue("playerLevel", std::to_string(v) + " is no level");
+        return 1.0f;
+    }
+    return v;
+}
 }  // namespace
 
 float DataController::level() {
-    if (_level < 0) _level = profile::readFloat("playerLevel", 1.0f);
+    if (_level < 0) _level = readLevel();
     return _level;
 }
 

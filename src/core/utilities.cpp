@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <memory>
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include "core/game_clock.h"
 #include "core/x_debug.h"
+#include "engine/core/crypto_library.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
 #include "engine/platform/platform.h"
@@ -19,12 +19,17 @@ std::string Utilities::md5(std::string_view strToEncrypt) {
 }
 
 std::string Utilities::md5(std::span<const std::uint8_t> bytes) {
+    const engine::CryptoLibrary* crypto = engine::CryptoLibrary::get();
+    if (!crypto) {
+        xDebug::LogError("md5: no libcrypto");
+        return {};
+    }
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest.data(), &size) != 1) {
+    const std::unique_ptr<EVP_MD_CTX, decltype(crypto->md_ctx_free)> ctx(crypto->md_ctx_new(), crypto->md_ctx_free);
+    if (!ctx || crypto->digestInit_ex(ctx.get(), crypto->md5(), nullptr) != 1 ||
+        crypto->digestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
+        crypto->digestFinal_ex(ctx.get(), digest.data(), &size) != 1) {
         xDebug::LogError("md5: digest failed");
         return {};
     }

@@ -2,13 +2,13 @@
 #include <memory>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include "core/utilities.h"
 #include "core/x_debug.h"
 #include "engine/core/behaviour.h"
 #include "engine/net/http.h"
 #include "engine/net/url_check.h"
+#include "engine/sdl/image_library.h"
 
 bool Utilities::isAllowedPictureUrl(std::string_view url) { return !engine::refusedUrl(url); }
 
@@ -16,7 +16,7 @@ std::optional<Picture> Utilities::decodePicture(std::span<const std::uint8_t> by
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load_RW(rw, 1), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(engine::loadPicture(rw), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

@@ -40,7 +40,7 @@ w 'run ended: Racing' 1 240; sleep 4
 c 430 556          # results: Home
 w 'scene mainmenu loaded' 2; sleep 3
 c 640 655          # Play: the career map again
-w 'Map Name : Village' 3; sleep 1   # logged twice a time the map opens
+w 'Map Name : Village' 2; sleep 1   # logged once each time the map opens
 kill -TERM $game   # the last frame's picture is written at the end
 )";
 

@@ -1,12 +1,9 @@
 // The built game in a real window under Xvfb, driven with the mouse (xdotool): a fresh profile
 // is coached from the menu to the garage, and a player at level 7 meets a locked mode, rides a
-// free ride from the menu and comes home.
+// free ride from the menu and comes home, the screen saver off throughout.
 #include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +16,7 @@
 #include "engine/ui/walk.h"
 #include "support/on_screen.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 #include "support/window_play.h"
 
 namespace {
@@ -27,13 +25,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 // The intro's skip button (data/ui/scenario.json) at the top right.
 constexpr glm::vec2 kIntroSkip{1168, 42};
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // One start of the game in a window; steps are shell lines run against it (see the helpers).
 struct Session {
     const test::TempDir& dir;
@@ -41,38 +32,23 @@ struct Session {
 
     // Waits (up to 60 s) until the game's log holds the text `count` times.
     void waitFor(const std::string& text, int count = 1) {
-        steps.push_back("wait_for '" + text + "' " + std::to_string(count));
+        steps.push_back("w '" + text + "' " + std::to_string(count));
     }
     void click(glm::vec2 at) {
-        steps.push_back("xdotool mousemove --window $win " + std::to_string(int(at.x)) + " " +
-                        std::to_string(int(at.y)) + " click 1; sleep 0.5");
+        steps.push_back("c " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " 0.5");
     }
     void key(const std::string& name) { steps.push_back("xdotool key --window $win " + name + "; sleep 0.5"); }
     void pause(double seconds) { steps.push_back("sleep " + std::to_string(seconds)); }
 
     // Runs the steps, then ends the game (SIGTERM), which writes the screenshot of its last frame.
     int run(const std::string& shot) {
-        const auto script = dir / "drive.sh";
-        std::ofstream out(script);
-        out << "set -u\nlog='" << (dir / "game.log").string() << "'\n"
-            << "wait_for() { for i in $(seq 600); do [ \"$(grep -cF -- \"$1\" \"$log\")\" -ge \"$2\" ] && return 0; "
-               "sleep 0.1; done; "
-               "echo \"timed out waiting for $1\" >&2; kill -TERM $game; exit 3; }\n"
-            << "XDG_STATE_HOME='" << (dir / "state").string() << "' " << test::kWindowGameEnv << " '" LANESPLIT_BINARY_DIR
-            << "/lanesplit' --profile '" << (dir / "profile.db").string() << "' --screenshot '" << shot
-            << "' > \"$log\" 2>&1 &\ngame=$!\n"
-            << "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\n"
-            << "sleep 1\n";
-        for (const std::string& s : steps) out << s << "\n";
-        out << "kill -TERM $game\nwait $game\n";
-        out.close();
-        const std::string command = "xvfb-run -a -s '-screen 0 " + std::to_string(kWidth) + "x" +
-                                    std::to_string(kHeight) + "x24' bash '" + script.string() + "' 2>'" +
-                                    (dir / "drive.err").string() + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::string clicks = "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\nsleep 1\n";
+        for (const std::string& s : steps) clicks += s + "\n";
+        clicks += "kill -TERM $game\n";
+        const std::string args = "--profile '" + (dir / "profile.db").string() + "' --screenshot '" + shot + "'";
+        return test::playInWindow(args, clicks, dir.path(), dir / "game.log");
     }
-    std::string log() const { return readFile(dir / "game.log") + readFile(dir / "drive.err"); }
+    std::string log() const { return test::readText(dir / "game.log"); }
 };
 
 // Where an element of the menu scene lies in a 1280 × 720 window, from the scene as the game builds it.
@@ -185,6 +161,10 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
     ASSERT_EQ(s.run(shot.string()), 0) << s.log();
     const std::string log = s.log();
     EXPECT_NE(log.find("menu: FREERIDE_MENU"), std::string::npos) << log;
+    // The game keeps the screen saver off from its start, in the menus as in the ride.
+    const auto off = log.find("screen saver off");
+    EXPECT_LT(off, log.find("scene mainmenu loaded")) << log;
+    EXPECT_EQ(log.find("screen saver on"), std::string::npos) << log;
 
     const Shot home(shot);
     ASSERT_TRUE(home.surface) << IMG_GetError();

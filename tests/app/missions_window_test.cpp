@@ -3,8 +3,6 @@
 // home again and back onto the mission map, where the next mission is the current one.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/walk.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 #include "support/window_play.h"
 
 namespace {
@@ -54,13 +53,6 @@ void writeProfile(const std::filesystem::path& file) {
         store->setBool(flag, false);
 }
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST_F(MissionsWindow, MissionOneFromTheMapToItsResultsOpensMissionTwo) {
     if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
     layOut();
@@ -93,8 +85,8 @@ TEST_F(MissionsWindow, MissionOneFromTheMapToItsResultsOpensMissionTwo) {
     const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "missions_window_map.png").string() +
                              " --shot 900:" + (pictures / "missions_window_ride.png").string();
-    ASSERT_EQ(test::playInWindow(args, clicks, dir.path(), log), 0) << readFile(log);
-    const std::string output = readFile(log);
+    ASSERT_EQ(test::playInWindow(args, clicks, dir.path(), log), 0) << test::readText(log);
+    const std::string output = test::readText(log);
     EXPECT_NE(output.find("mission 1 completed"), std::string::npos) << output;
     auto store = engine::KeyValueStore::openFile(dir / "profile.db");
     EXPECT_EQ(store->getInt("currentMissionId", 1), 2) << "the next mission is open";

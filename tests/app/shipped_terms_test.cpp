@@ -1,4 +1,4 @@
-// The localisation file is part of the install: missing or malformed, the start stops naming it.
+// The shipped files are part of the install: missing or malformed, the start stops naming them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -49,6 +49,24 @@ TEST(ShippedTerms, AMissingOrMalformedTermsFileStopsTheStartNamingIt) {
         const Outcome o = start(dir);
         EXPECT_NE(o.code, 0) << o.output;
         EXPECT_NE(o.output.find("English.json"), std::string::npos) << o.output;
+    }
+}
+
+// A number past a double's range once escaped the loader as an exception nobody caught.
+TEST(ShippedFiles, ANumberPastADoublesRangeStopsTheStartNamingTheFile) {
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {{"sounds.json", "7e599"}, {"levels/city.json", R"({"level": "City", "roadMaterial": -1e999})"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempDir dir;
+        std::filesystem::copy(LANESPLIT_DATA_DIR, dir / "data", std::filesystem::copy_options::recursive);
+        std::ofstream(dir / "data" / c.file) << c.text;
+        const Outcome o = start(dir);
+        EXPECT_EQ(o.code, 1) << o.output;
+        EXPECT_NE(o.output.find("broken install: data/" + std::string(c.file) + ": malformed JSON"), std::string::npos)
+            << o.output;
     }
 }
 

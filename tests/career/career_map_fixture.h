@@ -3,6 +3,8 @@
 // the career map; the profile lives in memory.
 #include <gtest/gtest.h>
 
+#include "../menus/menu_scene_fixture.h"
+
 #include "career/map/career_map_data.h"
 #include "career/map/gangs_controller.h"
 #include "career/map/map_controller.h"
@@ -33,9 +35,7 @@ struct CareerMapTest : ::testing::Test {
     CareerMapTest() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         engine::Platform::reset();
-        DataController::resetClassState();
-        MenuController::resetClassState();
-        MultiplayerConnection::resetClassState();
+        MenuSceneTest::resetClassState();
         engine::Localization::instance().setLanguage("English");
         BikeCatalogue::setCurrent(BikeCatalogue::load());
         StoreData::setCurrent(StoreData::load());
@@ -47,12 +47,9 @@ struct CareerMapTest : ::testing::Test {
         registerMenuScene(catalogue);
     }
     ~CareerMapTest() override {
-        ApplicationController::setCurrentGameType(GameType::Racing);
-        MultiplayerConnection::resetClassState();
-        MenuController::resetClassState();
         engine::Resources::clear();
         engine::Scenes::clear();
-        DataController::resetClassState();
+        MenuSceneTest::resetClassState();
     }
 
     // A returning player (named, with a bike) at the given level, in the menu scene.

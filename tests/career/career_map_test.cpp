@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include "career_map_fixture.h"
 #include "core/game_colors.h"
 #include "core/loading_controller.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/walk.h"
 #include "menus/dialogs/popup_controller.h"
 
 namespace {
@@ -124,6 +134,45 @@ TEST_F(CareerMapTest, LockedMapsAnswerWithTheirLevelButDesert2IsOpen) {
     data().setLevel(8.0f);
     button("Desert")->setIsOn(true);
     EXPECT_EQ(map().currentMap, LevelType::Desert);
+}
+
+// Opening the map shows the stored map once: its button is turned on to match, without the
+// button's own action showing and logging the map a second time.
+TEST_F(CareerMapTest, OpeningTheMapShowsAndLogsItOnce) {
+    openMenu();
+    auto ring = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    spdlog::default_logger()->sinks().push_back(ring);
+    map().display(true);
+    spdlog::default_logger()->sinks().pop_back();
+    const auto lines = ring->last_formatted();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Map Name : Village") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(find("MapScreen/container/maps/content/Village")->getComponent<engine::ui::Toggle>()->isOn());
+}
+
+// The map view widens with the window: scrolled to its end in a small window, the map must
+// still end at the view's edge once the window grows, not be left scrolled past it.
+TEST_F(CareerMapTest, AWiderWindowKeepsTheMapScrolledWithinItsEnds) {
+    engine::Screen::current() = {800, 600, 0, 0, 800, 600};
+    openMenu(30.0f);
+    map().display(false);
+    run(1.0f);
+    map().mapScrollPos = -1;  // the map's own scrolling is over
+    map().mapScroll->setNormalizedPosition({1.0f, 0.0f});
+    const engine::Object& view = map().mapScroll->object();
+    const engine::Object* content = view.findChild("content");
+    ASSERT_NE(content, nullptr);
+    auto gap = [&] {  // from the map's right end to the view's, pixels
+        const auto v = engine::ui::screenRect(view), c = engine::ui::screenRect(*content);
+        return (c.x + c.w) - (v.x + v.w);
+    };
+    ASSERT_NEAR(gap(), 0.0f, 0.5f);
+    engine::Screen::current() = {2560, 1080, 0, 0, 2560, 1080};
+    run(0.05f);
+    EXPECT_NEAR(gap(), 0.0f, 0.5f) << "the map's end is drawn where the view ends";
+    EXPECT_FLOAT_EQ(map().mapScroll->normalizedPosition().x, 1.0f);
+    engine::Screen::current() = {1280, 720, 0, 0, 1280, 720};
 }
 
 TEST_F(CareerMapTest, ARaceLoadsItsSceneTwoSecondsLaterAndAMissingSceneDropsTheCover) {

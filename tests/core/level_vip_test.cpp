@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/log/log.h"
 #include "profile_fixture.h"
 
 namespace {
@@ -37,6 +40,20 @@ TEST_F(ProfileTest, NewPlayerStartsAtLevelOneAndLevelSurvivesReopen) {
     reopen();
     EXPECT_EQ(data->playerLevel(), 2);
     EXPECT_NEAR(data->xpPercent(), 0.5f, 1e-5);
+}
+
+// A damaged level reads as a new player's: an infinite one made adding experience loop for ever.
+TEST_F(ProfileTest, ALevelThatIsNoLevelReadsAsLevelOne) {
+    for (const float stored : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN(), 1e30f, 5000.0f, 0.0f, -3.0f}) {
+        store().setFloat("playerLevel", stored);
+        reopen();
+        const engine::LogCapture log;
+        EXPECT_FLOAT_EQ(data->level(), 1.0f) << stored;
+        EXPECT_TRUE(log.contains("bad value under \"playerLevel\"")) << stored;
+        data->addXP(450);
+        EXPECT_FLOAT_EQ(data->level(), 2.5f) << stored;
+    }
 }
 
 TEST_F(ProfileTest, VipLevelsAndProgressFollowTheThresholds) {

@@ -18,8 +18,8 @@ std::string errorOf(const std::function<void()>& fn) {
 }
 
 TEST(DataLoader, FieldErrorsNameFileEntryAndField) {
-    const auto bikes =
-        nlohmann::json::parse(R"({"bikes": [{}, {}, {}, {"price": 5, "name": 3, "speed": 1.5, "colur": 1}]})");
+    const auto bikes = nlohmann::json::parse(
+        R"({"bikes": [{}, {}, {}, {"price": 5, "name": 3, "speed": 1.5, "colur": 1, "seats": 18446744073709551615}]})");
     struct Case {
         std::function<void(Record&)> read;
         std::string message;
@@ -30,6 +30,9 @@ TEST(DataLoader, FieldErrorsNameFileEntryAndField) {
         {[](Record& r) { r.opt<std::string>("name", ""); },
          "data/bikes.json: bikes[3].name: expected a string, got number"},
         {[](Record& r) { r.req<int>("speed"); }, "data/bikes.json: bikes[3].speed: expected an integer, got number"},
+        // 2^64 - 1 must not wrap round to -1
+        {[](Record& r) { r.req<int>("seats", -5, 5); }, "data/bikes.json: bikes[3].seats: out of range"},
+        {[](Record& r) { r.req<long long>("seats"); }, "data/bikes.json: bikes[3].seats: out of range"},
         {[](Record& r) {
              r.req<int>("price");
              r.skip("name");
@@ -59,12 +62,15 @@ TEST(DataLoader, OptionalFieldsFallBackAndColoursParse) {
 TEST(DataLoader, FilesResolveInTheDataFolderAndReportTheirProblems) {
     TempDataDir data;
     data.write("bikes.json", R"({"bikes": []})");
-    data.write("broken.json", R"({"bikes": [)");
     EXPECT_TRUE(engine::data::loadJson("data/bikes.json").contains("bikes"));
     EXPECT_TRUE(engine::data::loadJson("bikes.json").contains("bikes"));
     EXPECT_EQ(errorOf([] { engine::data::loadJson("data/none.json"); }), "data/none.json: missing");
-    EXPECT_NE(errorOf([] { engine::data::loadJson("data/broken.json"); }).find("data/broken.json: malformed JSON"),
-              std::string::npos);
+    for (const char* broken : {R"({"bikes": [)", R"({"bikes": [{"price": 76e539}]})"}) {
+        data.write("broken.json", broken);
+        EXPECT_NE(errorOf([] { engine::data::loadJson("data/broken.json"); }).find("data/broken.json: malformed JSON"),
+                  std::string::npos)
+            << broken;
+    }
     // Names never reach outside the data folder.
     data.write("../outside.json", "{}");
     EXPECT_NE(errorOf([] { engine::data::loadJson("data/../outside.json"); }).find("not a path inside"),

@@ -1,34 +1,82 @@
-// The content loader on any data file: the first byte picks the file (bikes, races, a level,
-// sounds), the rest is its text. A broken file must stop with a ContentError naming it, never
-// crash or throw anything else.
+// The content loaders on any data file. The input's first line names a file of the data folder
+// ("bikes.json", "levels/city.json", "ui/garage.json"), the rest is its text; the loader the game
+// reads that file with then runs on it. A broken file must stop with a ContentError naming it,
+// never crash or throw anything else.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include "career/map/career_map_data.h"
+#include "career/missions/mission_map_points.h"
+#include "career/missions_manager.h"
 #include "core/bike_catalogue.h"
 #include "core/racing_controller.h"
+#include "core/scenario_content.h"
 #include "core/sound_data.h"
+#include "core/store_data.h"
+#include "core/synced_data.h"
+#include "engine/core/world.h"
 #include "engine/data/content.h"
+#include "engine/l10n/localization.h"
+#include "engine/ui/layout.h"
+#include "riding/bike_templates.h"
+#include "riding/traffic_content.h"
 #include "runs/level_data.h"
+#include "services/core/orvantis_settings.h"
 
 namespace {
 
-struct Target {
-    const char* file;
-    std::function<void()> load;
+std::filesystem::path scratch;
+
+const RaceCatalogue& shippedRaces() {
+    static const RaceCatalogue races = RacingController::load();
+    return races;
+}
+
+// Each file by the call the game reads it with; a folder's entry ends in '/'.
+struct Loader {
+    std::string_view file;
+    void (*load)(const std::string& file);
 };
-const Target kTargets[] = {
-    {"bikes.json", [] { BikeCatalogue::load(); }},
-    {"races.json", [] { RacingController::load(); }},
-    {"levels/village.json", [] { LevelRecord::load("levels/village.json"); }},
-    {"sounds.json", [] { SoundData::load("sounds.json"); }},
+const Loader kLoaders[] = {
+    {"bikes.json", [](const std::string&) { BikeCatalogue::load(); }},
+    {"countries.json", [](const std::string&) { BikeCatalogue::load(); }},
+    {"store.json", [](const std::string&) { StoreData::load(); }},
+    {"synced_data.json", [](const std::string&) { SyncedData::loadBuiltIn(); }},
+    {"races.json", [](const std::string&) { RacingController::load(); }},
+    {"career_map.json", [](const std::string&) { CareerMapData::load(shippedRaces()); }},
+    {"missions_map.json", [](const std::string&) { MissionMapPoints::load(MissionsManager::missionCount); }},
+    {"bike_models.json", [](const std::string&) { registerBikeTemplates(); }},
+    {"traffic.json", [](const std::string& file) { TrafficContent::load(file); }},
+    {"sounds.json", [](const std::string& file) { SoundData::load(file); }},
+    {"scenario.json", [](const std::string& file) { ScenarioContent::load(file); }},
+    {"l10n/English.json", [](const std::string&) { engine::Localization::instance().setLanguage("English"); }},
+    {"services/OrvantisSettings.json",
+     [](const std::string&) {
+         Orvantis::OrvantisSettings::forget();
+         Orvantis::OrvantisSettings::ins();
+     }},
+    {"levels/", [](const std::string& file) { LevelRecord::load(file); }},
+    {"ui/",
+     [](const std::string& file) {
+         engine::World world;
+         engine::ui::loadLayout(world, file);
+     }},
 };
 
-std::filesystem::path scratch;
+const Loader* loaderFor(std::string_view file) {
+    for (const Loader& l : kLoaders)
+        if (l.file.ends_with('/') ? file.starts_with(l.file) : file == l.file) return &l;
+    return nullptr;
+}
 
 std::string readText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -44,18 +92,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::filesystem::copy(LANESPLIT_DATA_DIR, scratch, std::filesystem::copy_options::recursive);
     engine::data::setDataDir(scratch);
     std::atexit([] { std::filesystem::remove_all(scratch); });
+    spdlog::set_level(spdlog::level::off);  // every input is a broken install
+    // The templates are checked against the catalogue, the career map against the races.
+    BikeCatalogue::setCurrent(BikeCatalogue::load());
+    shippedRaces();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    const Target& target = kTargets[data[0] % std::size(kTargets)];
-    const auto file = scratch / target.file;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto lineEnd = input.find('\n');
+    if (lineEnd == std::string_view::npos) return 0;
+    const std::string name(input.substr(0, lineEnd));
+    const Loader* loader = loaderFor(name);
+    // Only files the game ships: a made-up name is the path check's business, not this target's.
+    std::error_code error;
+    if (!loader || name.find("..") != std::string::npos || !std::filesystem::is_regular_file(scratch / name, error))
+        return 0;
+    const auto file = scratch / name;
     const std::string shipped = readText(file);
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    std::ofstream(file, std::ios::binary) << input.substr(lineEnd + 1);
     try {
-        target.load();
+        loader->load(name);
     } catch (const engine::data::ContentError&) {
         // the message names the file and the entry: what a broken install should get
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include <httplib.h>
@@ -49,7 +50,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The server refuses every Host but its own, and its port is only known once bound: inputs
+// write "{port}" for it.
+std::string withPort(const std::uint8_t* data, std::size_t size) {
+    std::string request(reinterpret_cast<const char*>(data), size);
+    const std::string port = std::to_string(g_port);
+    for (auto at = request.find("{port}"); at != std::string::npos; at = request.find("{port}", at + port.size()))
+        request.replace(at, 6, port);
+    return request;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string request = withPort(data, size);
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return 0;
     sockaddr_in address{};
@@ -62,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (errno == ECONNREFUSED || tries == 1000) std::abort();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (std::size_t sent = 0; sent < size;) {
-        const ssize_t n = ::send(fd, data + sent, size - sent, MSG_NOSIGNAL);
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;
         sent += static_cast<std::size_t>(n);
     }

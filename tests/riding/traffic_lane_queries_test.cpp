@@ -43,6 +43,56 @@ TEST_F(TrafficLaneQueriesTest, BestLaneDecisionTable) {
     }
 }
 
+// What the bike sees in lane 1 beside it (the bike at z 0 in lane 2, 100 km/h): the room to the
+// nearest car ahead and that car's speed, and whether a car is beside it. A car on its way into
+// the lane is in it already; one just behind is beside the bike only while it is not falling back.
+TEST_F(TrafficLaneQueriesTest, LaneAheadOfTheBikeTable) {
+    struct Car {
+        int lane;
+        float rearAheadOfBike;  // its rear from the bike's front (negative: behind it)
+        float speed = 60;
+        int into = -1;  // the lane it is moving into, if any
+        bool oncoming = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Car> cars;
+        float free;  // none: nothing ahead
+        float speedAhead;
+        bool beside;
+    };
+    constexpr float none = FrontCarData::none;
+    const float bikeLength = 2 * bike->halfLength;
+    const Case cases[] = {
+        {"an empty lane", {}, none, 0, false},
+        {"the nearest car ahead", {{1, 30, 70}, {1, 10, 50}}, 10, 50, false},
+        {"a car in another lane", {{0, 10}, {3, 10}}, none, 0, false},
+        {"a car moving into the lane", {{0, 10, 60, 1}}, 10, 60, false},
+        {"a car moving out of another lane elsewhere", {{0, 10, 60, 3}}, none, 0, false},
+        {"a car alongside", {{1, -bikeLength}}, none, 0, true},
+        {"an oncoming car ahead", {{1, 20, 80, -1, true}}, 20, -80, false},
+        {"a slower car just behind", {{1, -bikeLength - 1 - 4, 60}}, none, 0, false},
+        {"a faster car just behind", {{1, -bikeLength - 1 - 4, 200}}, none, 0, true},
+        {"a faster car well behind", {{1, -bikeLength - 3 - 4, 200}}, none, 0, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<AIController*> placed;
+        for (const Car& car : c.cars) {
+            // Cars are 4 long: the centre sits 2 ahead of the rear.
+            AIController& ai = place("test_car", car.lane, bike->halfLength + car.rearAheadOfBike + 2, car.speed);
+            ai.isSwitchingLane = car.into >= 0;
+            if (car.into >= 0) ai.targetLaneIndex = car.into;
+            ai.isSameDirection = !car.oncoming;
+            placed.push_back(&ai);
+        }
+        const TrafficController::LaneAhead lane = traffic->getLaneAheadOfBike(1);
+        EXPECT_NEAR(lane.freeDistance, c.free, 1e-3f) << c.what;
+        EXPECT_FLOAT_EQ(lane.speedAhead, c.speedAhead) << c.what;
+        EXPECT_EQ(lane.besideBike, c.beside) << c.what;
+        for (AIController* ai : placed) traffic->makeReusable(*ai);
+    }
+}
+
 TEST_F(TrafficLaneQueriesTest, NextCarIsTheBikeOnlyForSameDirectionTraffic) {
     bike->transform().localPosition.z = 50;
     bike->currentLaneIndex = 2;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "core/game_clock.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/lookup.h"
 #include "engine/ui/particle_burst.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/walk.h"
 #include "runs/career_race_fixture.h"
 
 namespace {
@@ -225,6 +228,50 @@ TEST_F(CareerRaceTest, DailyRaceTicketsByBonusDay) {
         EXPECT_EQ(shortDateText(data.nextBonusDate()), "03/15/2026");
     }
     game_clock::pinTrustedLocal(std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+bool overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool under(const engine::Object* o, const engine::Object* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+// A won race throws its confetti over the result cards: a piece flying across a card is drawn
+// after it.
+TEST_F(CareerRaceTest, TheWinnersConfettiFliesOverTheResultCards) {
+    startRace(LevelType::Village, 0);
+    place(1, 1.0f);
+    place(0, race().distance / 1000.0f + 0.01f);
+    run(1.8f);
+    ASSERT_TRUE(RacingUIController::isOpen());
+    ASSERT_TRUE(HUD::isWin);
+    const engine::Object* particles = world.find("RacingHUD/raceEnd/particles");
+    const engine::Object* cards = world.find("RacingHUD/raceEnd/racers");
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(particles->activeInHierarchy());
+    // Pieces thrown at the start have fallen away; a second burst flies over the cards.
+    particles->getComponent<engine::ui::ParticleBurst>()->emit();
+    run(0.3f);
+    const std::vector<engine::ui::Element> drawn = engine::ui::walk(world);
+    bool crossed = false;
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        if (drawn[p].object->parent() != particles) continue;
+        for (std::size_t c = 0; c < drawn.size(); ++c) {
+            const auto* graphic = drawn[c].object->getComponent<engine::ui::Image>();
+            if (!graphic || !under(drawn[c].object, cards) || !overlap(drawn[p].rect, drawn[c].rect)) continue;
+            crossed = true;
+            EXPECT_GT(p, c) << "a piece is drawn under card part " << drawn[c].object->name;
+        }
+    }
+    EXPECT_TRUE(crossed) << "no piece crossed a card";
 }
 
 }  // namespace

@@ -180,6 +180,18 @@ TEST_F(AdsTest, AnAdFreePlayerGetsNoBannerNorInterstitialButRewardedVideos) {
     EXPECT_FALSE(ads().bannerVisible());
 }
 
+// The start-up hooks run in no set order: settings that leave the start to the layer start the
+// mediation 2 s after the first scene whichever hook runs first.
+TEST_F(AdsTest, SettingsThatLeaveTheStartToTheLayerStartTheMediationTwoSecondsAfterTheFirstScene) {
+    ASSERT_NE(Orvantis::OrvantisSettings::ins(), nullptr);
+    Orvantis::OrvantisSettings::ins()->AdManagerVersion = 2;
+    start();
+    run(1.9f);
+    EXPECT_EQ(MnIronSource::initStep, -1);
+    run(0.3f);
+    EXPECT_EQ(MnIronSource::initStep, 2);
+}
+
 TEST_F(AdsTest, MediationStartsOncePerProcessAndOnlyWhenAsked) {
     start();
     run(3);

@@ -1,7 +1,10 @@
 // The analytics pipeline on its two endpoints: lifecycle events, sessions, the per-event fields,
 // reserved keys, the event model's JSON, and the persisted event logs.
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -210,46 +213,89 @@ protected:
         settings["EventLogCap"] = 4;
         data.write(Orvantis::OrvantisSettings::kFile, settings.dump());
     }
-    std::vector<std::string> logFile() {
-        std::ifstream in(engine::paths::cacheDir() / "ov_an_el9");
-        std::vector<std::string> types;
-        for (const auto& text : nlohmann::json::parse(in))
-            types.push_back(nlohmann::json::parse(text.get<std::string>())["type"]);
-        return types;
+    static std::vector<std::string> types(const std::deque<std::string>& texts) {
+        std::vector<std::string> out;
+        for (const auto& text : texts) out.push_back(nlohmann::json::parse(text)["type"]);
+        return out;
     }
+    // What a later start loads from the log file, newest first.
+    static std::deque<std::string> reloadedTexts() {
+        Orvantis::BigqueryEndpoint endpoint;
+        endpoint.Init();
+        return endpoint.eventLog;
+    }
+    static std::vector<std::string> reloaded() { return types(reloadedTexts()); }
+    static std::filesystem::path file() { return engine::paths::cacheDir() / "ov_an_el9"; }
     TempDataDir data;
 };
 
 TEST_F(EventLogTest, TheLogIsCappedNewestFirstAndKeepsItsOrderAcrossReloads) {
-    start();  // install, session_start
+    start();  // ab_start, install, session_start
     for (const char* name : {"e1", "e2", "e3"}) Analytics::LogEvent(name);
     world->applicationPause(true);
     const std::vector<std::string> newestFirst{"e3", "e2", "e1", "session_start"};
-    EXPECT_EQ(logFile(), newestFirst) << "the oldest dropped at the cap";
+    EXPECT_EQ(reloaded(), newestFirst) << "the oldest dropped at the cap";
     EXPECT_TRUE(std::filesystem::exists(engine::paths::cacheDir() / "ov_sf_el11"));
 
     restart();  // loads it, logs its session_start on top
     world->applicationPause(true);
-    EXPECT_EQ(logFile(), (std::vector<std::string>{"session_start", "e3", "e2", "e1"}));
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"session_start", "e3", "e2", "e1"}));
     restart();
     world->quit();
-    EXPECT_EQ(logFile(), (std::vector<std::string>{"session_start", "session_start", "e3", "e2"}))
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"session_start", "session_start", "e3", "e2"}))
         << "no reversal at each load and save";
 }
 
+TEST_F(EventLogTest, SavesAddToTheFileWhichNeverGrowsPastTwiceTheCap) {
+    start();
+    for (int i = 0; i < 20; ++i) {
+        Analytics::LogEvent("e" + std::to_string(i));
+        world->applicationPause(true);
+        std::ifstream in(file());
+        const auto lines = std::count(std::istreambuf_iterator<char>(in), {}, '\n');
+        EXPECT_LE(lines, 8) << "after save " << i;
+    }
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"e19", "e18", "e17", "e16"}));
+}
+
+TEST_F(EventLogTest, ALogWrittenAsOneJsonListIsReadAndWrittenAgainAsLines) {
+    start();
+    world->quit();
+    std::ofstream(file()) << nlohmann::json::array({R"({"type":"e2","n":"a \"quoted\" text"})", R"({"type":"e1"})"})
+                                 .dump();
+    restart();
+    world->applicationPause(true);
+    const auto texts = reloadedTexts();
+    EXPECT_EQ(types(texts), (std::vector<std::string>{"session_start", "e2", "e1"}));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(texts[1])["n"], "a \"quoted\" text");
+    std::ifstream in(file());
+    EXPECT_EQ(in.peek(), '{') << "one event per line";
+}
+
+TEST_F(EventLogTest, AnEventCutShortAtTheFileEndIsLeftOut) {
+    start();
+    world->quit();
+    std::ofstream(file()) << R"({"type":"e1"})" "\n" R"({"type":"e2"})" "\n" R"({"type":"e3","n)";
+    engine::LogCapture log;
+    restart();
+    EXPECT_TRUE(log.contains("cut short")) << log.text();
+    world->applicationPause(true);
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"session_start", "e2", "e1"}));
+}
+
 TEST_F(EventLogTest, ALogThatFailsToLoadIsMovedAsideNotOverwritten) {
-    const auto file = engine::paths::cacheDir() / "ov_an_el9";
-    std::ofstream(file) << "\x01\x02 not ours";
+    std::ofstream(file()) << "\x01\x02 not ours";
     engine::LogCapture log;
     start();
     EXPECT_TRUE(log.contains("LoadEventLog")) << log.text();
-    auto aside = file;
+    auto aside = file();
     aside += ".bad";
     ASSERT_TRUE(std::filesystem::exists(aside));
     std::ifstream in(aside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\x01\x02 not ours");
     world->applicationPause(true);
-    EXPECT_EQ(logFile(), (std::vector<std::string>{"session_start", "install", "ab_start"}));
+    EXPECT_EQ(reloaded(), (std::vector<std::string>{"session_start", "install", "ab_start"}));
 }
 
 TEST_F(AnalyticsTest, WithoutTheSettingsRecordEventsStillFlow) {

@@ -65,6 +65,9 @@ TEST_F(EventUploadTest, AFailedUploadKeepsTheEventsAndASuccessfulOneSendsThemAll
     upload();
     EXPECT_TRUE(bigquery().eventLog.empty());
     EXPECT_FLOAT_EQ(bigquery().pushInterval, bigquery().initialPushInterval);
+    Orvantis::BigqueryEndpoint reloaded;
+    reloaded.Init();
+    EXPECT_TRUE(reloaded.eventLog.empty()) << "the sent events are gone from the file too";
 
     httplib::Client client("127.0.0.1", server.port());
     const auto posted = client.Get("/test/log");

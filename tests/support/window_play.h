@@ -16,7 +16,7 @@ inline constexpr const char* kWindowGameEnv =
 
 // xvfb-run and xdotool are on this machine.
 bool haveWindowTools();
-// Starts the game with `gameArgs` (its output to `log`), runs `clicks` (bash, with
+// Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash, with
 // `c X Y [SECONDS]` to click and wait, and `w TEXT [COUNT [SECONDS]]` to wait until the game's
 // log holds TEXT COUNT times, so a slow machine waits for the game instead of the clock; `m TEXT
 // [MORE [SECONDS]]` to wait until it holds TEXT MORE times more than now) and waits

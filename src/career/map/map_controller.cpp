@@ -97,7 +97,7 @@ MapController& MapController::create(engine::World& world) {
             map.mapButtons.push_back(button);
             button->object().addComponent<ScrollElement>().levelType = type;
             button->onValueChanged.add([&map, button](bool on) {
-                if (on) map.buttonMapClicked(*button);
+                if (on && !map.showingMapChoice_) map.buttonMapClicked(*button);
             });
         }
     }
@@ -318,11 +318,10 @@ void MapController::showCurrentMap() {
     }
     for (engine::ui::Toggle* button : mapButtons)
         if (button->object().name == enumName(currentMap) && !button->isOn()) {
-            // Shows the choice without running the button's action.
-            auto* group = button->group();
-            button->setGroup(nullptr);
+            // Shows the choice without running the button's action (a click, the map shown again).
+            showingMapChoice_ = true;
             button->setIsOn(true);
-            button->setGroup(group);
+            showingMapChoice_ = false;
         }
     if (mapCarousel) mapCarousel->GotoLevel(currentMap);
     if (RacingController* racing = RacingController::instance()) racing->setCurrentMap(currentMapId);

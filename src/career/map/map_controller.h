@@ -171,4 +171,5 @@ private:
     engine::Task loadAfter(std::string scene, float seconds);
     std::vector<engine::Subscription> subscriptions_;
     engine::TaskHandle loadTask_;
+    bool showingMapChoice_ = false;  // a map button is being turned on to show the map, not pressed
 };

@@ -1,5 +1,6 @@
 #include "engine/data/content.h"
 
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -41,21 +42,22 @@ nlohmann::json loadJson(std::string_view relativePath) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number past a double's range
         throw ContentError(name + ": malformed JSON (" + e.what() + ")");
     }
 }
 
 template <>
 int convert<int>(const nlohmann::json& v) {
-    if (!v.is_number_integer()) throw std::invalid_argument("expected an integer, got " + describe(v));
-    const auto n = v.get<long long>();
+    const auto n = convert<long long>(v);
     if (n < INT32_MIN || n > INT32_MAX) throw std::invalid_argument("out of range");
     return static_cast<int>(n);
 }
 template <>
 long long convert<long long>(const nlohmann::json& v) {
     if (!v.is_number_integer()) throw std::invalid_argument("expected an integer, got " + describe(v));
+    // Above the signed range the parser keeps it unsigned; as a signed number it would wrap.
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > LLONG_MAX) throw std::invalid_argument("out of range");
     return v.get<long long>();
 }
 template <>

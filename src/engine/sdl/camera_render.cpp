@@ -22,7 +22,7 @@ bool renderCamera(World& world, const Camera& camera, RenderTexture& texture) {
     }
     try {
         OffscreenSurface surface(texture.width, texture.height);
-        SceneRenderer renderer;
+        SceneRenderer renderer(SceneRenderer::Keep::Nothing);
         renderer.draw(surface.renderer(), texture.width, texture.height, world, 0.0f, &camera);
         SDL_RenderFlush(surface.renderer());
         SDL_Surface* s = surface.surface();

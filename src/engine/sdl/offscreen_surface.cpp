@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/sdl/image_library.h"
 
 namespace engine {
 
@@ -25,8 +26,8 @@ OffscreenSurface::~OffscreenSurface() {
 
 bool OffscreenSurface::savePng(const std::filesystem::path& file) const {
     SDL_RenderFlush(renderer_);
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-        spdlog::error("cannot write picture {}: {}", file.string(), IMG_GetError());
+    if (!engine::savePng(surface_, file)) {
+        spdlog::error("cannot write picture {}: {}", file.string(), SDL_GetError());
         return false;
     }
     return true;

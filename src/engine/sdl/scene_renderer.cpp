@@ -15,34 +15,15 @@
 #include "engine/scene/render_settings.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/text_mesh.h"
+#include "engine/sdl/scene_lighting.h"
+#include "engine/sdl/shape_faces.h"
+#include "engine/ui/screen_cover.h"
 
 namespace engine {
 
 namespace {
 
-// Long faces are cut into tiles so fog and point lights vary across them and a
-// road tile sorts against the traffic standing on it.
-constexpr float kTileLength = 6.0f;
-constexpr int kMaxTilesPerEdge = 64;
-constexpr int kMaxTilesPerFace = 512;  // wide ground planes get coarser tiles
-constexpr float kSlabThickness = 0.25f;
 constexpr float kSolidParticlePixels = 4.0f;
-
-struct LightInfo {
-    LightType type;
-    glm::vec3 position;
-    glm::vec3 towardsLight;  // directional: unit vector towards the light
-    glm::vec3 color;         // colour x intensity
-    float range;
-    float cosHalfAngle;  // spot lights: light only inside the cone
-};
-
-struct Lighting {
-    glm::vec3 ambient;
-    std::vector<LightInfo> lights;
-    const RenderSettings* settings;
-    glm::vec3 eye;
-};
 
 struct ViewPoint {
     glm::vec3 view;  // camera space: x right, y up, z depth (forward)
@@ -63,46 +44,6 @@ struct Face {
 SDL_Color toColor(const glm::vec3& c, float a) {
     auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), b(a)};
-}
-
-float fogFactor(const RenderSettings& rs, float distance) {
-    if (!rs.fog) return 0.0f;
-    switch (rs.fogMode) {
-        case FogMode::Linear: {
-            const float span = rs.fogEndDistance - rs.fogStartDistance;
-            if (span <= 0) return distance >= rs.fogEndDistance ? 1.0f : 0.0f;
-            return std::clamp((distance - rs.fogStartDistance) / span, 0.0f, 1.0f);
-        }
-        case FogMode::Exponential: return 1.0f - std::exp(-rs.fogDensity * distance);
-        case FogMode::ExponentialSquared: {
-            const float x = rs.fogDensity * distance;
-            return 1.0f - std::exp(-x * x);
-        }
-    }
-    return 0.0f;
-}
-
-glm::vec3 shade(const Lighting& L, const std::vector<const LightInfo*>& near, const glm::vec3& base, const glm::vec3& p,
-                const glm::vec3& n, bool emissive) {
-    glm::vec3 c = base;
-    if (!emissive) {
-        glm::vec3 light = L.ambient;
-        for (const LightInfo* lp : near) {
-            const LightInfo& li = *lp;
-            if (li.type == LightType::Directional) {
-                light += li.color * std::max(0.0f, glm::dot(n, li.towardsLight));
-                continue;
-            }
-            const glm::vec3 d = li.position - p;
-            const float dist = glm::length(d);
-            if (dist >= li.range || dist <= 1e-4f) continue;
-            if (li.type == LightType::Spot && glm::dot(-d / dist, -li.towardsLight) < li.cosHalfAngle) continue;
-            const float fall = 1.0f - dist / li.range;
-            light += li.color * (fall * fall) * std::max(0.0f, glm::dot(n, d / dist));
-        }
-        c = base * light;
-    }
-    return glm::mix(c, L.settings->fogColor, fogFactor(*L.settings, glm::distance(p, L.eye)));
 }
 
 // Sutherland-Hodgman against depth >= near.
@@ -151,48 +92,85 @@ public:
         return {glm::dot(d, right_), glm::dot(d, up_), glm::dot(d, fwd_)};
     }
 
-    // A planar quad a-b-c-d (world space), tiled; n = world normal.
-    void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n, const glm::vec4& color,
-              bool emissive, int layer, float sortDistance) {
-        const glm::vec3 u = b - a, v = d - a;
-        if (outsideView({a, b, a + u + v, d})) return;
-        // Only the lights that reach the quad are summed at its corners.
-        const glm::vec3 centre = a + 0.5f * (u + v);
-        const float radius = 0.5f * glm::length(u + v) + 0.5f * glm::length(u - v);
-        nearLights_.clear();
-        if (!emissive)
-            for (const LightInfo& li : lighting_.lights)
-                if (li.type == LightType::Directional || glm::distance(li.position, centre) < li.range + radius)
-                    nearLights_.push_back(&li);
-        int nu = std::clamp(static_cast<int>(std::ceil(glm::length(u) / kTileLength)), 1, kMaxTilesPerEdge);
-        int nv = std::clamp(static_cast<int>(std::ceil(glm::length(v) / kTileLength)), 1, kMaxTilesPerEdge);
-        if (nu * nv > kMaxTilesPerFace) {
-            const float k = std::sqrt(static_cast<float>(kMaxTilesPerFace) / static_cast<float>(nu * nv));
-            nu = std::max(1, static_cast<int>(static_cast<float>(nu) * k));
-            nv = std::max(1, static_cast<int>(static_cast<float>(nv) * k));
-        }
-        const glm::vec3 base(color);
-        const float height = layer == 0 ? (a.y + b.y + d.y + (b + d - a).y) * 0.25f : 0.0f;
-        // Colours at the tile corners, shared between neighbouring tiles.
-        corners_.resize(static_cast<std::size_t>((nu + 1) * (nv + 1)));
-        for (int j = 0; j <= nv; ++j)
-            for (int i = 0; i <= nu; ++i) {
-                const glm::vec3 p = a + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv);
-                corners_[static_cast<std::size_t>(j * (nu + 1) + i)] = {
-                    toView(p), toColor(shade(lighting_, nearLights_, base, p, n, emissive), color.a)};
-            }
+    // A planar face, tiled; n = its world normal towards the eye.
+    void quad(FaceTiles& f, const glm::vec3& n, const glm::vec4& color, bool emissive, int layer,
+              float sortDistance) {
+        if (outsideView({f.a, f.b, f.a + f.u + f.v, f.d})) return;
+        const int nu = f.nu, nv = f.nv;
+        const std::size_t stride = static_cast<std::size_t>(nu + 1);
+        views_.resize(f.points.size());
+        for (std::size_t k = 0; k < f.points.size(); ++k) views_[k] = toView(f.points[k]);
+        // Tiles wholly past one side of the view are left out; only their corners are shaded.
+        visible_.assign(static_cast<std::size_t>(nu * nv), 0);
+        needed_.assign(f.points.size(), 0);
+        bool any = false;
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
-                auto at = [&](int ii, int jj) { return corners_[static_cast<std::size_t>(jj * (nu + 1) + ii)]; };
-                const std::array<ViewPoint, 4> poly{at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+                const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
+                const std::array<std::size_t, 4> at{c, c + 1, c + stride + 1, c + stride};
+                if (outsideView(at)) continue;
+                visible_[static_cast<std::size_t>(j * nu + i)] = 1;
+                for (std::size_t k : at) needed_[k] = 1;
+                any = true;
+            }
+        if (!any) return;
+        if (!emissive) {
+            f.lightSteady(lighting_, n);
+            // Steady and moving lights that reach the face, in the world's order, as the sum
+            // has always been taken: steady ones by their slot in f.cast, moving ones by ~index.
+            order_.clear();
+            std::size_t s = 0;
+            for (int at : lighting_.movingAt) {
+                if (!lighting_.lights[static_cast<std::size_t>(at)].reaches(f.centre, f.radius)) continue;
+                for (; s < f.steadyNear.size() &&
+                       lighting_.steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
+                     ++s)
+                    order_.push_back(static_cast<int>(s));
+                order_.push_back(~at);
+            }
+            for (; s < f.steadyNear.size(); ++s) order_.push_back(static_cast<int>(s));
+        }
+        const glm::vec3 base(color);
+        const RenderSettings& rs = *lighting_.settings;
+        const std::size_t steadyCount = f.steadyNear.size();
+        // Colours at the tile corners, shared between neighbouring tiles.
+        corners_.resize(f.points.size());
+        for (std::size_t k = 0; k < f.points.size(); ++k) {
+            if (!needed_[k]) continue;
+            const glm::vec3& p = f.points[k];
+            glm::vec3 c = base;
+            if (!emissive) {
+                glm::vec3 light = lighting_.ambient;
+                const glm::vec3* cast = f.cast.data() + k * steadyCount;
+                for (int o : order_)
+                    light += o >= 0 ? cast[o] : lighting_.lights[static_cast<std::size_t>(~o)].castAt(p, n);
+                c = base * light;
+            }
+            c = glm::mix(c, rs.fogColor, fogFactor(rs, glm::distance(p, eye_)));
+            corners_[k] = {views_[k], toColor(c, color.a)};
+        }
+        const float height = layer == 0 ? f.height() : 0.0f;
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i) {
+                if (!visible_[static_cast<std::size_t>(j * nu + i)]) continue;
+                const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
+                const std::array<ViewPoint, 4> poly{corners_[c], corners_[c + 1], corners_[c + stride + 1],
+                                                    corners_[c + stride]};
                 float dist = sortDistance;
                 if (layer == 0 || sortDistance < 0) {
-                    glm::vec3 c(0);
-                    for (const auto& q : poly) c += q.view;
-                    dist = glm::length(c * 0.25f);
+                    glm::vec3 sum(0);
+                    for (const auto& q : poly) sum += q.view;
+                    dist = glm::length(sum * 0.25f);
                 }
                 emit(poly.data(), 4, layer, layer == 0 ? height : dist, dist, color.a < 0.999f);
             }
+    }
+
+    // A one-off quad a-b-d, not kept (the segments of a text).
+    void quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d, const glm::vec3& n, const glm::vec4& color,
+              bool emissive, int layer, float sortDistance) {
+        loose_.layOut(a, b, d);
+        quad(loose_, n, color, emissive, layer, sortDistance);
     }
 
     void emit(const ViewPoint* poly, int n, int layer, float key, float key2, bool blend) {
@@ -243,18 +221,36 @@ public:
 
     // All corners behind the near plane, beyond the far plane or past one side of the view.
     bool outsideView(const std::array<glm::vec3, 4>& corners) const {
+        std::array<glm::vec3, 4> view;
+        for (std::size_t i = 0; i < 4; ++i) view[i] = toView(corners[i]);
+        return outsideView(view[0], view[1], view[2], view[3]);
+    }
+    // The same for corners already in view space, by their place in views_.
+    bool outsideView(const std::array<std::size_t, 4>& at) const {
+        return outsideView(views_[at[0]], views_[at[1]], views_[at[2]], views_[at[3]]);
+    }
+    bool outsideView(const glm::vec3& q0, const glm::vec3& q1, const glm::vec3& q2, const glm::vec3& q3) const {
         int behind = 0, beyond = 0, left = 0, right = 0, below = 0, above = 0;
-        for (const glm::vec3& c : corners) {
-            const glm::vec3 q = toView(c);
-            behind += q.z < nearZ_;
-            beyond += q.z > farZ_;
+        for (const glm::vec3* q : {&q0, &q1, &q2, &q3}) {
+            behind += q->z < nearZ_;
+            beyond += q->z > farZ_;
             // Sides only for corners in front: behind the eye the signs flip.
-            left += q.z > 0 && q.x * focalX_ < -q.z;
-            right += q.z > 0 && q.x * focalX_ > q.z;
-            below += q.z > 0 && q.y * focalY_ < -q.z;
-            above += q.z > 0 && q.y * focalY_ > q.z;
+            left += q->z > 0 && q->x * focalX_ < -q->z;
+            right += q->z > 0 && q->x * focalX_ > q->z;
+            below += q->z > 0 && q->y * focalY_ < -q->z;
+            above += q->z > 0 && q->y * focalY_ > q->z;
         }
         return behind == 4 || beyond == 4 || left == 4 || right == 4 || below == 4 || above == 4;
+    }
+
+    // A sphere wholly outside the view (behind, beyond or past a side).
+    bool outsideView(const glm::vec3& centre, float radius) const {
+        const glm::vec3 q = toView(centre);
+        if (q.z + radius < nearZ_ || q.z - radius > farZ_) return true;
+        // Distances to the side planes x * focal = +-z, whose normals are (+-focal, 0, -1).
+        const float sx = std::sqrt(focalX_ * focalX_ + 1.0f), sy = std::sqrt(focalY_ * focalY_ + 1.0f);
+        return (q.x * focalX_ - q.z) / sx > radius || (-q.x * focalX_ - q.z) / sx > radius ||
+               (q.y * focalY_ - q.z) / sy > radius || (-q.y * focalY_ - q.z) / sy > radius;
     }
 
     // On-screen size in pixels of something `size` across at `distance`.
@@ -271,76 +267,37 @@ private:
     float width_, height_;
     glm::vec3 eye_, right_, up_, fwd_;
     float nearZ_, farZ_, focalX_, focalY_;
+    std::vector<glm::vec3> views_;
+    std::vector<char> visible_, needed_;
+    std::vector<int> order_;
     std::vector<ViewPoint> corners_;
-    std::vector<const LightInfo*> nearLights_;
+    FaceTiles loose_;
     std::vector<Face> faces_;
     std::vector<SDL_Vertex> points_;
     const RenderTexture* picture_ = nullptr;
 };
 
-Lighting gatherLighting(World& world, const glm::vec3& eye) {
-    const RenderSettings& rs = RenderSettings::current();
-    Lighting L{rs.ambientLight * rs.ambientIntensity, {}, &rs, eye};
-    for (Light* l : world.findObjectsOfType<Light>()) {
-        if (!l->enabled || l->intensity <= 0) continue;
-        const Transform& t = l->transform();
-        L.lights.push_back({l->type, t.position(), -glm::normalize(t.forward()), l->color * l->intensity,
-                            std::max(l->range, 0.0f),
-                            std::cos(glm::radians(std::clamp(l->spotAngle, 0.0f, 179.0f)) * 0.5f)});
-    }
-    return L;
-}
-
-constexpr std::array<std::array<int, 4>, 6> kBoxFaces{{
-    {0, 1, 3, 2},  // -x
-    {4, 6, 7, 5},  // +x
-    {0, 4, 5, 1},  // -y
-    {2, 3, 7, 6},  // +y
-    {0, 2, 6, 4},  // -z
-    {1, 5, 7, 3},  // +z
-}};
-
-void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s);
-
-// A shape that shows a picture (a mirror) maps its pixels over each face.
-void addShape(FaceBuilder& fb, const MeshShape& s) {
+// A shape's faces that the eye can see; a shape that shows a picture (a mirror) maps its
+// pixels over each face.
+void addShape(FaceBuilder& fb, ShapeFaces& faces, const MeshShape& s) {
+    if (fb.outsideView(faces.centre, faces.radius)) return;
     const RenderTexture* picture =
         s.picture && !s.picture->released && !s.picture->pixels.empty() ? s.picture.get() : nullptr;
     fb.showPicture(picture);
-    addBoxOrQuad(fb, s);
-    fb.showPicture(nullptr);
-}
-
-void addBoxOrQuad(FaceBuilder& fb, const MeshShape& s) {
-    const glm::mat4 m = glm::scale(glm::translate(s.transform().localToWorld(), s.offset), s.size);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-    auto corner = [&](float x, float y, float z) { return glm::vec3(m * glm::vec4(x, y, z, 1)); };
     if (s.kind == ShapeKind::Quad) {
-        const glm::vec3 a = corner(-0.5f, 0, -0.5f), b = corner(0.5f, 0, -0.5f), d = corner(-0.5f, 0, 0.5f);
-        glm::vec3 n = glm::normalize(normalMatrix * glm::vec3(0, 1, 0));
-        if (glm::dot(n, fb.eye() - a) < 0) n = -n;  // quads show both sides
-        fb.quad(a, b, d, n, s.color, s.emissive, std::abs(n.y) > 0.9f ? 0 : 1, -1.0f);
-        return;
+        ShapeFace& f = faces.faces[0];
+        const glm::vec3 n = glm::dot(f.normal, fb.eye() - f.tiles.a) < 0 ? -f.normal : f.normal;  // both sides
+        fb.quad(f.tiles, n, s.color, s.emissive, f.ground ? 0 : 1, -1.0f);
+    } else {
+        // Boxes sort as a whole: their visible faces never overlap each other.
+        const float dist = glm::distance(faces.centre, fb.eye());
+        for (int i = 0; i < faces.count; ++i) {
+            ShapeFace& f = faces.faces[static_cast<std::size_t>(i)];
+            if (glm::dot(f.outward, fb.eye() - f.tiles.a) <= 0) continue;  // back face
+            fb.quad(f.tiles, f.normal, s.color, s.emissive, f.ground ? 0 : 1, f.ground ? -1.0f : dist);
+        }
     }
-    std::array<glm::vec3, 8> c;
-    for (int i = 0; i < 8; ++i)
-        c[static_cast<std::size_t>(i)] = corner(i & 4 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 1 ? 0.5f : -0.5f);
-    // Boxes sort as a whole: their visible faces never overlap each other.
-    const glm::vec3 centre(m * glm::vec4(0, 0, 0, 1));
-    const float dist = glm::distance(centre, fb.eye());
-    // A thin slab (a ground plate) lies on the ground layer with the road and its markings.
-    const bool slab = glm::distance(corner(0, 0.5f, 0), corner(0, -0.5f, 0)) < kSlabThickness;
-    for (const auto& f : kBoxFaces) {
-        const glm::vec3 a = c[static_cast<std::size_t>(f[0])], b = c[static_cast<std::size_t>(f[1])],
-                        d = c[static_cast<std::size_t>(f[3])];
-        glm::vec3 n = glm::cross(b - a, d - a);
-        if (glm::length(n) < 1e-8f) continue;                  // flattened box
-        if (glm::dot(n, (b + d) * 0.5f - centre) < 0) n = -n;  // outwards, also under mirroring scale
-        if (glm::dot(n, fb.eye() - a) <= 0) continue;          // back face
-        n = glm::normalize(n);
-        const bool ground = slab && std::abs(n.y) > 0.9f;
-        fb.quad(a, b, d, n, s.color, s.emissive, ground ? 0 : 1, ground ? -1.0f : dist);
-    }
+    fb.showPicture(nullptr);
 }
 
 // Seven segments a-g of a digit cell one unit tall and 0.6 wide, as (x0, y0, x1, y1).
@@ -426,6 +383,14 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
 
 }  // namespace
 
+ShapeFaces& SceneRenderer::facesOf(const MeshShape& s) {
+    const glm::mat4& world = s.transform().localToWorld();
+    ShapeFaces& faces = keepShapes_ ? shapes_[&s] : loose_;
+    if (!keepShapes_ || !faces.matches(s, world)) faces.build(s, world);
+    faces.seen = drawCount_;
+    return faces;
+}
+
 void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera) {
     particles_.step(world, dt);
     lastTriangles_ = 0;
@@ -445,6 +410,14 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
         }
     }
     const bool inset = !SDL_RectEquals(&view, &full);
+    // Behind a panel that hides it, the scene stays as it was when the panel came up.
+    const bool covered = !camera && cam && view.w > 0 && view.h > 0 && ui::screenCovered(world);
+    if (!covered) kept_.forget();
+    submitted_ = {skyColor, {}};
+    if (covered && kept_.show(renderer, width, height, view)) {
+        if (inset) SDL_RenderSetViewport(renderer, nullptr);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer, skyColor.r, skyColor.g, skyColor.b, skyColor.a);
     if (inset) {
         const SDL_Rect local{0, 0, view.w, view.h};
@@ -452,18 +425,22 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     } else {
         SDL_RenderClear(renderer);
     }
-    submitted_ = {skyColor, {}};
     if (!cam || view.w <= 0 || view.h <= 0) {
         if (inset) SDL_RenderSetViewport(renderer, nullptr);
         return;
     }
+    const int targetWidth = width, targetHeight = height;
     width = view.w;
     height = view.h;
 
-    const Lighting lighting = gatherLighting(world, cam->transform().position());
+    const Lighting& lighting = lights_.gather(world, cam->transform().position());
     FaceBuilder fb(*cam, width, height, lighting);
+    ++drawCount_;
     for (MeshShape* s : world.findObjectsOfType<MeshShape>())
-        if (s->visible && s->color.a > 0) addShape(fb, *s);
+        if (s->visible && s->color.a > 0) addShape(fb, facesOf(*s), *s);
+    // Shapes gone or hidden for a while are forgotten.
+    if (drawCount_ % kForgetAfterDraws == 0)
+        std::erase_if(shapes_, [&](const auto& kv) { return kv.second.seen + kForgetAfterDraws < drawCount_; });
     for (TextMesh* t : world.findObjectsOfType<TextMesh>())
         if (!t->text.empty()) addTextMesh(fb, *t);
     addParticles(fb, particles_, world, *cam);
@@ -519,6 +496,7 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     }
     flush();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (covered) kept_.keep(renderer, targetWidth, targetHeight, view);
     if (inset) SDL_RenderSetViewport(renderer, nullptr);
 }
 

@@ -2,21 +2,31 @@
 // Draws the scene from the main camera with SDL_RenderGeometry: mesh shapes as lit,
 // fogged polygons in painter's order, then particles. The same code draws into a
 // window or an off-screen surface.
+#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL.h>
 
+#include "engine/sdl/kept_view.h"
 #include "engine/sdl/particle_simulator.h"
+#include "engine/sdl/scene_lighting.h"
+#include "engine/sdl/shape_faces.h"
 
 namespace engine {
 
 class World;
 struct Camera;
+struct MeshShape;
 
 class SceneRenderer {
 public:
+    // A renderer that draws one picture only need not keep the shapes' faces for the next.
+    enum class Keep { Shapes, Nothing };
+    explicit SceneRenderer(Keep keep = Keep::Shapes) : keepShapes_(keep == Keep::Shapes) {}
+
     // Simulates particles by dt, then draws `world` into `renderer` at w x h pixels, seen from
-    // `camera` (nullptr = the main camera). The background keeps the camera's alpha.
+    // `camera` (nullptr = the main camera). The background keeps the camera's alpha. While a
+    // panel hides the screen, the main camera's picture is drawn once and then shown again.
     void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera = nullptr);
 
     // Moves the particles on by dt without drawing (headless runs that take pictures).
@@ -40,6 +50,15 @@ public:
     const Submitted& lastSubmitted() const { return submitted_; }
 
 private:
+    static constexpr long kForgetAfterDraws = 120;
+    ShapeFaces& facesOf(const MeshShape& s);
+
+    bool keepShapes_;
+    LightTracker lights_;
+    std::unordered_map<const MeshShape*, ShapeFaces> shapes_;
+    ShapeFaces loose_;
+    KeptView kept_;
+    long drawCount_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     ParticleSimulator particles_;

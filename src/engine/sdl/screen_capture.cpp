@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/input/input.h"
+#include "engine/sdl/image_library.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
@@ -23,7 +23,7 @@ std::optional<Image> readScreen(World& world) {
     }
     try {
         OffscreenSurface surface(screen.width, screen.height);
-        SceneRenderer renderer;
+        SceneRenderer renderer(SceneRenderer::Keep::Nothing);
         renderer.draw(surface.renderer(), screen.width, screen.height, world, 0.0f);
         InterfaceRenderer(surface.renderer()).draw(world);
         SDL_RenderFlush(surface.renderer());
@@ -52,8 +52,8 @@ bool writePng(const Image& image, const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgb.data()), image.width, image.height, 24,
                                            image.width * 3, SDL_PIXELFORMAT_RGB24),
         &SDL_FreeSurface);
-    if (surface && IMG_SavePNG(surface.get(), file.string().c_str()) == 0) return true;
-    spdlog::error("cannot write picture {}: {}", file.string(), surface ? IMG_GetError() : SDL_GetError());
+    if (surface && savePng(surface.get(), file)) return true;
+    spdlog::error("cannot write picture {}: {}", file.string(), SDL_GetError());
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     return false;

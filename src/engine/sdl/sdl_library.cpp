@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -25,14 +23,8 @@ SdlLibrary::SdlLibrary(bool wantVideo) {
             video_ = false;
         }
     }
-    if (TTF_Init() != 0) spdlog::error("SDL_ttf: {}", TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
 }
 
-SdlLibrary::~SdlLibrary() {
-    IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
-}
+SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// SDL, SDL_ttf and SDL_image for the life of the program; video is optional
-// (no display: the off-screen surface still works).
+// SDL for the life of the program; video is optional (no display: the off-screen surface still
+// works). SDL_ttf and SDL_image are loaded on first use (TtfLibrary, ImageLibrary).
 namespace engine {
 
 class SdlLibrary {

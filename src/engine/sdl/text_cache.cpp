@@ -15,20 +15,21 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [size, f] : fonts_) ttf_->closeFont(f);
 }
 
 TTF_Font* TextCache::font(int pixelSize) {
     if (fontMissing_) return nullptr;
     if (const auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        spdlog::error("SDL_ttf: {}; texts are not drawn", TTF_GetError());
+    ttf_ = TtfLibrary::get();
+    if (!ttf_) {
+        spdlog::error("no SDL_ttf; texts are not drawn");
         fontMissing_ = true;
         return nullptr;
     }
-    TTF_Font* f = TTF_OpenFont(kFontFile, pixelSize);
+    TTF_Font* f = ttf_->openFont(kFontFile, pixelSize);
     if (!f) {
-        spdlog::error("font {}: {}; texts are not drawn (install fonts-dejavu-core)", kFontFile, TTF_GetError());
+        spdlog::error("font {}: {}; texts are not drawn (install fonts-dejavu-core)", kFontFile, SDL_GetError());
         fontMissing_ = true;
         return nullptr;
     }
@@ -50,10 +51,10 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, i
     if (!f) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(f, kWrappedAlign[static_cast<int>(lines)]);
+    ttf_->setFontWrappedAlign(f, kWrappedAlign[static_cast<int>(lines)]);
     SDL_Surface* s = wrapWidth > 0
-                         ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                         : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+                         ? ttf_->renderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth))
+                         : ttf_->renderUTF8_Blended(f, text.c_str(), white);
     if (!s) return nullptr;
     Entry e;
     e.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -72,7 +73,7 @@ int TextCache::fitPixelSize(const std::string& text, int pixelSize, int minSize,
     for (int px = pixelSize; px > minSize; --px) {
         TTF_Font* f = font(px);
         int w = 0, h = 0;
-        if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return px;
+        if (!f || ttf_->sizeUTF8(f, text.c_str(), &w, &h) != 0) return px;
         if (static_cast<float>(w) <= width && static_cast<float>(h) <= height) return px;
     }
     return minSize;

@@ -7,7 +7,8 @@
 #include <tuple>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
+
+#include "engine/sdl/ttf_library.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ private:
     TTF_Font* font(int pixelSize);
 
     SDL_Renderer* renderer_;
+    const TtfLibrary* ttf_ = nullptr;  // loaded with the first font
     std::map<int, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int, int, LineAlign>, Entry> entries_;
     long frame_ = 0;

@@ -80,6 +80,7 @@ void Window::keepScreenOn(bool on) {
         SDL_DisableScreenSaver();
     else
         SDL_EnableScreenSaver();
+    spdlog::info("screen saver {}", on ? "off" : "on");
 }
 
 Window::~Window() {

@@ -1,5 +1,7 @@
 #pragma once
 // The game window with its accelerated (or fallback) renderer.
+#include <optional>
+
 #include <SDL2/SDL.h>
 
 namespace engine {
@@ -36,8 +38,8 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool screenKeptOn_ = true;  // SDL starts with the screen saver off
-    SDL_Rect windowed_{};       // where the window was before it went fullscreen
+    std::optional<bool> screenKeptOn_;  // none until the game first says (SDL starts with it off)
+    SDL_Rect windowed_{};               // where the window was before it went fullscreen
 };
 
 }  // namespace engine

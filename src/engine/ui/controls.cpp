@@ -78,6 +78,7 @@ void ScrollView::setContentOffset(glm::vec2 offset) {
     const Rect home = screenRect(*c);
     const glm::vec2 overhang = glm::max(glm::vec2(home.w - view.w, home.h - view.h) / s, glm::vec2(0.0f));
     offset = glm::clamp(offset, glm::vec2(0.0f), overhang);
+    keptWithin_ = overhang;
     if (!horizontal) offset.x = 0;
     if (!vertical) offset.y = 0;
     contentOffset = offset;
@@ -111,6 +112,10 @@ glm::vec2 ScrollView::normalizedPosition() const {
 }
 
 void ScrollView::setNormalizedPosition(glm::vec2 position) { setContentOffset(position * overhang()); }
+
+void ScrollView::lateUpdate() {
+    if (keptWithin_ && overhang() != *keptWithin_) setContentOffset(contentOffset);
+}
 
 namespace {
 double realNow() { return World::exists() ? World::current().time().unscaledTime : 0.0; }

@@ -1,11 +1,13 @@
 #pragma once
 // Interactive controls. Each also needs a Graphic (or is hit through itself) to take pointer hits.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer.h"
@@ -62,8 +64,9 @@ private:
 
 // Scrolls its child named `content` by dragging; the scroll view's rect clips its
 // descendants when drawn. contentOffset is in reference units: how far the content has
-// moved left/up, kept within the content's overhang.
-struct ScrollView : Component, PointerHandler {
+// moved left/up, kept within the content's overhang, also when a resized window or a changed
+// content moves the ends.
+struct ScrollView : Behaviour, PointerHandler {
     bool vertical = true;
     bool horizontal = false;
     std::string content = "content";
@@ -92,10 +95,12 @@ struct ScrollView : Component, PointerHandler {
     // A notch away from the user goes back towards the start, as a page scrolls up; a
     // horizontal view takes the vertical wheel too.
     void onScroll(const PointerEvent& e) override;
+    void lateUpdate() override;
 
 private:
     glm::vec2 overhang() const;
     double lastDragTime_ = 0;
+    std::optional<glm::vec2> keptWithin_;  // the overhang the offset was last clamped to, once set
 };
 
 }  // namespace engine::ui

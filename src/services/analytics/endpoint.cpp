@@ -2,10 +2,15 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <memory>
+#include <iterator>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -65,6 +70,8 @@ std::optional<nlohmann::ordered_json> EndpointStandard::ObjToJSON(const std::str
 
 void EndpointStandard::Init() {
     eventLog.clear();
+    unsaved_ = fileEvents_ = 0;
+    rewrite_ = false;
     const OrvantisSettings* settings = OrvantisSettings::ins();
     initialPushInterval = pushInterval = settings ? settings->PushInterval : 3.0f;
     LoadEventLog();
@@ -77,6 +84,7 @@ std::size_t EndpointStandard::cap() const {
 
 void EndpointStandard::push(std::string json) {
     eventLog.push_front(std::move(json));
+    ++unsaved_;
     while (eventLog.size() > cap()) eventLog.pop_back();  // the oldest go first
 }
 
@@ -98,6 +106,54 @@ std::filesystem::path EndpointStandard::EventLogPath() const {
     return engine::paths::cacheDir() / (EVENT_LOG_FILE() + std::to_string(API_VERSION()));
 }
 
+namespace {
+
+// One event of the log file: an event's JSON object text on one line (the texts are compact
+// dumps, so they hold no line break).
+bool isEventText(std::string_view text) {
+    return text.size() >= 2 && text.front() == '{' && text.back() == '}' && text.find('\n') == text.npos;
+}
+
+// The log file's events, oldest first; an error text when the file is not an event log. A last
+// event without its line break is a save cut short: it is left out. Older games wrote the log as
+// one JSON list, newest first. `rewrite`: the next save must write the file whole.
+std::string readEventLog(const std::string& bytes, std::vector<std::string>& events, bool& rewrite) {
+    rewrite = bytes.starts_with('[');
+    if (rewrite) {
+        const auto list = nlohmann::json::parse(bytes, nullptr, false);
+        if (!list.is_array()) return "not a list of events";
+        for (const auto& entry : list) {
+            if (!entry.is_string() || !isEventText(entry.get_ref<const std::string&>()))
+                return "an entry is not an event text";
+            events.push_back(entry.get<std::string>());
+        }
+        std::ranges::reverse(events);
+        return {};
+    }
+    std::string_view rest(bytes);
+    for (auto end = rest.find('\n'); end != rest.npos; end = rest.find('\n')) {
+        const std::string_view line = rest.substr(0, end);
+        if (!isEventText(line)) return "an entry is not an event text";
+        events.emplace_back(line);
+        rest.remove_prefix(end + 1);
+    }
+    if (rest.empty()) return {};
+    if (!rest.starts_with('{')) return "an entry is not an event text";
+    spdlog::warn("LoadEventLog: the last event was cut short; left out");
+    rewrite = true;  // else the next event would be added to the cut one's line
+    return {};
+}
+
+std::string fileBytes(const std::filesystem::path& path, std::uintmax_t size) {
+    std::string bytes(size, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+}  // namespace
+
 void EndpointStandard::LoadEventLog() {
     const auto path = EventLogPath();
     std::error_code error;
@@ -106,16 +162,12 @@ void EndpointStandard::LoadEventLog() {
         return;
     }
     std::string problem;
-    nlohmann::json list;
-    if (std::filesystem::file_size(path, error) > kMaxLogBytes || error) {
+    std::vector<std::string> oldestFirst;
+    bool rewrite = false;
+    if (const auto size = std::filesystem::file_size(path, error); size > kMaxLogBytes || error)
         problem = "too big";
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        list = nlohmann::json::parse(in, nullptr, false);
-        if (!list.is_array()) problem = "not a list of events";
-        for (const auto& entry : list)
-            if (problem.empty() && !entry.is_string()) problem = "an entry is not an event text";
-    }
+    else
+        problem = readEventLog(fileBytes(path, size), oldestFirst, rewrite);
     if (!problem.empty()) {
         // Kept for a look later; the next save starts a new log.
         auto aside = path;
@@ -124,24 +176,39 @@ void EndpointStandard::LoadEventLog() {
         spdlog::error("LoadEventLog: {}: {}; moved aside to {}", path.string(), problem, aside.string());
         return;
     }
-    if (logs(LogLevel::DEBUG)) spdlog::debug("LoadEventLog:{}", list.size());
-    // Newest first in the file and in the log: the order survives any number of loads and saves.
-    for (const auto& entry : list) {
-        if (eventLog.size() >= cap()) break;
-        eventLog.push_back(entry.get<std::string>());
-    }
+    if (logs(LogLevel::DEBUG)) spdlog::debug("LoadEventLog:{}", oldestFirst.size());
+    // The newest go behind whatever was logged already, up to the cap.
+    for (auto it = oldestFirst.rbegin(); it != oldestFirst.rend() && eventLog.size() < cap(); ++it)
+        eventLog.push_back(std::move(*it));
+    fileEvents_ = oldestFirst.size();
+    rewrite_ = rewrite;
 }
 
 void EndpointStandard::SaveEventLog() {
     const auto path = EventLogPath();
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& entry : eventLog) list.push_back(entry);
-    if (logs(LogLevel::DEBUG)) spdlog::debug("SaveEventLog:{}", list.size());
+    if (logs(LogLevel::DEBUG)) spdlog::debug("SaveEventLog:{}", eventLog.size());
+    unsaved_ = std::min(unsaved_, eventLog.size());
+    // A save adds the new events at the file's end; the file is written again whole when it no
+    // longer holds the log (an upload took events out, an older layout) or has grown to twice
+    // the cap, so it never grows without bound.
+    if (!rewrite_ && fileEvents_ + unsaved_ <= 2 * cap()) {
+        if (unsaved_ == 0) return;
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        for (auto it = eventLog.begin() + static_cast<std::ptrdiff_t>(unsaved_); it != eventLog.begin();)
+            out << *--it << '\n';
+        if (!out) {
+            spdlog::error("SaveEventLog: cannot write {}", path.string());
+            rewrite_ = true;  // whatever reached the file, the next save writes it whole
+            return;
+        }
+        fileEvents_ += std::exchange(unsaved_, 0);
+        return;
+    }
     auto temporary = path;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << list.dump();
+        for (auto it = eventLog.rbegin(); it != eventLog.rend(); ++it) out << *it << '\n';
         if (!out) {
             spdlog::error("SaveEventLog: cannot write {}", temporary.string());
             return;
@@ -149,7 +216,13 @@ void EndpointStandard::SaveEventLog() {
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);  // whole or not at all
-    if (error) spdlog::error("SaveEventLog: {}: {}", path.string(), error.message());
+    if (error) {
+        spdlog::error("SaveEventLog: {}: {}", path.string(), error.message());
+        return;
+    }
+    fileEvents_ = eventLog.size();
+    unsaved_ = 0;
+    rewrite_ = false;
 }
 
 engine::Task EndpointStandard::APIRequest() {
@@ -158,6 +231,8 @@ engine::Task EndpointStandard::APIRequest() {
     isRequestRunning = true;
     std::vector<std::string> sent(eventLog.begin(), eventLog.end());  // newest first
     eventLog.clear();
+    unsaved_ = 0;
+    rewrite_ = true;  // the file no longer holds the log
     std::string datas = "[";
     for (const auto& text : sent) datas += (datas.size() > 1 ? "," : "") + text;
     datas += "]";

@@ -1,7 +1,8 @@
 #pragma once
 // An analytics endpoint: each event becomes one JSON object, handed to the analytics bridge
-// and kept in the endpoint's event log, which survives restarts (a file in the cache folder,
-// newest first, at most EventLogCap entries; the oldest go first). The upload (APIRequest)
+// and kept in the endpoint's event log, which survives restarts (a file in the cache folder, one
+// event per line, oldest first, new events added at its end; at most EventLogCap entries are
+// kept, the oldest go first). The upload (APIRequest)
 // exists, but nothing starts it.
 #include <deque>
 #include <filesystem>
@@ -57,6 +58,11 @@ protected:
     void LoadEventLog();
     void push(std::string json);
     std::size_t cap() const;
+
+private:
+    std::size_t unsaved_ = 0;     // the newest events, not yet in the file
+    std::size_t fileEvents_ = 0;  // events in the file
+    bool rewrite_ = false;        // the file no longer holds the log: the next save writes it whole
 };
 
 class BigqueryEndpoint final : public EndpointStandard {

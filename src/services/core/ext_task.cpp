@@ -87,6 +87,7 @@ void ExtTask::HandleErrors(std::exception_ptr error) {
 }
 
 bool ExtTask::Forget(engine::Task task) {
+    if (!App::ins) App::Init();
     if (!App::ins) {
         spdlog::warn("Orvantis: no root object to run a task on");
         return false;

@@ -39,8 +39,9 @@ struct ExtTask {
     // Logs the error and each error nested in it, one entry each.
     static void HandleErrors(std::exception_ptr error);
 
-    // Starts a task nobody awaits on the layer's root object (which ends it when destroyed).
-    // False, logged, when there is no root object yet.
+    // Starts a task nobody awaits on the layer's root object (which ends it when destroyed),
+    // creating the root first when an earlier start-up hook asks: the hooks run in no set order.
+    // False, logged, when there is no world to hold the root.
     static bool Forget(engine::Task task);
     static bool Skip(engine::Task task) { return Forget(std::move(task)); }
 

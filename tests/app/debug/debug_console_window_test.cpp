@@ -3,14 +3,13 @@
 // --debug-console the same key and clicks do nothing. LANESPLIT_PICTURES keeps the pictures.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/store/key_value_store.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 #include "support/window_play.h"
 
 namespace {
@@ -36,12 +35,6 @@ c 185 156 1.5
 c 185 501 3
 )";
 
-std::string read(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
-
 struct Played {
     float level;
     std::string log;
@@ -53,7 +46,7 @@ Played play(bool console, const std::filesystem::path& pictures, const std::stri
     const std::string args = "--profile " + (dir / "profile.db").string() + (console ? " --debug-console" : "") +
                              " --frames 1100 --screenshot " + (pictures / (name + ".png")).string();
     EXPECT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
-    return {engine::KeyValueStore::openFile(dir / "profile.db")->getFloat("playerLevel"), read(dir / "game.log")};
+    return {engine::KeyValueStore::openFile(dir / "profile.db")->getFloat("playerLevel"), test::readText(dir / "game.log")};
 }
 
 TEST(DebugConsoleWindow, F1OpensTheConsoleWhoseButtonsRaiseTheLevelAndOpenTheRiderRig) {
