@@ -11,6 +11,7 @@
 #include "core/synced_data.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
+#include "engine/data/content.h"
 #include "engine/store/credential_store.h"
 #include "menus/hub/menu_scene.h"
 #include "riding/bike_templates.h"
@@ -35,6 +36,16 @@ void openCredentials(const engine::Settings& settings) {
 }
 
 }  // namespace
+
+void prefetchStartContent() {
+    // In the order the start reads them, so a loader seldom waits for its file.
+    engine::data::prefetchJson({"l10n/English.json", "bikes.json", "countries.json", "store.json", "synced_data.json",
+                                "races.json", "career_map.json", "bike_models.json", "traffic.json", "sounds.json",
+                                "levels/village.json", "levels/desert.json", "levels/city.json", "levels/winter.json",
+                                "levels/winter2.json", "levels/city2.json", "levels/desert2.json", "scenario.json",
+                                "services/OrvantisSettings.json"},
+                               2);
+}
 
 void startGame(engine::World& world, const std::string& firstScene) {
     openCredentials(engine::Settings::current());

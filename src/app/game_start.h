@@ -9,6 +9,10 @@ class World;
 
 namespace app {
 
+// Starts parsing the shipped files the start reads on worker threads, while the main thread
+// opens SDL and the profile; their loaders take them from there (errors still stop the start).
+void prefetchStartContent();
+
 // Opens `firstScene`: the loader for a player, the menu when a run is started at once.
 // Throws (a content error naming file and entry) when a shipped data file is broken.
 void startGame(engine::World& world, const std::string& firstScene);

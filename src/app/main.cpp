@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     auto parsed = app::parseOptions(argc, argv);
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const app::Options& options = std::get<app::Options>(parsed);
+    app::prefetchStartContent();
 
     engine::initLogging(engine::paths::stateDir() / "lanesplit.log");
     const LogFlushedAtExit flushAtExit;

@@ -1,14 +1,18 @@
 // The mixer driven by hand (no device): what the world's audio sources make it play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scene/audio_source.h"
 #include "engine/sdl/audio_mixer.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -130,6 +134,41 @@ TEST_F(Mixer, UnknownClipIsSilentAndReportedOnce) {
     const auto first = text.find("no sound clip named 'no such clip'");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(text.find("no sound clip named", first + 1), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// With a device (SDL's dummy one: its own audio thread calls the mixer), the clips are made on a
+// worker after the first update; a loop asked for at once sounds as soon as its samples are made.
+TEST(MixerWithADevice, ClipsMadeOnAWorkerReachAVoiceStartedBeforeThem) {
+    const test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    {
+        engine::World world;
+        engine::AudioMixer mixer;
+        ASSERT_TRUE(mixer.hasDevice());
+        auto& engineSound = world.createObject("bike")->addComponent<engine::AudioSource>();
+        engineSound.clip = "engine";
+        engineSound.loop = true;
+        engineSound.play();
+        mixer.update(world);  // starts the worker
+        EXPECT_EQ(mixer.voiceCount(), 1u) << "the voice waits for its clip";
+        const auto clip = mixer.clips().find("engine");
+        ASSERT_NE(clip, nullptr);
+        for (int i = 0; i < 5000 && !clip->ready(); ++i) {
+            mixer.update(world);
+            SDL_Delay(1);
+        }
+        ASSERT_NE(clip->ready(), nullptr) << "made within 5 s";
+        EXPECT_FALSE(clip->ready()->samples.empty());
+        std::vector<float> out(2 * 4800);
+        mixer.update(world);
+        mixer.mix(out.data(), 4800);
+        EXPECT_GT(*std::ranges::max_element(out), 0.01f);
+    }
+    SDL_Quit();
 }
 
 }  // namespace

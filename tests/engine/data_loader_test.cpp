@@ -78,3 +78,17 @@ TEST(DataLoader, FilesResolveInTheDataFolderAndReportTheirProblems) {
 }
 
 }  // namespace
+
+TEST(DataLoader, APrefetchedFileLoadsAsItWouldHaveAndOnlyOnce) {
+    TempDataDir data;
+    data.write("good.json", R"({"n": 1})");
+    data.write("bad.json", R"({"n": )");
+    const std::vector<std::string> files{"good.json", "data/bad.json", "gone.json", "../outside.json"};
+    std::vector<std::string> direct;
+    for (const auto& f : files) direct.push_back(errorOf([&] { engine::data::loadJson(f); }));
+    engine::data::prefetchJson(files, 2);
+    data.write("good.json", R"({"n": 2})");  // may land before or after the parse ahead
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(errorOf([&] { engine::data::loadJson(files[i]); }), direct[i]) << files[i];
+    EXPECT_EQ(engine::data::loadJson("good.json")["n"], 2) << "a later load reads the file anew";
+}

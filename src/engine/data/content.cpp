@@ -1,10 +1,16 @@
 #include "engine/data/content.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace engine::data {
 
@@ -29,7 +35,53 @@ void setDataDir(std::filesystem::path dir) { g_override = std::move(dir); }
 
 std::string displayName(std::string_view relativePath) { return "data/" + strip(relativePath); }
 
+namespace {
+nlohmann::json parseFile(std::string_view relativePath);
+
+// Files being parsed ahead on workers, each taken by the first loadJson that asks for it.
+struct Prefetched {
+    std::mutex lock;
+    std::map<std::string, std::future<nlohmann::json>, std::less<>> files;
+    std::vector<std::future<void>> workers;  // joined at exit
+};
+Prefetched& prefetched() {
+    static Prefetched p;
+    return p;
+}
+}  // namespace
+
+void prefetchJson(const std::vector<std::string>& relativePaths, unsigned workers) {
+    workers = std::clamp(workers, 1u, static_cast<unsigned>(std::max<std::size_t>(1, relativePaths.size())));
+    auto promises = std::make_shared<std::vector<std::promise<nlohmann::json>>>(relativePaths.size());
+    Prefetched& p = prefetched();
+    const std::lock_guard hold(p.lock);
+    for (std::size_t i = 0; i < relativePaths.size(); ++i)
+        p.files.try_emplace(strip(relativePaths[i]), (*promises)[i].get_future());
+    for (unsigned w = 0; w < workers; ++w)
+        p.workers.push_back(std::async(std::launch::async, [=] {
+            for (std::size_t i = w; i < relativePaths.size(); i += workers) try {
+                    (*promises)[i].set_value(parseFile(relativePaths[i]));
+                } catch (...) {
+                    (*promises)[i].set_exception(std::current_exception());  // thrown where it is loaded
+                }
+        }));
+}
+
 nlohmann::json loadJson(std::string_view relativePath) {
+    std::future<nlohmann::json> ahead;
+    {
+        Prefetched& p = prefetched();
+        const std::lock_guard hold(p.lock);
+        if (const auto it = p.files.find(strip(relativePath)); it != p.files.end()) {
+            ahead = std::move(it->second);
+            p.files.erase(it);
+        }
+    }
+    return ahead.valid() ? ahead.get() : parseFile(relativePath);
+}
+
+namespace {
+nlohmann::json parseFile(std::string_view relativePath) {
     const std::string name = displayName(relativePath);
     const std::filesystem::path rel = strip(relativePath);
     // Content names never leave the data folder.
@@ -46,6 +98,7 @@ nlohmann::json loadJson(std::string_view relativePath) {
         throw ContentError(name + ": malformed JSON (" + e.what() + ")");
     }
 }
+}  // namespace
 
 template <>
 int convert<int>(const nlohmann::json& v) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,10 @@ void setDataDir(std::filesystem::path dir);  // empty = back to the default
 // Reads "data/ui/x.json" or "ui/x.json" from the data folder. Missing, malformed or a path
 // leaving the data folder: ContentError naming the file.
 nlohmann::json loadJson(std::string_view relativePath);
+// Starts reading and parsing these files on `workers` threads; the first loadJson of each then
+// takes the parsed file (or throws its ContentError) instead of parsing it again. Later loads
+// read the file anew.
+void prefetchJson(const std::vector<std::string>& relativePaths, unsigned workers);
 // The name used in messages: always "data/<path inside the data folder>".
 std::string displayName(std::string_view relativePath);
 

@@ -14,8 +14,10 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<KeyValueStore>& currentSlot() {
-    static std::unique_ptr<KeyValueStore> slot = KeyValueStore::openMemory();
+// The first store set becomes the slot's first value (taken from `first`): no in-memory store
+// is opened at start only to be replaced.
+std::unique_ptr<KeyValueStore>& currentSlot(std::unique_ptr<KeyValueStore>& first) {
+    static std::unique_ptr<KeyValueStore> slot = first ? std::move(first) : KeyValueStore::openMemory();
     return slot;
 }
 
@@ -53,10 +55,15 @@ void makePrivate(const std::filesystem::path& file) {
 
 }  // namespace
 
-KeyValueStore& KeyValueStore::current() { return *currentSlot(); }
+KeyValueStore& KeyValueStore::current() {
+    std::unique_ptr<KeyValueStore> none;
+    return *currentSlot(none);
+}
 
 void KeyValueStore::setCurrent(std::unique_ptr<KeyValueStore> store) {
-    currentSlot() = store ? std::move(store) : openMemory();
+    if (!store) store = openMemory();
+    auto& slot = currentSlot(store);
+    if (store) slot = std::move(store);
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openMemory() {
