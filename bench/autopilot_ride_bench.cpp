@@ -31,6 +31,7 @@ void headlessAutopilotRide(benchmark::State& state, int minutes) {
         binary,     "--headless",           "--run",     "FreeRide,City,Night", "--seed", "7", "--autopilot",
         "--frames", std::to_string(frames), "--profile", profile.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;

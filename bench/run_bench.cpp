@@ -189,6 +189,7 @@ double rideSeconds(const std::vector<std::string>& extra, long& peakKb) {
     std::vector<std::string> args{LANESPLIT_BINARY_DIR "/lanesplit", "--headless", "--profile", profile.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
@@ -233,7 +234,7 @@ void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
         riding += whole;
         starting += start;
     }
-    const double n = static_cast<double>(state.iterations());
+    const auto n = static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
     state.counters["frame_us"] = n > 0 ? (riding - starting) / n / (kFrames - 1) * 1e6 : 0.0;
     state.counters["x_realtime"] = n > 0 && riding > 0 ? kFrames / 60.0 / (riding / n) : 0.0;

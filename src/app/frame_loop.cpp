@@ -148,7 +148,11 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     std::optional<Autopilot> autopilot;
     if (o.autopilot) autopilot.emplace();
     engine::FixedSteps steps;
-    Uint64 last = SDL_GetPerformanceCounter();
+    // The time before the first frame counts as one step, so the first frame drawn is stepped at
+    // once instead of being drawn empty and waited out.
+    const auto oneStep =
+        static_cast<Uint64>(engine::Time::fixedStep * static_cast<double>(SDL_GetPerformanceFrequency()));
+    Uint64 last = SDL_GetPerformanceCounter() - oneStep;
     int code = 0;
     bool shotWritten = false;
     while (!framesDone(world, o)) {
@@ -188,7 +192,9 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             due > 0 && shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), width, height, shot->second))
             code = kScreenshotFailed;
         window.present();
-        // The display settings' target rate caps the drawn frames (the steps stay fixed).
+        // The display settings' target rate caps the drawn frames (the steps stay fixed); after
+        // the last frame there is nothing to wait for.
+        if (framesDone(world, o)) break;
         const double taken =
             static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
         const auto& display = engine::DisplaySettings::current();

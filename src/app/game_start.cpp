@@ -39,12 +39,12 @@ void openCredentials(const engine::Settings& settings) {
 
 void prefetchStartContent() {
     // In the order the start reads them, so a loader seldom waits for its file.
-    engine::data::prefetchJson({"l10n/English.json", "bikes.json", "countries.json", "store.json", "synced_data.json",
-                                "races.json", "career_map.json", "bike_models.json", "traffic.json", "sounds.json",
-                                "levels/village.json", "levels/desert.json", "levels/city.json", "levels/winter.json",
-                                "levels/winter2.json", "levels/city2.json", "levels/desert2.json", "scenario.json",
-                                "services/OrvantisSettings.json"},
-                               2);
+    engine::data::prefetchJson(
+        {"l10n/English.json", "bikes.json", "countries.json", "store.json", "synced_data.json", "races.json",
+         "career_map.json", "bike_models.json", "traffic.json", "sounds.json", "levels/village.json",
+         "levels/desert.json", "levels/city.json", "levels/winter.json", "levels/winter2.json", "levels/city2.json",
+         "levels/desert2.json", "scenario.json", "services/OrvantisSettings.json"},
+        2);
 }
 
 void startGame(engine::World& world, const std::string& firstScene) {

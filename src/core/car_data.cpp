@@ -124,9 +124,10 @@ int CarData::upgradePrice(int price, int level, int a, int b) {
     const float x =
         static_cast<float>(price) / static_cast<float>(a) + static_cast<float>(product) / static_cast<float>(b);
     const float rounded = std::floor(x / 100.0f) * 100.0f;
-    constexpr float top = static_cast<float>(std::numeric_limits<int>::max() / 100 * 100);
-    if (rounded >= top) return std::numeric_limits<int>::max() / 100 * 100;
-    if (rounded <= -top) return -(std::numeric_limits<int>::max() / 100 * 100);
+    constexpr int topPrice = std::numeric_limits<int>::max() / 100 * 100;  // the dearest whole hundred
+    constexpr auto top = static_cast<float>(topPrice);
+    if (rounded >= top) return topPrice;
+    if (rounded <= -top) return -topPrice;
     return static_cast<int>(rounded);
 }
 

@@ -21,7 +21,7 @@ void DataController::setCredentialStore(std::unique_ptr<engine::CredentialStore>
 // A pass left in the profile in the clear moves into the credential store on first read.
 std::string DataController::pass() const {
     if (store().has("pass")) {
-        const std::string legacy = store().getString("pass", "");
+        std::string legacy = store().getString("pass", "");
         if (credentialStore().set("pass", legacy)) store().deleteKey("pass");
         return legacy;
     }

@@ -160,7 +160,7 @@ void DataController::setGarageItemPurchased(const std::string& carModel, const G
 
 std::string DataController::getPlateForCar(const std::string& carModel) {
     const std::string k = key("carPlate_", carModel);
-    const std::string plate = store().getString(k, unsetPlate);
+    std::string plate = store().getString(k, unsetPlate);
     if (plate != unsetPlate) return plate;
     store().setString(k, firstPlate);
     return std::string(firstPlate);

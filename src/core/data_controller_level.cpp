@@ -97,7 +97,7 @@ void DataController::addVipPoint(int vp) {
 }
 
 float DataController::getVipProgress() {
-    float p = static_cast<float>(vipPoint());
+    auto p = static_cast<float>(vipPoint());
     float fill = 0;
     const auto& t = vipLevelPoints;
     if (vipPoint() >= 0) {
@@ -105,7 +105,7 @@ float DataController::getVipProgress() {
         p -= float(t[0]);
     }
     for (std::size_t band = 1; band < t.size(); ++band) {
-        const float span = float(t[band] - t[band - 1]);
+        const auto span = float(t[band] - t[band - 1]);
         if (p > 0) {
             fill += std::min(p, span) / span;
             p -= span;

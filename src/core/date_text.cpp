@@ -86,7 +86,7 @@ std::optional<sys_time<nanoseconds>> parseIsoUtc(std::string_view text) {
         return std::nullopt;
     const year_month_day ymd{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
     if (!ymd.ok()) return std::nullopt;
-    std::size_t i = static_cast<std::size_t>(used);
+    auto i = static_cast<std::size_t>(used);
     long ticks = 0;
     if (i < s.size() && s[i] == '.') {
         int digits = 0;

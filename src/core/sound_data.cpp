@@ -7,7 +7,7 @@ namespace {
 using engine::data::Record;
 
 std::string clipName(Record& r, std::string_view key) {
-    const auto name = r.req<std::string>(key);
+    auto name = r.req<std::string>(key);
     if (name.empty()) r.fail(key, "expected a clip name");
     return name;
 }

@@ -34,7 +34,7 @@ std::string Utilities::md5(std::span<const std::uint8_t> bytes) {
         return {};
     }
     std::string hex;
-    hex.reserve(size * 2);
+    hex.reserve(static_cast<std::size_t>(size) * 2);
     static constexpr char digits[] = "0123456789abcdef";
     for (unsigned i = 0; i < size; ++i) {
         hex += digits[digest[i] >> 4];

@@ -51,7 +51,7 @@ engine::Task download(std::string url, Utilities::LoadImageResultDelegate result
 
 void Utilities::loadImageWithCache(const std::string& url, engine::Behaviour* runner,
                                    LoadImageResultDelegate resultDelegate) {
-    if (!resultDelegate) resultDelegate = [](std::optional<Picture>) {};
+    if (!resultDelegate) resultDelegate = [](const std::optional<Picture>&) {};
     if (!isAllowedPictureUrl(url)) {
         xDebug::LogError("picture address refused (https only): " + url);
         resultDelegate(std::nullopt);

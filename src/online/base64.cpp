@@ -22,7 +22,7 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
         crypto->decodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock keeps the bytes the padding stands for; drop them.
-    std::size_t size = static_cast<std::size_t>(n);
+    auto size = static_cast<std::size_t>(n);
     if (!text.empty() && text.back() == '=') --size;
     if (text.size() >= 2 && text[text.size() - 2] == '=') --size;
     out.resize(size);

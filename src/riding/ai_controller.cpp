@@ -191,7 +191,7 @@ bool AIController::changeLane(int newLaneIndex) {
     nextLanePosition = TrafficController::lanePositions[static_cast<std::size_t>(newLaneIndex)] +
                        (level >= 3 ? engine::Random::range(-0.2f, 0.2f) : 0.0f);
     const float r = trafficSpeed > 0 ? speed / trafficSpeed : speed;
-    const float n = static_cast<float>(std::abs(currentLaneIndex - targetLaneIndex));
+    const auto n = static_cast<float>(std::abs(currentLaneIndex - targetLaneIndex));
     if (type == AIType::RACER && actionMode)
         laneChangeDuration = std::clamp(r / 100.0f, 0.5f, 1.0f) * n;
     else if (actionMode)

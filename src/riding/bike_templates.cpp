@@ -405,6 +405,7 @@ void registerBikeTemplates() {
         suitIndices.push_back(car.suitIndex);
     }
     std::vector<std::string> riderNames;
+    riderNames.reserve(EnumNames<RiderType>::names.size());
     for (std::string_view n : EnumNames<RiderType>::names) riderNames.emplace_back(n);
     t.checkCovers(models, riderNames, suitIndices);
     t.registerAll();

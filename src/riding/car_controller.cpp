@@ -109,7 +109,8 @@ void CarController::UpdatePlayer(float dt, float unscaledDt, float timeScale) {
                 } else if (currentGear == 1) {
                     currentSpeed += k * dt * stats.upgradedAcceleration;
                 } else if (currentGear >= 2) {
-                    float gain = dt * stats.upgradedAcceleration / static_cast<float>(currentGear + currentGear / 2);
+                    const int divisor = currentGear + currentGear / 2;  // half a gear in whole numbers: 3, 4, 6, 7, 9
+                    float gain = dt * stats.upgradedAcceleration / static_cast<float>(divisor);
                     if (turning) gain *= 0.5f;
                     currentSpeed += k * gain;
                 }

@@ -69,7 +69,7 @@ void Dashboard::update() {
             break;
         }
         case IndicatorType::Digital: {
-            const float now = static_cast<float>(world().time().time);
+            const auto now = static_cast<float>(world().time().time);
             if (nextUIUpdate >= now) break;
             nextUIUpdate = now + kDigitalInterval;
             if (auto* text = indicatorObj->getComponent<engine::TextMesh>()) text->text = digitalText();

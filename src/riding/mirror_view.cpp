@@ -17,7 +17,7 @@ namespace {
 constexpr float kSeenWithin = 20.0f;
 // The picture is what the camera sees, turned left for right as a mirror shows it.
 void mirrorRows(engine::RenderTexture& t) {
-    const std::size_t w = static_cast<std::size_t>(t.width);
+    const auto w = static_cast<std::size_t>(t.width);
     if (t.pixels.size() < w * static_cast<std::size_t>(t.height) * 4) return;
     for (int y = 0; y < t.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(t.pixels.data() + static_cast<std::size_t>(y) * w * 4);

@@ -200,10 +200,11 @@ engine::Object* buildVehicle(engine::World& world, engine::Object* parent, const
 
 void registerTraffic(const TrafficContent& content) {
     auto shared = std::make_shared<const TrafficContent>(content);
-    for (std::size_t i = 0; i < shared->vehicles.size(); ++i)
-        engine::Resources::add("Traffic/" + shared->vehicles[i].name,
-                               [shared, i](engine::World& world, engine::Object* parent) {
-                                   return buildVehicle(world, parent, shared->vehicles[i]);
+    // Each builder holds the shared content, which keeps its vehicle alive.
+    for (const VehicleTemplate& vehicle : shared->vehicles)
+        engine::Resources::add("Traffic/" + vehicle.name,
+                               [shared, &vehicle](engine::World& world, engine::Object* parent) {
+                                   return buildVehicle(world, parent, vehicle);
                                });
     engine::Resources::add("General/TrafficController", [shared](engine::World& world, engine::Object* parent) {
         engine::Object* o = world.createObject("TrafficController", parent, false);

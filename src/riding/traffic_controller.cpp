@@ -411,6 +411,7 @@ void TrafficController::setRacers(const RaceData& race) {
     }
     int lane = race.racers.size() == 1 ? 1 : 0;
     float d = 0;
+    // NOLINTNEXTLINE(modernize-loop-convert): std::views::reverse does not build with Clang 14 and libstdc++ 12
     for (auto it = lineUp.rbegin(); it != lineUp.rend(); ++it) {
         placeCar(**it, lane, d);
         if (lane == 1 && d == 0) {

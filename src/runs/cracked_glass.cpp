@@ -15,7 +15,7 @@ std::vector<std::uint8_t> crackedGlassPixels(int width, int height, float impact
         if (p[3] < alpha) p[3] = alpha;
     };
     const glm::vec2 impact{impactX * static_cast<float>(width), impactY * static_cast<float>(height)};
-    const float reach = static_cast<float>(std::max(width, height));
+    const auto reach = static_cast<float>(std::max(width, height));
     constexpr int rays = 11;
     for (int r = 0; r < rays; ++r) {
         // Uneven angles and a zig-zag so the cracks do not look ruled.

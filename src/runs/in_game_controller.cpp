@@ -98,7 +98,7 @@ InGameController& InGameController::create(engine::World& world) {
                 child->setActive(false);
             }
     const float width = hud.nearPassContainer ? hud.nearPassContainer->sizeDelta.x : 0.0f;
-    for (float lane : {0.2f, 0.4f, 0.6f, 0.8f}) hud.nearPassPositions.push_back({lane * width, 220.0f});
+    for (float lane : {0.2f, 0.4f, 0.6f, 0.8f}) hud.nearPassPositions.emplace_back(lane * width, 220.0f);
     for (engine::Object* glass : {hud.brokenGlassLeftGO, hud.brokenGlassRightGO}) {
         if (!glass) continue;
         if (auto* picture = glass->getComponent<engine::ui::RawImage>())

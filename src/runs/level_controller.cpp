@@ -73,6 +73,7 @@ void LevelController::awake() {
 void LevelController::prepareTiles() {
     const std::vector<LevelTile*> tiles = getTiles();
     std::vector<TileMeasure> measures;
+    measures.reserve(tiles.size());
     for (const LevelTile* t : tiles) measures.push_back({t->tileLength(), t->repeat, t->nextTileTypes});
 
     // A loop of no length would move the bike back every frame: refuse the scene instead.

@@ -15,6 +15,7 @@ TileLayout layOutTiles(const std::vector<TileMeasure>& tiles) {
         return out;
     }
     std::vector<int> repeat;
+    repeat.reserve(tiles.size());
     for (const TileMeasure& t : tiles) repeat.push_back(t.repeat);
     std::vector<int>& cursor = out.currentNextTileId;
     cursor.assign(tiles.size(), 0);

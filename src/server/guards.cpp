@@ -32,7 +32,7 @@ void guard(httplib::Server& http, const std::atomic<int>& port) {
     // every reply back by about 40 ms.
     http.set_tcp_nodelay(true);
     http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, const std::exception_ptr&) {
         refuse(response, 500, "internal error");
     });
     http.set_pre_routing_handler([&port](const httplib::Request& request, httplib::Response& response) {

@@ -11,6 +11,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/surface_pixel.h"
 #include "support/temp_dir.h"
 #include "support/window_play.h"
 
@@ -30,7 +31,7 @@ int bright(const SDL_Surface& s, int x0, int y0, int x1, int y1, int level = 450
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const auto* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+            const Uint8* p = test::pixelBytes(s, x, y);
             n += p[0] + p[1] + p[2] > level;
         }
     return n;

@@ -14,6 +14,7 @@
 
 #include "core/bike_catalogue.h"
 #include "engine/store/key_value_store.h"
+#include "support/surface_pixel.h"
 #include "support/temp_dir.h"
 #include "support/window_play.h"
 
@@ -92,7 +93,7 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     int painted = 0;
     for (int y = 360; y < 720; ++y)
         for (int x = 440; x < 840; ++x) {
-            const auto* p = static_cast<const Uint8*>(ride->pixels) + y * ride->pitch + x * 4;
+            const Uint8* p = test::pixelBytes(*ride, x, y);
             const glm::vec3 got(p[0], p[1], p[2]);
             painted += glm::length(got) > 20 && glm::dot(glm::normalize(got), glm::normalize(paint)) > 0.98f;
         }

@@ -15,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/walk.h"
 #include "support/on_screen.h"
+#include "support/surface_pixel.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 #include "support/window_play.h"
@@ -76,7 +77,7 @@ struct Shot {
         }
     }
     std::array<int, 3> px(glm::vec2 p) const {
-        const auto* c = static_cast<const Uint8*>(surface->pixels) + int(p.y) * surface->pitch + int(p.x) * 4;
+        const Uint8* c = test::pixelBytes(*surface, int(p.x), int(p.y));
         return {c[0], c[1], c[2]};
     }
     // Pixels close to the colour in a box around a point.

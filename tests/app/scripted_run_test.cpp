@@ -14,6 +14,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/surface_pixel.h"
 #include "support/temp_dir.h"
 #include "support/window_play.h"
 
@@ -67,7 +68,7 @@ struct Picture {
         SDL_FreeSurface(loaded);
     }
     std::array<int, 3> at(int x, int y) const {
-        const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        const Uint8* p = test::pixelBytes(*surface, x, y);
         return {p[0], p[1], p[2]};
     }
     // Distinct colours in a band of rows, coarsely quantised.

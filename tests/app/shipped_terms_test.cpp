@@ -36,7 +36,7 @@ TEST(ShippedTerms, AMissingOrMalformedTermsFileStopsTheStartNamingIt) {
     const struct {
         const char* name;
         const char* text;  // nullptr = the file is removed
-    } cases[] = {{"missing", nullptr}, {"malformed", "{\"Play\": \"Play\",,}"}, {"not terms", "[1, 2]"}};
+    } cases[] = {{"missing", nullptr}, {"malformed", R"({"Play": "Play",,})"}, {"not terms", "[1, 2]"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;

@@ -98,7 +98,7 @@ TEST_F(ProfileTest, TransactionLogKeepsTheLastThirtyAcrossReopen) {
 }
 
 TEST_F(ProfileTest, UnreadableTransactionLogStartsOverWithALoggedError) {
-    for (const char* damaged : {"{not json", "{\"a\":1}", "[{\"coins\":\"x\"}]"}) {
+    for (const char* damaged : {"{not json", R"({"a":1})", R"([{"coins":"x"}])"}) {
         store().setString("cointransactions", damaged);
         engine::LogCapture log;
         data->storeCoinTransaction(5, "FREEOFFER");

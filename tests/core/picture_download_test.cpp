@@ -39,7 +39,7 @@ protected:
         server.Get("/junk",
                    [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
         server.Get("/big", [](const httplib::Request&, httplib::Response& r) {
-            r.set_content(std::string(64 * 1024, 'x'), "image/png");
+            r.set_content(std::string(std::size_t{64} * 1024, 'x'), "image/png");
         });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });

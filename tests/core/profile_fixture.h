@@ -85,7 +85,7 @@ protected:
 
 private:
     template <class... A>
-    void watch(engine::Event<A...>& e, std::string name) {
+    void watch(engine::Event<A...>& e, const std::string& name) {
         subscriptions.push_back(e.subscribe([this, name](A...) { ++events[name]; }));
     }
     void watchEvents() {

@@ -127,9 +127,9 @@ TEST_F(Sync, MergeTakesNumbersAlwaysAndListsOnlyWhenPresent) {
     ASSERT_EQ(settings.watchAndEarnReward, 900);
 
     std::vector<std::string> events;
-    auto exits = SyncedData::exitAppsChanged.subscribe([&] { events.push_back("exitApps"); });
-    auto skus = SyncedData::skusChanged.subscribe([&] { events.push_back("skus"); });
-    auto offers = SyncedData::offersChanged.subscribe([&] { events.push_back("offers"); });
+    auto exits = SyncedData::exitAppsChanged.subscribe([&] { events.emplace_back("exitApps"); });
+    auto skus = SyncedData::skusChanged.subscribe([&] { events.emplace_back("skus"); });
+    auto offers = SyncedData::offersChanged.subscribe([&] { events.emplace_back("offers"); });
 
     // Missing from the reply: the number falls back to its default, the list stays.
     settings.SetValuesWithObject(SyncedData::fromJson(R"({"versionCode": 4})"));
@@ -273,6 +273,7 @@ TEST_F(Sync, RequestsQueueInOrderAndCarryTheFormFieldsInOrder) {
 
     const auto fields = decodeForm(bodies[0]);
     std::vector<std::string> names;
+    names.reserve(fields.size());
     for (const auto& [name, value] : fields) names.push_back(name);
     const std::vector<std::string> expected{"user_id",
                                             "pass",

@@ -119,7 +119,7 @@ TEST(Utilities, PictureAddressesAreHttpsOrLoopback) {
          {"http://example.com/a.png", "file:///etc/passwd", "ftp://x/a.png", "http://127.0.0.1.evil.com/a", ""})
         EXPECT_FALSE(Utilities::isAllowedPictureUrl(no)) << no;
     bool called = false;
-    Utilities::loadImageWithCache("http://example.com/a.png", nullptr, [&](std::optional<Picture> p) {
+    Utilities::loadImageWithCache("http://example.com/a.png", nullptr, [&](const std::optional<Picture>& p) {
         called = true;
         EXPECT_FALSE(p);
     });

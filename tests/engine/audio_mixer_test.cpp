@@ -163,9 +163,10 @@ TEST(MixerWithADevice, ClipsMadeOnAWorkerReachAVoiceStartedBeforeThem) {
         }
         ASSERT_NE(clip->ready(), nullptr) << "made within 5 s";
         EXPECT_FALSE(clip->ready()->samples.empty());
-        std::vector<float> out(2 * 4800);
+        constexpr int frames = 4800;
+        std::vector<float> out(2 * std::size_t{frames});
         mixer.update(world);
-        mixer.mix(out.data(), 4800);
+        mixer.mix(out.data(), frames);
         EXPECT_GT(*std::ranges::max_element(out), 0.01f);
     }
     SDL_Quit();

@@ -85,6 +85,7 @@ TEST(DataLoader, APrefetchedFileLoadsAsItWouldHaveAndOnlyOnce) {
     data.write("bad.json", R"({"n": )");
     const std::vector<std::string> files{"good.json", "data/bad.json", "gone.json", "../outside.json"};
     std::vector<std::string> direct;
+    direct.reserve(files.size());
     for (const auto& f : files) direct.push_back(errorOf([&] { engine::data::loadJson(f); }));
     engine::data::prefetchJson(files, 2);
     data.write("good.json", R"({"n": 2})");  // may land before or after the parse ahead

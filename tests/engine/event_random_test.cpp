@@ -12,9 +12,9 @@ TEST(Event, SubscribeAndLeaveDuringRaiseAreSafe) {
     int first = e.add([&](int v) {
         calls.push_back("first" + std::to_string(v));
         e.remove(second);  // leaves before its turn: not called
-        e.add([&](int) { calls.push_back("added"); });
+        e.add([&](int) { calls.emplace_back("added"); });
     });
-    second = e.add([&](int) { calls.push_back("second"); });
+    second = e.add([&](int) { calls.emplace_back("second"); });
     e.raise(1);
     EXPECT_EQ(calls, std::vector<std::string>{"first1"});
     e.remove(first);
@@ -42,6 +42,7 @@ TEST(Random, RestoredStateReplaysTheSequence) {
     engine::Random::initState(42);
     const auto saved = engine::Random::state();
     std::vector<int> first;
+    first.reserve(20);
     for (int i = 0; i < 20; ++i) first.push_back(engine::Random::range(0, 1000));
     engine::Random::setState(saved);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(engine::Random::range(0, 1000), first[i]);

@@ -1,5 +1,4 @@
 // The renderer through its off-screen surface: pictures written to PNG and read back.
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -24,6 +23,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_transform.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -32,14 +32,7 @@ struct SurfaceFree {
 };
 using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-SDL_Color pixel(SDL_Surface* s, int x, int y) {
-    SDL_Color c{};
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    Uint32 v = 0;
-    std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
+SDL_Color pixel(SDL_Surface* s, int x, int y) { return test::pixelColor(*s, x, y); }
 
 class OffscreenRender : public ::testing::Test {
 protected:

@@ -14,12 +14,12 @@ struct AdResult {
     std::vector<engine::Subscription> subscriptions;
     explicit AdResult(engine::Ads& ads) {
         using Info = const engine::Ads::AdInfo&;
-        subscriptions.push_back(ads.rewarded.ready.subscribe([this](Info) { steps.push_back("ready"); }));
-        subscriptions.push_back(ads.rewarded.opened.subscribe([this](Info) { steps.push_back("opened"); }));
-        subscriptions.push_back(ads.rewarded.rewarded.subscribe([this](Info) { steps.push_back("rewarded"); }));
-        subscriptions.push_back(ads.rewarded.closed.subscribe([this](Info) { steps.push_back("closed"); }));
+        subscriptions.push_back(ads.rewarded.ready.subscribe([this](Info) { steps.emplace_back("ready"); }));
+        subscriptions.push_back(ads.rewarded.opened.subscribe([this](Info) { steps.emplace_back("opened"); }));
+        subscriptions.push_back(ads.rewarded.rewarded.subscribe([this](Info) { steps.emplace_back("rewarded"); }));
+        subscriptions.push_back(ads.rewarded.closed.subscribe([this](Info) { steps.emplace_back("closed"); }));
         subscriptions.push_back(
-            ads.rewarded.showFailed.subscribe([this](const std::string&) { steps.push_back("failed"); }));
+            ads.rewarded.showFailed.subscribe([this](const std::string&) { steps.emplace_back("failed"); }));
     }
 };
 

@@ -12,26 +12,26 @@ struct Owner : Behaviour {
     std::vector<std::string> log;
     Task waitScaled(float s) {
         co_await engine::seconds(s);
-        log.push_back("scaled");
+        log.emplace_back("scaled");
     }
     Task waitReal(float s) {
         co_await engine::realSeconds(s);
-        log.push_back("real");
+        log.emplace_back("real");
     }
     Task steps() {
-        log.push_back("begin");
+        log.emplace_back("begin");
         co_await engine::nextFrame();
-        log.push_back("next");
+        log.emplace_back("next");
         co_await engine::endOfFrame();
-        log.push_back("eof");
+        log.emplace_back("eof");
     }
     Task parent() {
         co_await child();
-        log.push_back("parent");
+        log.emplace_back("parent");
     }
     Task child() {
         co_await engine::nextFrame();
-        log.push_back("child");
+        log.emplace_back("child");
     }
 };
 

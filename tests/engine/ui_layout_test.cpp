@@ -88,6 +88,25 @@ TEST(UiLayout, APreloadedLayoutServesTheNextBuildOnly) {
     EXPECT_EQ(loadLayout(world, "data/ui/label.json")->getComponent<Text>()->text, "changed");
 }
 
+// A scene building several screens on one shared layout parses it once; after the scene's build
+// the file is read again.
+TEST(UiLayout, LayoutsParsedOnceWhileTheScopeLives) {
+    TempDataDir data;
+    auto layout = [](const char* text) {
+        return std::string(R"({"name": "label", "components": [{"type": "Text", "text": ")") + text + R"("}]})";
+    };
+    data.write("ui/label.json", layout("first"));
+    engine::World world;
+    {
+        const engine::ui::LayoutsParsedOnce once;
+        EXPECT_EQ(loadLayout(world, "ui/label.json")->getComponent<Text>()->text, "first");
+        data.write("ui/label.json", layout("second"));
+        EXPECT_EQ(loadLayout(world, "data/ui/label.json")->getComponent<Text>()->text, "first");
+        EXPECT_EQ(loadLayoutElement(world, "ui/label.json", "label", nullptr)->getComponent<Text>()->text, "first");
+    }
+    EXPECT_EQ(loadLayout(world, "ui/label.json")->getComponent<Text>()->text, "second");
+}
+
 TEST(UiLayout, BadLayoutNamesFileAndElement) {
     TempDataDir data;
     const std::string head = R"({"name": "menu", "components": [{"type": "Canvas"}], "children": [{"name": "panel", )";

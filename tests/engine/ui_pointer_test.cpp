@@ -13,15 +13,15 @@ struct Wheel : engine::Component, PointerHandler {
     std::vector<std::string> log;
     glm::vec2 dragged{0.0f};
     bool handlesDrag() const override { return true; }
-    void onPointerDown(const PointerEvent&) override { log.push_back("down"); }
-    void onPointerUp(const PointerEvent&) override { log.push_back("up"); }
-    void onPointerClick(const PointerEvent&) override { log.push_back("click"); }
-    void onBeginDrag(const PointerEvent&) override { log.push_back("begin"); }
+    void onPointerDown(const PointerEvent&) override { log.emplace_back("down"); }
+    void onPointerUp(const PointerEvent&) override { log.emplace_back("up"); }
+    void onPointerClick(const PointerEvent&) override { log.emplace_back("click"); }
+    void onBeginDrag(const PointerEvent&) override { log.emplace_back("begin"); }
     void onDrag(const PointerEvent& e) override {
-        log.push_back("drag");
+        log.emplace_back("drag");
         dragged += e.delta;
     }
-    void onEndDrag(const PointerEvent&) override { log.push_back("end"); }
+    void onEndDrag(const PointerEvent&) override { log.emplace_back("end"); }
 };
 
 TEST(UiPointer, DragDeliversPixelDeltasFromThePress) {

@@ -1,5 +1,6 @@
-// The local server's request parsing on any bytes: each input is sent as one request over
-// loopback to the server's own routes; it must answer or close, and stay up for the next.
+// The local server's request parsing on any bytes: each input, with "{port}" standing for the
+// server's port, is sent as one request over loopback to the server's own routes; it must answer
+// or close, and stay up for the next.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>

@@ -19,6 +19,7 @@
 #include "engine/ui/walk.h"
 #include "garage_fixture.h"
 #include "riding/garage_camera_controller.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -165,8 +166,7 @@ TEST_F(GarageCamera, ADragAndAWheelZoomShowTheBikeFromElsewhereAndCloser) {
             EXPECT_TRUE(surface.savePng(std::filesystem::path(keep) / name));
         }
         const SDL_Surface* s = surface.surface();
-        std::vector<Uint8> pixels(static_cast<const Uint8*>(s->pixels),
-                                  static_cast<const Uint8*>(s->pixels) + s->pitch * s->h);
+        std::vector<Uint8> pixels(static_cast<const Uint8*>(s->pixels), test::pixelBytes(*s, 0, s->h));
         return pixels;
     };
     frames(30);  // the camera settles where the scene put it

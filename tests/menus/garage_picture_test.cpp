@@ -13,6 +13,7 @@
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
 #include "garage_fixture.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         int n = 0;
         for (int y = box.y; y < box.y + box.h; ++y)
             for (int x = box.x; x < box.x + box.w; ++x) {
-                const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                const Uint8* p = test::pixelBytes(*s, x, y);
                 const glm::vec3 got(p[0], p[1], p[2]);
                 n += glm::length(got) > 20 && glm::dot(glm::normalize(got), glm::normalize(colour)) > 0.995f;
             }

@@ -83,7 +83,7 @@ TEST_F(Showroom, OwnedBikeIsSelectedRentedOneShowsItsTimeLeft) {
     start(0, {0});
     const auto now =
         std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count();
-    data->setCarFreeUntil(rented.model, static_cast<int>(now + 4 * 3600 + 1800));
+    data->setCarFreeUntil(rented.model, static_cast<int>(now + 4L * 3600 + 1800));
     garage->displayCarModel(rented.model);
     EXPECT_EQ(data->lastSelectedCarModel(), rented.model);
     EXPECT_FALSE(garage->buyButtonGO->activeSelf());

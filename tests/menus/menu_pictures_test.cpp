@@ -13,6 +13,7 @@
 #include "menu_scene_fixture.h"
 #include "menus/dialogs/popup_controller.h"
 #include "menus/hub/shared_menus_controller.h"
+#include "support/surface_pixel.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,7 +43,7 @@ struct MenuPictureTest : MenuSceneTest {
         int n = 0;
         for (int y = std::max(0, int(r.y)); y < std::min(s.h, int(r.y + r.h)); ++y)
             for (int x = std::max(0, int(r.x)); x < std::min(s.w, int(r.x + r.w)); ++x) {
-                const auto* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+                const Uint8* p = test::pixelBytes(s, x, y);
                 n += p[0] + p[1] + p[2] > 600;
             }
         return n;

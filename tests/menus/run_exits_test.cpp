@@ -97,7 +97,7 @@ struct RunExitTest : MenuSceneTest {
         };
         search(*world.find(root));
         ASSERT_NE(found, nullptr) << name << " is not shown";
-        engine::ui::click(world, test::pathOf(*found));
+        engine::ui::click(world, engine::ui::pathOf(*found));
     }
 
     void waitForMenu() {

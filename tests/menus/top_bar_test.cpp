@@ -1,4 +1,6 @@
 // The top bar's balances and level, with their count-up animations.
+#include <cmath>
+
 #include "core/game_colors.h"
 #include "engine/ui/graphics.h"
 #include "menu_scene_fixture.h"
@@ -15,7 +17,7 @@ struct TopBarTest : MenuSceneTest {
         openMenu();
         bar = SharedMenusController::instance();
     }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     DataController& data() { return *DataController::instance(); }
 };
 

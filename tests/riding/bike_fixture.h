@@ -2,6 +2,8 @@
 // One player's bike on the road with test-owned neighbours.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/world.h"
 #include "ride_state.h"
 #include "riding/car_controller.h"
@@ -22,7 +24,7 @@ protected:
         car.currentSpeed = car.baseSpeed;
     }
     void ride(float seconds, float fps) {
-        const int frames = static_cast<int>(seconds * fps + 0.5f);
+        const auto frames = static_cast<int>(std::lround(seconds * fps));
         for (int i = 0; i < frames; ++i) car.UpdatePlayer(1.0f / fps, 1.0f / fps, 1.0f);
     }
     glm::vec3& position() { return car.transform().localPosition; }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "engine/sdl/scene_renderer.h"
 #include "look_fixture.h"
 #include "riding/rider_controller.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -60,11 +60,7 @@ protected:
         int near = 0;
         for (int y = 0; y < p->h; ++y)
             for (int x = 0; x < p->w; ++x) {
-                Uint32 v = 0;
-                std::memcpy(&v, static_cast<const Uint8*>(p->pixels) + y * p->pitch + x * p->format->BytesPerPixel,
-                            p->format->BytesPerPixel);
-                SDL_Color c{};
-                SDL_GetRGBA(v, p->format, &c.r, &c.g, &c.b, &c.a);
+                const SDL_Color c = test::pixelColor(*p, x, y);
                 // Lit paint is the colour times some brightness: compare the hue, not the level.
                 const glm::vec3 got(c.r, c.g, c.b);
                 if (!colour) {

@@ -34,7 +34,7 @@ protected:
     }
     // Steps the camera alone (the bike stands, or moves by the test).
     void follow(CameraController& c, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) c.step(kDt, 1.0f);
+        for (long i = 0; i < std::lround(seconds / kDt); ++i) c.step(kDt, 1.0f);
     }
     float pitch(const CameraController& c) const { return c.transform().localEulerAngles.x; }
 

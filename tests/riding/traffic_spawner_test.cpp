@@ -17,7 +17,7 @@ protected:
     RacingController* racing = nullptr;
 
     // A career whose current race is the given one, with rivals Racer1..Racer5 on "test_rival".
-    RaceData& startRace(RaceData race) {
+    RaceData& startRace(const RaceData& race) {
         RaceCatalogue c;
         for (int i = 1; i <= 5; ++i) {
             RacerData r;

@@ -1,7 +1,6 @@
 // The renderer keeps placed scenery's faces and what its steady lights cast from frame to
 // frame. After whatever changes in the run, a renderer that has drawn many frames must draw
 // the very picture a fresh one draws.
-#include <cctype>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +18,8 @@
 #include "riding/autopilot.h"
 #include "riding/car_controller.h"
 #include "run_scene_fixture.h"
+#include "support/case_name.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ struct KeptPictures : RunSceneTest {
         engine::OffscreenSurface surface(w, h);
         renderer.draw(surface.renderer(), w, h, world, 0.0f);
         SDL_RenderFlush(surface.renderer());
-        const SDL_Surface* s = surface.surface();
-        std::string pixels;
-        for (int y = 0; y < h; ++y)
-            pixels.append(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                          static_cast<std::size_t>(w) * 4);
-        return pixels;
+        return test::surfaceBytes(*surface.surface());
     }
     Autopilot autopilot;
 };
@@ -171,11 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
                      again.offset = offset;
                      again.color = color;
                  }}),
-    [](const auto& info) {
-        std::string name;
-        for (char c : std::string(info.param.what))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        return name;
-    });
+    [](const auto& info) { return test::caseName(info.param.what); });
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "run_scene_fixture.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include <SDL2/SDL_image.h>
@@ -18,6 +17,7 @@
 #include "riding/car_controller.h"
 #include "riding/traffic_controller.h"
 #include "runs/police_ui_controller.h"
+#include "support/surface_pixel.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -123,12 +123,8 @@ TEST_F(PoliceHud, ThePoliceLightsTintTheEdgesOfTheScreen) {
         engine::InterfaceRenderer(surface.renderer()).draw(world);
         EXPECT_TRUE(surface.savePng(file));
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> p(IMG_Load(file.string().c_str()), SDL_FreeSurface);
-        Uint32 v = 0;
-        std::memcpy(&v, static_cast<const Uint8*>(p->pixels) + 360 * p->pitch + 20 * p->format->BytesPerPixel,
-                    p->format->BytesPerPixel);
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(v, p->format, &r, &g, &b);
-        return static_cast<int>(r) - static_cast<int>(g);
+        const SDL_Color c = test::pixelColor(*p, 20, 360);
+        return static_cast<int>(c.r) - static_cast<int>(c.g);
     };
     hud->UpdatePoliceCursors();
     const int before = redAtLeftEdge();

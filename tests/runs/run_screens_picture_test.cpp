@@ -1,6 +1,5 @@
 // The HUD and the results screen drawn by the off-screen renderer, as a player sees them.
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "run_screens_fixture.h"
 #include "runs/game_over_controller.h"
 #include "runs/in_game_controller.h"
+#include "support/surface_pixel.h"
 
 namespace {
 
@@ -28,12 +28,8 @@ struct RunScreensPicture : RunScreensTest {
         return keep ? std::filesystem::path(keep) : dir.path();
     }
     glm::u8vec4 pixel(SDL_Surface* s, int x, int y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        Uint32 v = 0;
-        std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-        glm::u8vec4 c;
-        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
+        const SDL_Color c = test::pixelColor(*s, x, y);
+        return {c.r, c.g, c.b, c.a};
     }
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> render(const char* name) {
         engine::RenderSettings::current() = {};

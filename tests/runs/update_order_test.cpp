@@ -41,6 +41,7 @@ TEST_F(RunUpdateOrder, TheRunSceneUpdatesInTheWrittenOrder) {
     EXPECT_TRUE(std::ranges::is_sorted(places)) << "input, run controller, bike, traffic, cameras, HUD, sound";
 
     std::vector<int> groups;
+    groups.reserve(walk.size());
     for (const engine::Behaviour* b : walk) groups.push_back(order.groupOf(typeid(*b)));
     EXPECT_TRUE(std::ranges::is_sorted(groups)) << "each group whole, in the table's order";
     for (int g = 0; g < order.groupCount(); ++g)

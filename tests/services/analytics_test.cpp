@@ -215,6 +215,7 @@ protected:
     }
     static std::vector<std::string> types(const std::deque<std::string>& texts) {
         std::vector<std::string> out;
+        out.reserve(texts.size());
         for (const auto& text : texts) out.push_back(nlohmann::json::parse(text)["type"]);
         return out;
     }
@@ -261,8 +262,8 @@ TEST_F(EventLogTest, SavesAddToTheFileWhichNeverGrowsPastTwiceTheCap) {
 TEST_F(EventLogTest, ALogWrittenAsOneJsonListIsReadAndWrittenAgainAsLines) {
     start();
     world->quit();
-    std::ofstream(file()) << nlohmann::json::array({R"({"type":"e2","n":"a \"quoted\" text"})", R"({"type":"e1"})"})
-                                 .dump();
+    std::ofstream(file())
+        << nlohmann::json::array({R"({"type":"e2","n":"a \"quoted\" text"})", R"({"type":"e1"})"}).dump();
     restart();
     world->applicationPause(true);
     const auto texts = reloadedTexts();
@@ -276,7 +277,11 @@ TEST_F(EventLogTest, ALogWrittenAsOneJsonListIsReadAndWrittenAgainAsLines) {
 TEST_F(EventLogTest, AnEventCutShortAtTheFileEndIsLeftOut) {
     start();
     world->quit();
-    std::ofstream(file()) << R"({"type":"e1"})" "\n" R"({"type":"e2"})" "\n" R"({"type":"e3","n)";
+    std::ofstream(file()) << R"({"type":"e1"})"
+                             "\n"
+                             R"({"type":"e2"})"
+                             "\n"
+                             R"({"type":"e3","n)";
     engine::LogCapture log;
     restart();
     EXPECT_TRUE(log.contains("cut short")) << log.text();

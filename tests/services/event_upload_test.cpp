@@ -79,7 +79,7 @@ TEST_F(EventUploadTest, AFailedUploadKeepsTheEventsAndASuccessfulOneSendsThemAll
     ASSERT_EQ(fields.count("datas"), 1u);
     const std::string body = fields.find("datas")->second;
     ASSERT_TRUE(nlohmann::json::parse(body, nullptr, false).is_array()) << body;
-    const auto at = [&](const std::string& type) { return body.find("\"type\":\"" + type + "\""); };
+    const auto at = [&](const std::string& type) { return body.find(R"("type":")" + type + "\""); };
     ASSERT_NE(at("later"), std::string::npos);
     EXPECT_LT(at("later"), at("session_start")) << "newest first";
     EXPECT_LT(at("session_start"), at("ab_start"));

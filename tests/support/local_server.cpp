@@ -42,7 +42,7 @@ void makeCertificate(const std::filesystem::path& dir) {
 
 std::string serverBinary() { return LANESPLIT_BINARY_DIR "/lanesplit-server"; }
 
-LocalServer::LocalServer(LocalServerOptions options) : https_(options.https) {
+LocalServer::LocalServer(const LocalServerOptions& options) : https_(options.https) {
     std::vector<std::string> args{serverBinary(), "--port", "0", "--db", database().string()};
     if (options.testRoutes) args.emplace_back("--test-routes");
     if (!options.settingsJson.empty()) {
@@ -55,6 +55,7 @@ LocalServer::LocalServer(LocalServerOptions options) : https_(options.https) {
         args.insert(args.end(), {"--cert", certificate().string(), "--key", (dir_ / "key.pem").string()});
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     int out[2];

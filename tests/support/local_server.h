@@ -19,7 +19,7 @@ struct LocalServerOptions {
 
 class LocalServer {
 public:
-    explicit LocalServer(LocalServerOptions options = {});  // throws std::runtime_error when it does not come up
+    explicit LocalServer(const LocalServerOptions& options = {});  // throws std::runtime_error when it does not come up
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;

@@ -6,16 +6,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/lookup.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/walk.h"
 
 namespace test {
-
-inline std::string pathOf(const engine::Object& o) {
-    std::string p = o.name;
-    for (const engine::Object* at = o.parent(); at; at = at->parent()) p = at->name + "/" + p;
-    return p;
-}
 
 inline bool isControl(const engine::Object& o) {
     for (const auto& c : o.components())
@@ -39,8 +34,9 @@ inline std::vector<std::string> controlsOffScreen(engine::World& world, int w, i
         if (!isControl(*e.object) || insideScrollView(*e.object)) continue;
         const engine::ui::Rect& r = e.rect;
         if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > w + kSlack || r.y + r.h > h + kSlack)
-            off.push_back(pathOf(*e.object) + " at " + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) +
-                          " size " + std::to_string(int(r.w)) + "x" + std::to_string(int(r.h)));
+            off.push_back(engine::ui::pathOf(*e.object) + " at " + std::to_string(int(r.x)) + "," +
+                          std::to_string(int(r.y)) + " size " + std::to_string(int(r.w)) + "x" +
+                          std::to_string(int(r.h)));
     }
     return off;
 }

@@ -7,6 +7,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "support/surface_pixel.h"
+
 namespace test {
 
 inline std::filesystem::path pictureFolder(const std::filesystem::path& fallback) {
@@ -35,9 +37,7 @@ public:
     }
 
 private:
-    const Uint8* pixel(int x, int y) const {
-        return static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    }
+    const Uint8* pixel(int x, int y) const { return pixelBytes(*surface_, x, y); }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
 };
 

@@ -68,7 +68,7 @@ CareerMapData CareerMapData::load(const RaceCatalogue& races) {
         for (const auto& p : points) {
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
                 m.fail("racePoints", "each point is [x, y]");
-            panel.racePoints.push_back({p[0].get<float>(), p[1].get<float>()});
+            panel.racePoints.emplace_back(p[0].get<float>(), p[1].get<float>());
         }
         const auto map = std::ranges::find(races.maps, panel.level.type, &Maps::levelType);
         if (map == races.maps.end()) m.fail("level", "no such map in races.json");

@@ -114,7 +114,7 @@ void GangsController::SetMenuButtonState(engine::ui::Button& button, bool state,
     show(o.find("bottomBar/lockTitle"), !state);
     button.isInteractable = state;
     std::vector<std::string> greyed{"titleBack", "bottomBar"};
-    if (saturateLeader) greyed.push_back("leader");
+    if (saturateLeader) greyed.emplace_back("leader");
     if (state) {
         UIDesaturate::Saturate(o);
         UIDesaturate::SaturateChilds(o, greyed);

@@ -55,7 +55,7 @@ void bindSelections(engine::Object& o) {
 
 MapController& MapController::create(engine::World& world) {
     engine::Object& root = menu_screen::buildLayout(world, "MapScreen", kLayout, "", menu_screen::FullScreen);
-    MapController& map = root.addComponent<MapController>();
+    auto& map = root.addComponent<MapController>();
     map.container = root.find("container");
     engine::Object& c = *map.container;
     menu_screen::onClick(root, "container/back", [&map] { map.buttonBackClicked(); });

@@ -329,7 +329,7 @@ engine::Task TrainerController::spotlight(engine::ui::Graphic* target, float rad
     }
     if (!target) co_return;
     const glm::vec2 size{std::abs(width), std::abs(height)};
-    engine::ui::Button* button = target->object().getComponent<engine::ui::Button>();
+    auto* button = target->object().getComponent<engine::ui::Button>();
     engine::Object* parent = target->object().parent();
     engine::ui::Toggle* toggle = parent ? parent->getComponent<engine::ui::Toggle>() : nullptr;
     if (button && eventButton) {

@@ -55,7 +55,8 @@ void Object::setActive(bool active) {
 
 void Object::propagateActive(bool nowActive) {
     if (destroyed_ && nowActive) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    // By index: a waking behaviour may add components or children, which moves the vectors.
+    for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         auto* b = dynamic_cast<Behaviour*>(components_[i].get());
         if (!b) continue;
         if (nowActive) {
@@ -73,7 +74,7 @@ void Object::propagateActive(bool nowActive) {
             b->onDisable();
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i)
+    for (std::size_t i = 0; i < children_.size(); ++i)  // NOLINT(modernize-loop-convert): see above
         if (children_[i]->active_) children_[i]->propagateActive(nowActive);
 }
 

@@ -24,6 +24,7 @@ World::World() : previous_(g_current) { g_current = this; }
 
 World::~World() {
     // Tear down like a quit: every object gets its destroy hooks, tasks die first.
+    // NOLINTNEXTLINE(modernize-loop-convert): std::views::reverse does not build with Clang 14 and libstdc++ 12
     for (auto t = tasks_.rbegin(); t != tasks_.rend(); ++t)
         if (t->handle) t->handle.destroy();
     tasks_.clear();
@@ -254,6 +255,7 @@ void World::sweepTasks() {
     for (auto it = dead; it != tasks_.end(); ++it) doomed.push_back(it->handle);
     tasks_.erase(dead, tasks_.end());
     // Children first: their frames may refer to their parents'.
+    // NOLINTNEXTLINE(modernize-loop-convert): as above
     for (auto h = doomed.rbegin(); h != doomed.rend(); ++h) {
         *h->promise().finished = true;
         h->destroy();
@@ -300,8 +302,10 @@ void World::runInvokes() {
 
 void World::teardown(Object* object) {
     object->destroyed_ = true;
-    for (std::size_t i = 0; i < object->children_.size(); ++i) teardown(object->children_[i].get());
-    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+    // By index: the hooks below may add children or components, which moves the vectors.
+    for (std::size_t i = 0; i < object->children_.size(); ++i)  // NOLINT(modernize-loop-convert)
+        teardown(object->children_[i].get());
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* c = object->components_[i].get();
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             stopTasksOf(b);

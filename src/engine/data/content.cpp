@@ -152,7 +152,7 @@ glm::vec4 convert<glm::vec4>(const nlohmann::json& v) {
         const auto s = v.get<std::string>();
         const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                         s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (!ok) throw std::invalid_argument("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+        if (!ok) throw std::invalid_argument(R"(expected a colour "#rrggbb" or "#rrggbbaa")");
         glm::vec4 c{1.0f};
         for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i)
             c[static_cast<int>(i)] = static_cast<float>(std::stoi(s.substr(1 + i * 2, 2), nullptr, 16)) / 255.0f;

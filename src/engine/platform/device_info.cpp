@@ -41,7 +41,7 @@ std::string DeviceInfo::deviceModel() const {
 int DeviceInfo::systemMemoryMB() const {
     const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || size <= 0) return 0;
-    return static_cast<int>(static_cast<long long>(pages) * size / (1024 * 1024));
+    return static_cast<int>(static_cast<long long>(pages) * size / (1024LL * 1024));
 }
 
 int DeviceInfo::processorCount() const { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }

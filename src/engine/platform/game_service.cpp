@@ -9,7 +9,7 @@ void GameService::note(std::string call) {
     calls_.push_back(std::move(call));
 }
 
-void GameService::signIn(std::function<void(bool)> done) {
+void GameService::signIn(const std::function<void(bool)>& done) {
     signedIn_ = signInSucceeds;
     note(signedIn_ ? "signIn ok" : "signIn failed");
     if (done) done(signedIn_);

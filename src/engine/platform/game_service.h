@@ -14,7 +14,7 @@ public:
     std::string localPlayerName = "Player";
 
     virtual ~GameService() = default;
-    virtual void signIn(std::function<void(bool)> done);
+    virtual void signIn(const std::function<void(bool)>& done);
     virtual void signOut();
     bool isSignedIn() const { return signedIn_; }
     std::string playerName() const { return signedIn_ ? localPlayerName : std::string(); }

@@ -7,7 +7,7 @@ namespace engine {
 TrustedClock::TrustedClock()
     : TrustedClock([] { return std::chrono::system_clock::now(); }, [] { return std::chrono::steady_clock::now(); }) {}
 
-TrustedClock::TrustedClock(WallSource wall, SteadySource steady)
+TrustedClock::TrustedClock(const WallSource& wall, SteadySource steady)
     : steady_(std::move(steady)), base_(wall()), steadyBase_(steady_()) {}
 
 std::chrono::system_clock::time_point TrustedClock::nowUtc() const {

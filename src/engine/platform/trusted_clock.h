@@ -15,7 +15,7 @@ public:
     using SteadySource = std::function<std::chrono::steady_clock::time_point()>;
 
     TrustedClock();
-    TrustedClock(WallSource wall, SteadySource steady);
+    TrustedClock(const WallSource& wall, SteadySource steady);
 
     std::chrono::system_clock::time_point nowUtc() const;
     // Local date-time: UTC plus the time zone offset at that moment.

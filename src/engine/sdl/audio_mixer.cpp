@@ -85,7 +85,9 @@ std::size_t AudioMixer::voiceCount() const {
 }
 
 void AudioMixer::mix(float* out, int frames) {
-    std::fill(out, out + 2 * frames, 0.0f);
+    // Interleaved stereo: two floats a frame.
+    const auto samples = 2 * static_cast<std::size_t>(std::max(frames, 0));
+    std::fill_n(out, samples, 0.0f);
     std::lock_guard g(lock_);
     for (Voice& v : voices_) {
         const Clip* clip = v.clip ? v.clip->ready() : nullptr;
@@ -95,9 +97,9 @@ void AudioMixer::mix(float* out, int frames) {
             continue;
         }
         const auto& s = clip->samples;
-        const double n = static_cast<double>(s.size());
+        const auto n = static_cast<double>(s.size());
         const double step = std::max(0.01f, v.pitch) * clip->rate / rate_;
-        for (int i = 0; i < frames; ++i) {
+        for (std::size_t i = 0; i < samples; i += 2) {
             if (v.position >= n) {
                 if (!v.loop) {
                     v.finished = true;
@@ -106,15 +108,15 @@ void AudioMixer::mix(float* out, int frames) {
                 v.position = std::fmod(v.position, n);
             }
             const auto k = static_cast<std::size_t>(v.position);
-            const float frac = static_cast<float>(v.position - static_cast<double>(k));
+            const auto frac = static_cast<float>(v.position - static_cast<double>(k));
             const float next = k + 1 < s.size() ? s[k + 1] : (v.loop ? s[0] : 0.0f);
             const float sample = (s[k] + (next - s[k]) * frac) * v.volume;
-            out[2 * i] += sample;
-            out[2 * i + 1] += sample;
+            out[i] += sample;
+            out[i + 1] += sample;
             v.position += step;
         }
     }
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::tanh(out[i]);  // soft limit instead of wrapping
+    for (std::size_t i = 0; i < samples; ++i) out[i] = std::tanh(out[i]);  // soft limit instead of wrapping
 }
 
 void AudioMixer::update(World& world) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <regex>
 #include <string>
@@ -18,7 +19,7 @@
 namespace engine {
 
 namespace {
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color colorOf(const glm::vec4& c, float alpha) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
@@ -42,7 +43,7 @@ std::string withoutColorTags(const std::string& text) {
 void spotlight(SDL_Renderer* r, const ui::Rect& rect, const Material& material, SDL_Color c) {
     const auto centre = material.colors.find("_Center");
     const auto radius = material.floats.find("_Radius");
-    const float w = static_cast<float>(Screen::current().width), h = static_cast<float>(Screen::current().height);
+    const auto w = static_cast<float>(Screen::current().width), h = static_cast<float>(Screen::current().height);
     const glm::vec2 m = centre == material.colors.end() ? glm::vec2(0.5f) : glm::vec2(centre->second);
     const glm::vec2 at{m.x * w, m.y * w - (w - h) * 0.5f};
     const float inner = (radius == material.floats.end() ? 0.0f : radius->second) * w;
@@ -94,11 +95,13 @@ InterfaceRenderer::InterfaceRenderer(SDL_Renderer* renderer) : renderer_(rendere
 
 InterfaceRenderer::~InterfaceRenderer() {
     for (auto& [image, u] : uploads_) SDL_DestroyTexture(u.texture);
+    for (auto& [image, p] : panels_) SDL_DestroyTexture(p.texture);
 }
 
 void InterfaceRenderer::draw(World& world) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     std::unordered_set<const ui::RawImage*> seen;
+    std::unordered_set<const ui::Image*> seenImages;
     for (const ui::Element& e : ui::walk(world)) {
         if (e.alpha <= 0 || e.rect.w <= 0 || e.rect.h <= 0) continue;
         const ui::Rect clip = e.clip;
@@ -107,8 +110,10 @@ void InterfaceRenderer::draw(World& world) {
         if (clipRect.w <= 0 || clipRect.h <= 0) continue;
         SDL_RenderSetClipRect(renderer_, &clipRect);
         for (const auto& c : e.object->components()) {
-            if (auto* img = dynamic_cast<const ui::Image*>(c.get()))
+            if (auto* img = dynamic_cast<const ui::Image*>(c.get())) {
+                seenImages.insert(img);
                 drawImage(*img, e);
+            }
             else if (auto* raw = dynamic_cast<const ui::RawImage*>(c.get())) {
                 seen.insert(raw);
                 drawRawImage(*raw, e);
@@ -119,6 +124,11 @@ void InterfaceRenderer::draw(World& world) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::erase_if(uploads_, [&](auto& kv) {
         if (seen.contains(kv.first)) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+    std::erase_if(panels_, [&](auto& kv) {
+        if (seenImages.contains(kv.first)) return false;
         SDL_DestroyTexture(kv.second.texture);
         return true;
     });
@@ -155,7 +165,35 @@ void InterfaceRenderer::drawImage(const ui::Image& image, const ui::Element& e) 
             break;
     }
     const SDL_FRect fr = toSdl(r);
+    if (c.a == 255) {
+        // Opaque: the same pixels without blending, which the software renderer fills far faster.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &fr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // A see-through panel is drawn once into a texture, which blends faster than a fill; a bar
+    // whose fill changes from frame to frame is filled.
+    if (fill >= 1.0f && drawPanel(image, fr, c)) return;
     SDL_RenderFillRectF(renderer_, &fr);
+}
+
+bool InterfaceRenderer::drawPanel(const ui::Image& image, const SDL_FRect& at, SDL_Color c) {
+    // The pixels a fill of `at` covers.
+    const int x0 = static_cast<int>(std::lround(at.x)), y0 = static_cast<int>(std::lround(at.y));
+    const int w = static_cast<int>(std::lround(at.x + at.w)) - x0, h = static_cast<int>(std::lround(at.y + at.h)) - y0;
+    if (w <= 0 || h <= 0) return true;
+    Panel& p = panels_[&image];
+    if (!p.texture || p.width != w || p.height != h || std::memcmp(&p.color, &c, sizeof c) != 0) {
+        SDL_DestroyTexture(p.texture);
+        p = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h), w, h, c};
+        if (!p.texture) return false;
+        const std::vector<SDL_Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), c);
+        SDL_UpdateTexture(p.texture, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect dst{x0, y0, w, h};
+    return SDL_RenderCopy(renderer_, p.texture, nullptr, &dst) == 0;
 }
 
 void InterfaceRenderer::drawRawImage(const ui::RawImage& image, const ui::Element& e) {
@@ -196,7 +234,7 @@ void InterfaceRenderer::drawText(const ui::Text& text, const ui::Element& e) {
     const TextCache::Entry* t =
         texts_.get(shown, px, text.bestFit ? 0 : static_cast<int>(e.rect.w), static_cast<TextCache::LineAlign>(column));
     if (!t) return;
-    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    const auto w = static_cast<float>(t->width), h = static_cast<float>(t->height);
     const float x = e.rect.x + (e.rect.w - w) * 0.5f * static_cast<float>(column);
     const float y = e.rect.y + (e.rect.h - h) * 0.5f * static_cast<float>(row);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);

@@ -32,13 +32,21 @@ private:
         long version = -1;
         int width = 0, height = 0;
     };
+    struct Panel {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        SDL_Color color{};
+    };
     void drawImage(const ui::Image& image, const ui::Element& e);
+    // A plain see-through rect from its kept texture; false when there is none to draw with.
+    bool drawPanel(const ui::Image& image, const SDL_FRect& at, SDL_Color c);
     void drawRawImage(const ui::RawImage& image, const ui::Element& e);
     void drawText(const ui::Text& text, const ui::Element& e);
 
     SDL_Renderer* renderer_;
     TextCache texts_;
     std::unordered_map<const ui::RawImage*, Upload> uploads_;
+    std::unordered_map<const ui::Image*, Panel> panels_;
 };
 
 }  // namespace engine

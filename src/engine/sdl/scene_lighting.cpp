@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/world.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -40,7 +40,7 @@ float fogFactor(const RenderSettings& rs, float distance) {
     return 0.0f;
 }
 
-const Lighting& LightTracker::gather(World& world, const glm::vec3& eye) {
+const Lighting& LightTracker::gather(const std::vector<Light*>& lights, const glm::vec3& eye) {
     const RenderSettings& rs = RenderSettings::current();
     Lighting& L = lighting_;
     const glm::vec3 ambient = rs.ambientLight * rs.ambientIntensity;
@@ -56,7 +56,7 @@ const Lighting& LightTracker::gather(World& world, const glm::vec3& eye) {
     std::vector<const Light*> steady;
     steady.reserve(steady_.size());
     std::size_t hint = 0;  // lights keep their order from frame to frame
-    for (const Light* l : world.findObjectsOfType<Light>()) {
+    for (const Light* l : lights) {
         if (!l->enabled || l->intensity <= 0) continue;
         const Transform& t = l->transform();
         const LightInfo info{l->type,

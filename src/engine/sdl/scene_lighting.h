@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class World;
-
 struct LightInfo {
     LightType type;
     glm::vec3 position;
@@ -48,8 +46,8 @@ float fogFactor(const RenderSettings& rs, float distance);
 // Follows the world's lights from one drawn frame to the next.
 class LightTracker {
 public:
-    // This frame's lighting, seen from `eye`.
-    const Lighting& gather(World& world, const glm::vec3& eye);
+    // This frame's lighting from the world's lights (in the world's order), seen from `eye`.
+    const Lighting& gather(const std::vector<Light*>& lights, const glm::vec3& eye);
 
 private:
     struct Tracked {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -42,7 +43,7 @@ struct Face {
 };
 
 SDL_Color toColor(const glm::vec3& c, float a) {
-    auto b = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return SDL_Color{b(c.r), b(c.g), b(c.b), b(a)};
 }
 
@@ -93,15 +94,14 @@ public:
     }
 
     // A planar face, tiled; n = its world normal towards the eye.
-    void quad(FaceTiles& f, const glm::vec3& n, const glm::vec4& color, bool emissive, int layer,
-              float sortDistance) {
+    void quad(FaceTiles& f, const glm::vec3& n, const glm::vec4& color, bool emissive, int layer, float sortDistance) {
         if (outsideView({f.a, f.b, f.a + f.u + f.v, f.d})) return;
         const int nu = f.nu, nv = f.nv;
-        const std::size_t stride = static_cast<std::size_t>(nu + 1);
+        const auto stride = static_cast<std::size_t>(nu) + 1;
         views_.resize(f.points.size());
         for (std::size_t k = 0; k < f.points.size(); ++k) views_[k] = toView(f.points[k]);
         // Tiles wholly past one side of the view are left out; only their corners are shaded.
-        visible_.assign(static_cast<std::size_t>(nu * nv), 0);
+        visible_.assign(static_cast<std::size_t>(nu) * static_cast<std::size_t>(nv), 0);
         needed_.assign(f.points.size(), 0);
         bool any = false;
         for (int j = 0; j < nv; ++j)
@@ -109,7 +109,7 @@ public:
                 const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
                 const std::array<std::size_t, 4> at{c, c + 1, c + stride + 1, c + stride};
                 if (outsideView(at)) continue;
-                visible_[static_cast<std::size_t>(j * nu + i)] = 1;
+                visible_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] = 1;
                 for (std::size_t k : at) needed_[k] = 1;
                 any = true;
             }
@@ -122,8 +122,7 @@ public:
             std::size_t s = 0;
             for (int at : lighting_.movingAt) {
                 if (!lighting_.lights[static_cast<std::size_t>(at)].reaches(f.centre, f.radius)) continue;
-                for (; s < f.steadyNear.size() &&
-                       lighting_.steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
+                for (; s < f.steadyNear.size() && lighting_.steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
                      ++s)
                     order_.push_back(static_cast<int>(s));
                 order_.push_back(~at);
@@ -143,6 +142,7 @@ public:
                 glm::vec3 light = lighting_.ambient;
                 const glm::vec3* cast = f.cast.data() + k * steadyCount;
                 for (int o : order_)
+                    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): ~o of a negative o loses nothing
                     light += o >= 0 ? cast[o] : lighting_.lights[static_cast<std::size_t>(~o)].castAt(p, n);
                 c = base * light;
             }
@@ -152,7 +152,8 @@ public:
         const float height = layer == 0 ? f.height() : 0.0f;
         for (int j = 0; j < nv; ++j)
             for (int i = 0; i < nu; ++i) {
-                if (!visible_[static_cast<std::size_t>(j * nu + i)]) continue;
+                if (!visible_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)])
+                    continue;
                 const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
                 const std::array<ViewPoint, 4> poly{corners_[c], corners_[c + 1], corners_[c + stride + 1],
                                                     corners_[c + stride]};
@@ -347,9 +348,10 @@ void addTextMesh(FaceBuilder& fb, const TextMesh& t) {
     }
 }
 
-void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, const Camera& cam) {
+void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, const std::vector<ParticleSystem*>& systems,
+                  const Camera& cam) {
     const glm::vec3 right = cam.transform().right(), up = cam.transform().up();
-    for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : systems) {
         const auto it = sim.emitters().find(ps);
         if (it == sim.emitters().end()) continue;
         const float h = ps->size * 0.5f;
@@ -362,6 +364,7 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
                 // A streak: one thin triangle from where the particle was `stretch` seconds
                 // ago to where it is, turned to face the eye; half the cost of a quad.
                 const glm::vec3 tail = p.position - p.velocity * ps->stretch;
+                if (fb.outsideView((tail + p.position) * 0.5f, 0.5f * glm::distance(tail, p.position) + h)) continue;
                 const glm::vec3 side = glm::cross(p.velocity, fb.eye() - tail);
                 const float len = glm::length(side);
                 const glm::vec3 across = len > 1e-6f ? side * (h / len) : right * h;
@@ -371,6 +374,7 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
                 fb.emit(streak.data(), 3, 1, dist, dist, blend);
                 continue;
             }
+            if (fb.outsideView(p.position, h * std::numbers::sqrt2_v<float>)) continue;
             const std::array<ViewPoint, 4> poly{ViewPoint{fb.toView(p.position - right * h - up * h), col},
                                                 ViewPoint{fb.toView(p.position + right * h - up * h), col},
                                                 ViewPoint{fb.toView(p.position + right * h + up * h), col},
@@ -381,15 +385,51 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, World& world, c
     }
 }
 
-}  // namespace
+// What the scene draws, gathered in one pass over the world's components, in their order.
+struct SceneParts {
+    std::vector<Light*> lights;
+    std::vector<MeshShape*> shapes;
+    std::vector<TextMesh*> texts;
+    std::vector<ParticleSystem*> particles;
 
-ShapeFaces& SceneRenderer::facesOf(const MeshShape& s) {
-    const glm::mat4& world = s.transform().localToWorld();
-    ShapeFaces& faces = keepShapes_ ? shapes_[&s] : loose_;
-    if (!keepShapes_ || !faces.matches(s, world)) faces.build(s, world);
-    faces.seen = drawCount_;
-    return faces;
+    explicit SceneParts(World& world) {
+        for (Component* c : world.findObjectsOfType<Component>()) {
+            if (auto* s = dynamic_cast<MeshShape*>(c))
+                shapes.push_back(s);
+            else if (auto* l = dynamic_cast<Light*>(c))
+                lights.push_back(l);
+            else if (auto* t = dynamic_cast<TextMesh*>(c))
+                texts.push_back(t);
+            else if (auto* ps = dynamic_cast<ParticleSystem*>(c))
+                particles.push_back(ps);
+        }
+    }
+};
+
+// A sphere round everything a shape with this world matrix can cover.
+std::pair<glm::vec3, float> boundsOf(const MeshShape& s, const glm::mat4& m) {
+    const glm::vec3 centre(m * glm::vec4(s.offset, 1));
+    const float radius = 0.5f * (glm::length(glm::vec3(m[0])) * std::abs(s.size.x) +
+                                 glm::length(glm::vec3(m[1])) * std::abs(s.size.y) +
+                                 glm::length(glm::vec3(m[2])) * std::abs(s.size.z));
+    return {centre, radius};
 }
+
+// The shape's faces (kept ones when `kept` is given) when it can be in view, else nullptr.
+ShapeFaces* facesInView(KeptShapes* kept, ShapeFaces& loose, const FaceBuilder& fb, const MeshShape& s) {
+    const glm::mat4& m = s.transform().localToWorld();
+    ShapeFaces& faces = kept ? kept->of(s) : loose;
+    if (kept && faces.matches(s, m)) return &faces;
+    // A shape that moved is laid out again only when it can be seen.
+    if (const auto [centre, radius] = boundsOf(s, m); fb.outsideView(centre, radius)) {
+        faces.built = false;
+        return nullptr;
+    }
+    faces.build(s, m);
+    return &faces;
+}
+
+}  // namespace
 
 void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera) {
     particles_.step(world, dt);
@@ -433,17 +473,18 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     width = view.w;
     height = view.h;
 
-    const Lighting& lighting = lights_.gather(world, cam->transform().position());
+    const SceneParts parts(world);
+    const Lighting& lighting = lights_.gather(parts.lights, cam->transform().position());
     FaceBuilder fb(*cam, width, height, lighting);
-    ++drawCount_;
-    for (MeshShape* s : world.findObjectsOfType<MeshShape>())
-        if (s->visible && s->color.a > 0) addShape(fb, facesOf(*s), *s);
-    // Shapes gone or hidden for a while are forgotten.
-    if (drawCount_ % kForgetAfterDraws == 0)
-        std::erase_if(shapes_, [&](const auto& kv) { return kv.second.seen + kForgetAfterDraws < drawCount_; });
-    for (TextMesh* t : world.findObjectsOfType<TextMesh>())
+    shapes_.begin();
+    for (MeshShape* s : parts.shapes)
+        if (s->visible && s->color.a > 0)
+            if (ShapeFaces* faces = facesInView(keepShapes_ ? &shapes_ : nullptr, loose_, fb, *s))
+                addShape(fb, *faces, *s);
+    shapes_.end();
+    for (TextMesh* t : parts.texts)
         if (!t->text.empty()) addTextMesh(fb, *t);
-    addParticles(fb, particles_, world, *cam);
+    addParticles(fb, particles_, parts.particles, *cam);
 
     std::vector<Face>& faces = fb.faces();
     // Ground first, lowest layer first (markings over the road), then far to near.

@@ -2,7 +2,6 @@
 // Draws the scene from the main camera with SDL_RenderGeometry: mesh shapes as lit,
 // fogged polygons in painter's order, then particles. The same code draws into a
 // window or an off-screen surface.
-#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -50,15 +49,11 @@ public:
     const Submitted& lastSubmitted() const { return submitted_; }
 
 private:
-    static constexpr long kForgetAfterDraws = 120;
-    ShapeFaces& facesOf(const MeshShape& s);
-
     bool keepShapes_;
     LightTracker lights_;
-    std::unordered_map<const MeshShape*, ShapeFaces> shapes_;
+    KeptShapes shapes_;
     ShapeFaces loose_;
     KeptView kept_;
-    long drawCount_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     ParticleSimulator particles_;

@@ -33,7 +33,8 @@ std::optional<Image> readScreen(World& world) {
         std::uint8_t* out = image.rgb.data();
         for (int y = 0; y < image.height; ++y) {
             const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-            for (int x = 0; x < image.width; ++x, out += 3) std::memcpy(out, row + x * 4, 3);
+            for (int x = 0; x < image.width; ++x, out += 3)
+                std::memcpy(out, row + static_cast<std::ptrdiff_t>(x) * 4, 3);
         }
         return image;
     } catch (const std::runtime_error& e) {

@@ -40,10 +40,11 @@ void FaceTiles::layOut(const glm::vec3& a0, const glm::vec3& b0, const glm::vec3
         nu = std::max(1, static_cast<int>(static_cast<float>(nu) * k));
         nv = std::max(1, static_cast<int>(static_cast<float>(nv) * k));
     }
-    points.resize(static_cast<std::size_t>((nu + 1) * (nv + 1)));
+    const auto stride = static_cast<std::size_t>(nu) + 1;
+    points.resize(stride * (static_cast<std::size_t>(nv) + 1));
     for (int j = 0; j <= nv; ++j)
         for (int i = 0; i <= nu; ++i)
-            points[static_cast<std::size_t>(j * (nu + 1) + i)] =
+            points[static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i)] =
                 a + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv);
     castVersion = ~std::uint64_t{0};
 }
@@ -60,12 +61,13 @@ void FaceTiles::lightSteady(const Lighting& lighting, const glm::vec3& n) {
     auto out = cast.begin();
     for (const glm::vec3& p : points)
         for (int k : steadyNear)
-            *out++ = lighting.lights[static_cast<std::size_t>(lighting.steadyAt[static_cast<std::size_t>(k)])].castAt(
-                p, n);
+            *out++ =
+                lighting.lights[static_cast<std::size_t>(lighting.steadyAt[static_cast<std::size_t>(k)])].castAt(p, n);
 }
 
 void ShapeFaces::build(const MeshShape& s, const glm::mat4& localToWorld) {
     world = localToWorld;
+    built = true;
     kind = s.kind;
     size = s.size;
     offset = s.offset;
@@ -104,6 +106,24 @@ void ShapeFaces::build(const MeshShape& s, const glm::mat4& localToWorld) {
         f.normal = glm::normalize(n);
         f.ground = slab && std::abs(f.normal.y) > 0.9f;
     }
+}
+
+ShapeFaces& KeptShapes::of(const MeshShape& s) {
+    // Shapes made or gone since the last draw only shift the rest by a few places.
+    constexpr std::size_t kLookAhead = 64;
+    for (std::size_t i = at_; i < last_.size() && i < at_ + kLookAhead; ++i)
+        if (last_[i].shape == &s && last_[i].faces) {
+            next_.push_back(std::move(last_[i]));
+            at_ = i + 1;
+            return *next_.back().faces;
+        }
+    next_.push_back({&s, std::make_unique<ShapeFaces>()});
+    return *next_.back().faces;
+}
+
+void KeptShapes::end() {
+    last_.swap(next_);
+    next_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // and lit by its steady lights once, when it is placed.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,12 +54,31 @@ struct ShapeFaces {
     float radius = 0;
     std::array<ShapeFace, 6> faces;
     int count = 0;
-    long seen = 0;  // the draw that last used it
+    bool built = false;
 
     bool matches(const MeshShape& s, const glm::mat4& localToWorld) const {
-        return world == localToWorld && kind == s.kind && size == s.size && offset == s.offset;
+        return built && world == localToWorld && kind == s.kind && size == s.size && offset == s.offset;
     }
     void build(const MeshShape& s, const glm::mat4& localToWorld);
+};
+
+// The faces of the shapes drawn last time, in the order they were drawn. The world keeps its
+// shapes in the order they were made, so the next draw finds each where it left it.
+class KeptShapes {
+public:
+    void begin() { at_ = 0; }
+    // The faces kept for s, or new ones not built yet.
+    ShapeFaces& of(const MeshShape& s);
+    // Forgets the shapes not asked for since begin().
+    void end();
+
+private:
+    struct Entry {
+        const MeshShape* shape = nullptr;
+        std::unique_ptr<ShapeFaces> faces;
+    };
+    std::vector<Entry> last_, next_;
+    std::size_t at_ = 0;
 };
 
 }  // namespace engine

@@ -144,7 +144,7 @@ void ScrollView::onDrag(const PointerEvent& e) {
     const glm::vec2 move = e.delta / canvasScale(object());
     setContentOffset(contentOffset - move);
     const double now = realNow();
-    const float dt = static_cast<float>(now - lastDragTime_);
+    const auto dt = static_cast<float>(now - lastDragTime_);
     lastDragTime_ = now;
     // Smoothed like a finger's flick: the latest moves count most.
     if (dt > 0) velocity = glm::mix(velocity, move / dt, 0.5f);

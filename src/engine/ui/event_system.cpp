@@ -29,6 +29,7 @@ bool accepts(PointerHandler& handler) {
 
 Object* EventSystem::raycast(glm::vec2 p) const {
     const auto elements = walk(*world_);
+    // NOLINTNEXTLINE(modernize-loop-convert): std::views::reverse does not build with Clang 14 and libstdc++ 12
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (it->blocksRaycasts && it->rect.contains(p) && it->clip.contains(p) && takesHits(*it->object))
             return it->object;

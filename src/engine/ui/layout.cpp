@@ -96,7 +96,7 @@ std::map<std::string, ComponentReader, std::less<>>& readers() {
              const bool on = r.opt<bool>("isOn", false);
              const auto group = r.opt<std::string>("group", "");  // path from the layout's top element
              const std::string file = r.file(), entry = r.entryPath();
-             ctx.afterBuild.push_back([&t, &ctx, on, group, file, entry] {
+             ctx.afterBuild.emplace_back([&t, &ctx, on, group, file, entry] {
                  if (!group.empty()) {
                      Object* g = group == ctx.root->name ? ctx.root : ctx.root->find(group);
                      auto* tg = g ? g->getComponent<ToggleGroup>() : nullptr;
@@ -202,8 +202,18 @@ std::string preloadKey(std::string_view relativePath) {
     return (data::dataDir() / data::displayName(relativePath).substr(5)).string();  // past "data/"
 }
 
-nlohmann::json layoutDocument(std::string_view relativePath) {
-    if (auto it = preloaded().find(preloadKey(relativePath)); it != preloaded().end()) {
+// The parses kept while a LayoutsParsedOnce lives (nesting: the outermost one clears them).
+struct ParsedOnce {
+    int scopes = 0;
+    std::map<std::string, nlohmann::json, std::less<>> documents;
+};
+ParsedOnce& parsedOnce() {
+    static ParsedOnce p;
+    return p;
+}
+
+nlohmann::json readLayout(std::string_view relativePath, const std::string& key) {
+    if (auto it = preloaded().find(key); it != preloaded().end()) {
         nlohmann::json document = std::move(it->second);
         preloaded().erase(it);
         return document;
@@ -211,7 +221,22 @@ nlohmann::json layoutDocument(std::string_view relativePath) {
     return data::loadJson(relativePath);
 }
 
+nlohmann::json layoutDocument(std::string_view relativePath) {
+    const std::string key = preloadKey(relativePath);
+    ParsedOnce& once = parsedOnce();
+    if (once.scopes == 0) return readLayout(relativePath, key);
+    auto it = once.documents.find(key);
+    if (it == once.documents.end()) it = once.documents.emplace(key, readLayout(relativePath, key)).first;
+    return it->second;
+}
+
 }  // namespace
+
+LayoutsParsedOnce::LayoutsParsedOnce() { ++parsedOnce().scopes; }
+
+LayoutsParsedOnce::~LayoutsParsedOnce() {
+    if (--parsedOnce().scopes == 0) parsedOnce().documents.clear();
+}
 
 void preloadLayouts(std::initializer_list<std::string_view> relativePaths) {
     preloaded().clear();  // what the last scene did not use

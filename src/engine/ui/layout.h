@@ -33,6 +33,16 @@ struct LayoutContext {
 // build of each uses that copy, later ones read the file again.
 void preloadLayouts(std::initializer_list<std::string_view> relativePaths);
 
+// While one lives, each layout file is parsed once and every build gets a copy of that parse
+// (a scene that builds several screens on one shared frame); afterwards files are read anew.
+class LayoutsParsedOnce {
+public:
+    LayoutsParsedOnce();
+    ~LayoutsParsedOnce();
+    LayoutsParsedOnce(const LayoutsParsedOnce&) = delete;
+    LayoutsParsedOnce& operator=(const LayoutsParsedOnce&) = delete;
+};
+
 // Builds the tree under parent (nullptr = a root object) and returns its top element.
 Object* loadLayout(World& world, std::string_view relativePath, Object* parent = nullptr);
 

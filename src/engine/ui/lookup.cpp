@@ -35,12 +35,13 @@ std::string missingPart(World& world, std::string_view path) {
     return "no element '" + std::string(rest.substr(0, rest.find('/'))) + "' under '" + std::string(found) + "'";
 }
 
+}  // namespace
+
 std::string pathOf(const Object& o) {
     std::string p = o.name;
     for (const Object* at = o.parent(); at; at = at->parent()) p = at->name + "/" + p;
     return p;
 }
-}  // namespace
 
 void click(World& world, std::string_view path) {
     Object* o = world.find(path);

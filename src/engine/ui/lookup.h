@@ -1,5 +1,6 @@
 #pragma once
 // Finding interface elements by name path, and clicking them from tests.
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -16,6 +17,9 @@ T* get(Object& root, std::string_view path) {
     Object* o = find(root, path);
     return o ? o->getComponent<T>() : nullptr;
 }
+
+// The object's world path from its root object, as click takes it ("Menu/buttons/buy").
+std::string pathOf(const Object& o);
 
 // Clicks the element at a world path (first segment = root object name) as a pointer would:
 // down, up and click to its pointer handler. Throws std::runtime_error naming the path and the

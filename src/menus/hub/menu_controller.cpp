@@ -231,7 +231,7 @@ void MenuController::followForwardingFlag() {
         checkNewVersion();
         warnIfProfileNotSaved();
         if (PromotionController::hasPromotion())
-            startupActions.push_back([] {
+            startupActions.emplace_back([] {
                 if (PromotionController* p = PromotionController::instance()) p->display();
             });
         if (DataController::launchCount() > 15) checkHighlights();

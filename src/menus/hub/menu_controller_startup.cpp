@@ -37,7 +37,7 @@ engine::Task MenuController::waitAndRunNextStartupAction() {
 void MenuController::checkHighlights() {
     DataController* data = DataController::instance();
     if (!data || data->featureUsageQuests() >= now() - kQuestsHighlightInterval) return;
-    startupActions.push_back([this] {
+    startupActions.emplace_back([this] {
         if (DataController* d = DataController::instance()) d->setFeatureUsageQuests(now());
         HighlightController::show(questsIcon, 50, term("featureQuestsTitle"), term("featureQuestsDescription"));
     });
@@ -48,13 +48,13 @@ bool MenuController::checkIfReviewShouldBeAsked() {
     DataController* data = DataController::instance();
     if (didAskForReview || !(launches == 5 || launches == 10 || launches == 30) || !data || data->offerRateCompleted())
         return false;
-    startupActions.push_back([this] { askForReview(); });
+    startupActions.emplace_back([this] { askForReview(); });
     return true;
 }
 
 bool MenuController::checkIfDailyLoginBonusShouldBeDisplayed() {
     if (!DailyLoginBonusController::canClaimBonus()) return false;
-    startupActions.push_back([] {
+    startupActions.emplace_back([] {
         if (DailyLoginBonusController* calendar = DailyLoginBonusController::instance()) calendar->display();
     });
     return true;
@@ -62,7 +62,7 @@ bool MenuController::checkIfDailyLoginBonusShouldBeDisplayed() {
 
 bool MenuController::checkIfDailyBonusShouldBeDisplayed() {
     if (!DailyBonusController::canClaimBonus()) return false;
-    startupActions.push_back([] {
+    startupActions.emplace_back([] {
         if (DailyBonusController* bonus = DailyBonusController::instance()) bonus->display();
     });
     return true;
@@ -86,7 +86,7 @@ void MenuController::askForReview() {
 void MenuController::warnIfProfileNotSaved() {
     if (didWarnProfileNotSaved || !engine::KeyValueStore::current().memoryFallback) return;
     didWarnProfileNotSaved = true;
-    startupActions.push_back([] {
+    startupActions.emplace_back([] {
         PopupController::display(term("profilenotsavedtitle"), term("profilenotsaved"));
         PopupController::addButton(
             term("ok"), [] { executeNextStartupAction(); }, PopupButtonColor::YELLOW);

@@ -21,6 +21,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/scene/camera.h"
+#include "engine/ui/layout.h"
 #include "menus/dialogs/exit_controller.h"
 #include "menus/dialogs/popup_controller.h"
 #include "menus/dialogs/profile_editor_controller.h"
@@ -45,6 +46,7 @@ void registerMenuScene(const RaceCatalogue& catalogue) {
 }
 
 void buildMenuScene(engine::World& world, const RaceCatalogue& catalogue) {
+    const engine::ui::LayoutsParsedOnce sharedFrames;  // most screens stand on ui/menu_screen.json
     world.createObject("DataController")->addComponent<DataController>();
     world.createObject("MissionsManager")->addComponent<MissionsManager>();
     world.createObject("ApplicationController")->addComponent<ApplicationController>();

@@ -32,11 +32,13 @@ struct GetChild {
     static engine::Object* Object(engine::Object& obj, std::string_view objName, std::string_view childName) {
         return get_child::find(obj, objName, childName, "GameObject");
     }
+// NOLINTBEGIN(bugprone-macro-parentheses): Name and Type stand for a function's and a type's names
 #define LANESPLIT_GET_CHILD(Name, Type, Label)                                                              \
     static Type* Name(engine::Object& obj, std::string_view childName) { return Name(obj, childName, ""); } \
     static Type* Name(engine::Object& obj, std::string_view objName, std::string_view childName) {          \
         return Component<Type>(obj, objName, childName, Label);                                             \
     }
+    // NOLINTEND(bugprone-macro-parentheses)
     LANESPLIT_GET_CHILD(RectTransform, engine::ui::RectTransform, "GameObject")
     LANESPLIT_GET_CHILD(Text, engine::ui::Text, "Text")
     LANESPLIT_GET_CHILD(Image, engine::ui::Image, "Image")

@@ -334,7 +334,7 @@ void Analytics::setLastPlayedLevel(int level) {
     DevicePrefs::SetInt("ov_last_played", level);
 }
 
-void Analytics::LogLevelStarted(int levelID, Parameters parameters) {
+void Analytics::LogLevelStarted(int levelID, const Parameters& parameters) {
     const int previous = lastPlayedLevelCache;
     setLastPlayedLevel(levelID);
     levelStartTime = realTimeSinceStart();
@@ -350,7 +350,7 @@ void Analytics::LogLevelStarted(int levelID, Parameters parameters) {
     LogStandardEvent(StandardEventType::LevelStarted, std::move(p));
 }
 
-void Analytics::LogLevelResult(StandardEventType type, int levelID, int seconds, Parameters parameters) {
+void Analytics::LogLevelResult(StandardEventType type, int levelID, int seconds, const Parameters& parameters) {
     Parameters p = RemoveReservedKeys(parameters);
     p.set("level_id", levelID);
     if (seconds == 0) seconds = static_cast<int>(std::nearbyint(realTimeSinceStart() - levelStartTime));
@@ -358,12 +358,12 @@ void Analytics::LogLevelResult(StandardEventType type, int levelID, int seconds,
     LogStandardEvent(type, std::move(p));
 }
 
-void Analytics::LogLevelSucceeded(int levelID, int seconds, Parameters parameters) {
-    LogLevelResult(StandardEventType::LevelSucceeded, levelID, seconds, std::move(parameters));
+void Analytics::LogLevelSucceeded(int levelID, int seconds, const Parameters& parameters) {
+    LogLevelResult(StandardEventType::LevelSucceeded, levelID, seconds, parameters);
 }
 
-void Analytics::LogLevelFailed(int levelID, int seconds, Parameters parameters) {
-    LogLevelResult(StandardEventType::LevelFailed, levelID, seconds, std::move(parameters));
+void Analytics::LogLevelFailed(int levelID, int seconds, const Parameters& parameters) {
+    LogLevelResult(StandardEventType::LevelFailed, levelID, seconds, parameters);
 }
 
 std::string Analytics::StandardType(const std::string& adType) {

@@ -81,6 +81,7 @@ public:
     static inline int SESSION_TIMEOUT_INTERVAL = 300;
     static inline std::optional<AttributionRecord> attributionCache;
     static inline bool IsNewInstallSession = false;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the analytics' own name for it; no macro or library uses it
     static inline std::string _InstallID;
     static inline bool hasInitAdjust = false;
     static inline float levelStartTime = 0;
@@ -93,9 +94,9 @@ public:
     static void LogEvent(const std::string& eventName, Parameters& parameters);
     static void LogEvent(const std::string& eventName, Parameters&& parameters = {});
     static void LogStandardEvent(StandardEventType eventType, Parameters parameters = {});
-    static void LogLevelStarted(int levelID, Parameters parameters = {});
-    static void LogLevelSucceeded(int levelID, int seconds = 0, Parameters parameters = {});
-    static void LogLevelFailed(int levelID, int seconds = 0, Parameters parameters = {});
+    static void LogLevelStarted(int levelID, const Parameters& parameters = {});
+    static void LogLevelSucceeded(int levelID, int seconds = 0, const Parameters& parameters = {});
+    static void LogLevelFailed(int levelID, int seconds = 0, const Parameters& parameters = {});
     static void LogAdWillDisplay(const std::string& adType, const std::string& source, const std::string& network);
     static void LogAdStarted(const std::string& adType, const std::string& source, const std::string& network,
                              double revenue);
@@ -152,7 +153,7 @@ private:
     static void CollectAdvertisingId();
     static void ReportAttribution(const AttributionRecord& record);
     static void SessionTest();
-    static void LogLevelResult(StandardEventType type, int levelID, int seconds, Parameters parameters);
+    static void LogLevelResult(StandardEventType type, int levelID, int seconds, const Parameters& parameters);
     static void SaveEventLogs();
     static inline std::vector<engine::Subscription> consentSubscriptions_;
 };

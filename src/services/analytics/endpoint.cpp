@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -208,6 +208,7 @@ void EndpointStandard::SaveEventLog() {
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        // NOLINTNEXTLINE(modernize-loop-convert): std::views::reverse does not build with Clang 14 and libstdc++ 12
         for (auto it = eventLog.rbegin(); it != eventLog.rend(); ++it) out << *it << '\n';
         if (!out) {
             spdlog::error("SaveEventLog: cannot write {}", temporary.string());

@@ -33,7 +33,7 @@ void wipe() {
 }  // namespace
 
 std::filesystem::path persistentDataFolder() {
-    const std::filesystem::path folder = engine::paths::dataDir().lexically_normal();
+    std::filesystem::path folder = engine::paths::dataDir().lexically_normal();
     if (folder.empty() || !folder.is_absolute() || folder == folder.root_path()) return {};
     if (folder.filename() != kGameFolderName || folder.parent_path() == folder.root_path()) return {};
     return folder;

@@ -75,7 +75,7 @@ engine::Task ExtTask::RunSafe(engine::Task task) {
     }
 }
 
-void ExtTask::HandleErrors(std::exception_ptr error) {
+void ExtTask::HandleErrors(const std::exception_ptr& error) {
     if (!error) return;
     try {
         std::rethrow_exception(error);

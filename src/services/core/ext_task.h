@@ -37,7 +37,7 @@ struct ExtTask {
     // Ends when the task ends; its errors are logged, never passed on.
     static engine::Task RunSafe(engine::Task task);
     // Logs the error and each error nested in it, one entry each.
-    static void HandleErrors(std::exception_ptr error);
+    static void HandleErrors(const std::exception_ptr& error);
 
     // Starts a task nobody awaits on the layer's root object (which ends it when destroyed),
     // creating the root first when an earlier start-up hook asks: the hooks run in no set order.

@@ -39,7 +39,7 @@ struct Capture : ::testing::Test {
         engine::Input::reset();
     }
     // A new start of the game on the same profile: a scene with a box, a camera and the capture.
-    CaptureScreen& start(fs::path folder = {}) {
+    CaptureScreen& start(const fs::path& folder = {}) {
         world.reset();
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openFile(dir / "profile.db"));
         world = std::make_unique<engine::World>();

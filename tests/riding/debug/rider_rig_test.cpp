@@ -80,7 +80,7 @@ TEST_F(RiderRig, TheElbowsBendTowardsTheGoalsUnderTheHandlebar) {
 TEST_F(RiderRig, ThePreviewLeanFollowsTheBikesRollAndTheRigsFieldsNeverReachTheBike) {
     load(kRiderRigScene);
     CarController* bike = bikes().back();
-    ::Test* rig = world.findObjectOfType<::Test>();
+    auto* rig = world.findObjectOfType<::Test>();
     rig->steeringAngle = 0.8f;
     rig->currentSpeed = 120;
     const float speed = bike->currentSpeed;
@@ -107,7 +107,7 @@ TEST_F(RiderRig, TheFullBodyRigPosesEveryRiderAndDrivesTheLastBike) {
         EXPECT_NEAR(glm::distance(ik->rightHand.end->position(), ik->rightHand.target->position()), 0, 0.05f)
             << "the hand on the grip";
     }
-    Test1* rig = world.findObjectOfType<Test1>();
+    auto* rig = world.findObjectOfType<Test1>();
     ASSERT_NE(rig, nullptr);
     rig->steeringAngle = 0.4f;
     rig->currentSpeed = 90;
