@@ -101,6 +101,9 @@ struct BusyFrame {
             ride(world, autopilot);
             renderer.draw(surface.renderer(), w, h, world, 1 / 60.0f);
         }
+        // Until every emitter holds as many particles as it keeps on holding: the replay's
+        // frame and the timed frames then carry the same rain.
+        for (int i = 0; i < 600; ++i) renderer.simulate(world, 1 / 60.0f);
     }
     // Still riding: a crash would put the second-chance offer over the road.
     bool riding() const {
