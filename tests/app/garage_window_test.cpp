@@ -52,7 +52,8 @@ w 'menu: PLAYNOWSCREEN'; sleep 1.5
 c 369 455          # Free ride
 w 'menu: FREERIDE_MENU'; sleep 2
 c 640 400          # Village: the ride starts two seconds later
-w 'starting a FreeRide run'; sleep 5
+w 'starting a FreeRide run'
+m 'screenshot of the window' 4   # 360 frames or more on: past the countdown and the camera's fly-in
 kill -TERM $game   # the last frame's picture is written at the end
 )";
 
@@ -63,7 +64,7 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     const char* keep = std::getenv("LANESPLIT_PICTURES");
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
     std::string shots;
-    for (int f = 120; f <= 1200; f += 120)
+    for (int f = 120; f <= 3600; f += 120)  // also the game's frame clock for the clicks
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
     const std::string args = "--profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "window_ride.png").string() + shots;

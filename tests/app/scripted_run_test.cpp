@@ -16,6 +16,7 @@
 
 #include "support/surface_pixel.h"
 #include "support/temp_dir.h"
+#include "support/window_play.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string game(const test::TempDir& dir) {
 }
 
 std::string inWindow(const std::string& command) {
-    return "xvfb-run -a -s '-screen 0 1280x720x24' env SDL_AUDIODRIVER=dummy " + command;
+    return std::string("xvfb-run -a -s '-screen 0 1280x720x24' env ") + test::kWindowGameEnv + " " + command;
 }
 
 std::string endResult(const std::string& output) {

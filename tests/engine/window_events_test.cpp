@@ -27,8 +27,10 @@ SDL_Event event(Uint32 type) {
 class WindowMidRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // A window without a display server, and an audio device without speakers.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A window without a display server, and an audio device without speakers. The dummy video
+        // driver draws in software: the off-screen one loads Mesa's GL, which unloads itself before
+        // the leak check, so its leaks could not be told from ours (tests/support/window_play.h).
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     static void TearDownTestSuite() {

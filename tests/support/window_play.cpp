@@ -19,14 +19,14 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
     {
         std::ofstream out(script);
         // The game's own log file stays in the test's folder.
-        out << "#!/bin/bash\nexport SDL_AUDIODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} XDG_STATE_HOME='"
-            << (dir / "state").string() << "'\n"
+        out << "#!/bin/bash\nexport " << kWindowGameEnv << " XDG_STATE_HOME='" << (dir / "state").string() << "'\n"
             << LANESPLIT_BINARY_DIR "/lanesplit " << gameArgs << " >" << log.string() << " 2>&1 &\ngame=$!\n"
             << "c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }\n"
             << R"(w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ "$(grep -cF -- "$1" ')" << log.string()
             << R"sh(')" -ge "${2:-1}" ] && return 0; sleep 0.1; done; )sh"
                R"(echo "timed out waiting for $1 ${2:-1} times; the game's log:" >&2; cat ')"
             << log.string() << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
+            << "m() { w \"$1\" $(( $(grep -cF -- \"$1\" '" << log.string() << "') + ${2:-1} )) ${3:-60}; }\n"
             << clicks << "\nwait $game\n";
     }
     return std::system(("xvfb-run -a -s '-screen 0 " + screen + "x24' bash " + script.string()).c_str());

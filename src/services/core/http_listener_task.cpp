@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -42,44 +41,45 @@ engine::Task HttpListenerTask::ListenAsync(std::string url, std::function<void(Q
         spdlog::error("HttpListenerTask: not a listening address: {}", url);
         co_return;
     }
-    auto state = std::make_shared<Listening>();
-    state->server.Get(R"(.*)", [state](const httplib::Request& request, httplib::Response& response) {
+    // The state lives in the task's frame, which outlives the worker: however the task ends (also
+    // when its owner goes away), the joiner stops the server and joins the worker first.
+    Listening state;
+    state.server.Get(R"(.*)", [&state](const httplib::Request& request, httplib::Response& response) {
         Query query;
         for (const auto& [key, value] : request.params) query[key] = value;
         if (!query.empty())
             response.set_content("You can safely close this window now.", "text/plain");
         else
             response.status = 204;  // no keys: no answer and no callback
-        std::lock_guard lock(state->mutex);
-        if (!state->query) state->query = std::move(query);
-        state->server.stop();  // one request only
+        std::lock_guard lock(state.mutex);
+        if (!state.query) state.query = std::move(query);
+        state.server.stop();  // one request only
     });
-    if (!state->server.bind_to_port(kLoopback, *port)) {
+    if (!state.server.bind_to_port(kLoopback, *port)) {
         spdlog::error("HttpListenerTask: cannot listen on {}:{}", kLoopback, *port);
         co_return;
     }
-    std::thread worker([state] {
-        state->server.listen_after_bind();
-        state->finished = true;
+    std::thread worker([&state] {
+        state.server.listen_after_bind();
+        state.finished = true;
     });
-    // Stops the server and joins, however the task ends (also when its owner goes away).
     struct Joiner {
-        std::shared_ptr<Listening> state;
+        Listening& state;
         std::thread& worker;
         ~Joiner() {
             // A stop before the server runs is lost, so repeat it until the worker is done.
-            while (!state->finished) {
-                state->server.stop();
+            while (!state.finished) {
+                state.server.stop();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             if (worker.joinable()) worker.join();
         }
     } joiner{state, worker};
-    co_await engine::waitUntil([state] { return state->finished.load(); });
+    co_await engine::waitUntil([&state] { return state.finished.load(); });
     Query query;
     {
-        std::lock_guard lock(state->mutex);
-        if (state->query) query = *state->query;
+        std::lock_guard lock(state.mutex);
+        if (state.query) query = *state.query;
     }
     if (!query.empty() && callback) callback(std::move(query));
 }
