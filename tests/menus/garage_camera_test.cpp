@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -110,6 +111,9 @@ struct PitchCase {
     float velocity;  // degrees per second
     float expected;
 };
+void PrintTo(const PitchCase& c, std::ostream* os) {
+    *os << "pitch " << c.pitch << " turning " << c.velocity << " deg/s";
+}
 
 class PitchBounds : public GarageCamera, public ::testing::WithParamInterface<PitchCase> {};
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "riding/autopilot.h"
@@ -9,10 +11,20 @@
 #include "run_scene_fixture.h"
 #include "runs/run_scenes.h"
 
-// Beside the enumeration (the global namespace), where the test's parameter printing looks.
-void PrintTo(LevelType level, std::ostream* os) { *os << enumName(level); }
-
 namespace {
+
+// The level in a type of this file's own: a printer for the game's enumeration here would be one
+// of several instantiations of the same printer across the test files, and the linker keeps any.
+struct Level {
+    LevelType type;
+};
+void PrintTo(const Level& level, std::ostream* os) { *os << enumName(level.type); }
+
+std::vector<Level> everyLevel() {
+    std::vector<Level> levels;
+    for (LevelType l : enumValues<LevelType>()) levels.push_back({l});
+    return levels;
+}
 
 std::size_t objectsIn(const engine::World& world) {
     std::size_t n = 0;
@@ -24,12 +36,12 @@ std::size_t objectsIn(const engine::World& world) {
     return n;
 }
 
-struct AutopilotSoak : RunSceneTest, ::testing::WithParamInterface<LevelType> {
+struct AutopilotSoak : RunSceneTest, ::testing::WithParamInterface<Level> {
     ~AutopilotSoak() override { engine::Input::reset(); }
 };
 
 TEST_P(AutopilotSoak, TenMinutesOnTheLevelHoldAndTheSceneStaysItsSize) {
-    loadRun(runSceneName(GetParam(), WeatherType::Night), GameType::FreeRide);
+    loadRun(runSceneName(GetParam().type, WeatherType::Night), GameType::FreeRide);
     Autopilot autopilot;
     std::size_t afterTwoMinutes = 0;
     constexpr int kMinute = 3600;
@@ -43,7 +55,7 @@ TEST_P(AutopilotSoak, TenMinutesOnTheLevelHoldAndTheSceneStaysItsSize) {
     EXPECT_GT(GameController::carController->getDistance() + GameController::finalDistance, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotSoak, ::testing::ValuesIn(enumValues<LevelType>()),
-                         [](const auto& info) { return enumName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotSoak, ::testing::ValuesIn(everyLevel()),
+                         [](const auto& info) { return enumName(info.param.type); });
 
 }  // namespace
