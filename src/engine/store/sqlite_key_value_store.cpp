@@ -20,7 +20,8 @@ bool storedAsItsType(sqlite3_int64 type, int storage) {
     switch (type) {
         case 0:
         case 2: return storage == SQLITE_INTEGER;
-        case 1: return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER;
+        // SQLite keeps a NaN the game wrote as null; it reads as 0 for the reader's range check.
+        case 1: return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
         default: return true;
     }
 }
