@@ -150,6 +150,21 @@ void BM_BusyRunInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyRunInterface)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The geometry a frame submitted, drawn again into a bare SDL software renderer; the triangles.
+std::size_t replay(SDL_Renderer* r, const engine::SceneRenderer::Submitted& submitted) {
+    SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
+    SDL_RenderClear(r);
+    std::size_t triangles = 0;
+    for (const auto& b : submitted.batches) {
+        SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                           static_cast<int>(b.indices.size()));
+        triangles += b.indices.size() / 3;
+    }
+    SDL_RenderFlush(r);
+    return triangles;
+}
+
 // The baseline: the very geometry that frame submitted, replayed into a bare SDL software
 // renderer of the same size, with no scene building and no interface.
 void BM_BusyRunFrameReplay(benchmark::State& state) {
@@ -162,20 +177,8 @@ void BM_BusyRunFrameReplay(benchmark::State& state) {
     frame.draw();
     const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
     engine::OffscreenSurface bare(frame.width, frame.height);
-    SDL_Renderer* r = bare.renderer();
     std::size_t triangles = 0;
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
-        SDL_RenderClear(r);
-        triangles = 0;
-        for (const auto& b : submitted.batches) {
-            SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                               static_cast<int>(b.indices.size()));
-            triangles += b.indices.size() / 3;
-        }
-        SDL_RenderFlush(r);
-    }
+    for (auto _ : state) triangles = replay(bare.renderer(), submitted);
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_BusyRunFrameReplay)
@@ -183,6 +186,41 @@ BENCHMARK(BM_BusyRunFrameReplay)
     ->Args({1920, 1080, 1})
     ->Args({1280, 720, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The frame and its replay taken in turns, each timed: on a machine others load, both see the
+// same load, so `ratio` (the frame's time over the replay's) holds where the two above wander.
+// The time shown is the frame's.
+void BM_BusyRunFrameOverReplay(benchmark::State& state) {
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    if (!frame.riding()) {
+        state.SkipWithError("the bike is not riding");
+        return;
+    }
+    frame.renderer.keepSubmitted(true);
+    frame.draw();
+    frame.renderer.keepSubmitted(false);
+    const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
+    engine::OffscreenSurface bare(frame.width, frame.height);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawn{}, replayed{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        frame.draw();
+        const auto t1 = Clock::now();
+        replay(bare.renderer(), submitted);
+        const auto t2 = Clock::now();
+        drawn += t1 - t0;
+        replayed += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(replayed);
+}
+BENCHMARK(BM_BusyRunFrameOverReplay)
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1280, 720, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // Runs the game headless with its output thrown away; the wall time in seconds, or a negative
 // value when it failed. Peak memory goes to peakKb.
