@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -13,16 +12,15 @@
 
 namespace {
 
-// The level in a type of this file's own: a printer for the game's enumeration here would be one
-// of several instantiations of the same printer across the test files, and the linker keeps any.
+// A struct with its own printer: Clang's lookup misses a free PrintTo for a bare enumeration.
 struct Level {
     LevelType type;
+    friend void PrintTo(const Level& l, std::ostream* os) { *os << enumName(l.type); }
 };
-void PrintTo(const Level& level, std::ostream* os) { *os << enumName(level.type); }
 
-std::vector<Level> everyLevel() {
+std::vector<Level> allLevels() {
     std::vector<Level> levels;
-    for (LevelType l : enumValues<LevelType>()) levels.push_back({l});
+    for (const LevelType type : enumValues<LevelType>()) levels.push_back({type});
     return levels;
 }
 
@@ -55,7 +53,7 @@ TEST_P(AutopilotSoak, TenMinutesOnTheLevelHoldAndTheSceneStaysItsSize) {
     EXPECT_GT(GameController::carController->getDistance() + GameController::finalDistance, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotSoak, ::testing::ValuesIn(everyLevel()),
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotSoak, ::testing::ValuesIn(allLevels()),
                          [](const auto& info) { return enumName(info.param.type); });
 
 }  // namespace
