@@ -37,8 +37,10 @@ w 'Map Name : Village'; f 60
 c 913 180          # the Races tab
 c 1110 357         # its race list: the first race
 c 1053 597         # RACE: the race loads two seconds later; the autopilot rides it to the results
-w 'run ended: Racing' 1 240
-w 'ads: interstitial advert '; f 60   # a lost race's advert holds the screen for 5 s of game time
+w 'run ended: Racing' 1 240; f 240
+# An advert comes before the results when enough real time has passed since the last one; it
+# holds the screen for 5 s of game time.
+if grep -qF 'ads: showing interstitial advert' "$log"; then w 'ads: interstitial advert '; f 180; fi
 c 430 556          # results: Home
 w 'scene mainmenu loaded' 2; f 180
 c 640 655          # Play: the career map again

@@ -41,6 +41,7 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
         // The game's own log file stays in the test's folder; the clock's pictures come first, so a
         // test's own picture of the same frame wins.
         out << "#!/bin/bash\nexport " << kWindowGameEnv << " XDG_STATE_HOME='" << (dir / "state").string() << "'\n"
+            << "log='" << log.string() << "'\n"
             << LANESPLIT_BINARY_DIR "/lanesplit" << clockShots(gameArgs, clock) << " " << gameArgs << " >"
             << log.string() << " 2>&1 &\ngame=$!\n"
             << R"(w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ "$(grep -cF -- "$1" ')" << log.string()

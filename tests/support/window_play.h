@@ -16,8 +16,9 @@ inline constexpr const char* kWindowGameEnv =
 
 // xvfb-run and xdotool are on this machine.
 bool haveWindowTools();
-// Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash)
-// and waits for the game; returns the shell's status (not 0 when a wait timed out; the game is ended then).
+// Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash;
+// `$log` names the game's log) and waits for the game; returns the shell's status (not 0 when a wait timed
+// out; the game is ended then).
 // A slow machine steps the game slower than the clock, so the script waits for the game, never for the clock:
 //   w TEXT [COUNT [SECONDS]]  until the game's log holds TEXT COUNT times (after 60 s unless told, it times out);
 //   m TEXT [MORE [SECONDS]]   until it holds TEXT MORE times more than now;
