@@ -35,7 +35,7 @@ TEST(WindowStall, ThreeSecondsStoppedAreDroppedLoggedAndTheRunRidesAsHeadless) {
     test::TempDir dir;
     const auto output = dir / "window.txt";
     ASSERT_EQ(test::playInWindow(std::string(kRun) + " --profile " + (dir / "window.db").string(),
-                                 "w 'scene city_night loaded'; sleep 1; kill -STOP $game; sleep 3; kill -CONT $game",
+                                 "w 'scene city_night loaded'; f 60; kill -STOP $game; sleep 3; kill -CONT $game",
                                  dir.path(), output),
               0)
         << test::readText(output);
