@@ -1,15 +1,10 @@
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
-
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "headless_ride.h"
 
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
@@ -31,8 +26,6 @@
 #include "runs/lightning_controller.h"
 #include "runs/rain_controller.h"
 #include "runs/run_scenes.h"
-
-extern char** environ;
 
 namespace {
 
@@ -222,58 +215,34 @@ BENCHMARK(BM_BusyRunFrameOverReplay)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// Runs the game headless with its output thrown away; the wall time in seconds, or a negative
-// value when it failed. Peak memory goes to peakKb.
-double rideSeconds(const std::vector<std::string>& extra, long& peakKb) {
-    const auto profile = std::filesystem::temp_directory_path() / "lanesplit-ride-bench.db";
-    std::filesystem::remove(profile);
-    std::vector<std::string> args{LANESPLIT_BINARY_DIR "/lanesplit", "--headless", "--profile", profile.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const auto begin = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    rusage usage{};
-    const bool ok = started && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::filesystem::remove(profile);
-    peakKb = std::max(peakKb, usage.ru_maxrss);
-    return ok ? seconds : -1.0;
-}
-
 // `lanesplit --headless` riding a 3-minute free ride (10800 frames) on the autopilot from a
 // fixed seed, start-up included. Beside it the same start stopped after one frame, so the
 // riding frame's mean is read off in the same run (goals: at most 5 us a frame, that is at least
-// 3000 times real time for the whole run; peak memory flat).
+// 3000 times real time for the whole run; peak memory flat). The ride must last its 3 minutes:
+// frames on the results screen after a crash are not riding frames.
 void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
     constexpr int kFrames = 10800;
-    const std::vector<std::string> ride{"--run", "FreeRide,Village,Day", "--seed", "7", "--autopilot"};
-    auto with = [&](int frames) {
-        std::vector<std::string> a = ride;
-        a.insert(a.end(), {"--frames", std::to_string(frames)});
-        return a;
+    auto with = [](int frames) {
+        return bench::rideHeadless(
+            {"--run", "FreeRide,City,Night", "--seed", "7", "--autopilot", "--frames", std::to_string(frames)});
     };
-    long peakKb = 0, startKb = 0;
+    long peakKb = 0;
     double riding = 0, starting = 0;
     for (auto _ : state) {
-        const double whole = rideSeconds(with(kFrames), peakKb);
-        const double start = rideSeconds(with(1), startKb);
-        if (whole < 0 || start < 0) {
+        const bench::HeadlessRide whole = with(kFrames);
+        const bench::HeadlessRide start = with(1);
+        if (!whole.ok || !start.ok) {
             state.SkipWithError("the run failed");
-            break;
+            return;
         }
-        state.SetIterationTime(whole);
-        riding += whole;
-        starting += start;
+        if (!whole.ridden()) {
+            state.SkipWithError(("the ride ended before its last frame: " + whole.result).c_str());
+            return;
+        }
+        state.SetIterationTime(whole.seconds);
+        peakKb = std::max(peakKb, whole.peakKb);
+        riding += whole.seconds;
+        starting += start.seconds;
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
