@@ -46,7 +46,7 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
-            auto* t = dynamic_cast<T*>(c);
+            auto* t = componentAs<T>(c);
             if (t && !c->object_->isDestroyed() && (includeInactive || c->object_->activeInHierarchy())) return t;
         }
         return nullptr;
@@ -54,9 +54,9 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        // The type first: the walk up the parents costs more, and most components are not a T.
+        // The type first: the walk up the parents costs more, and most components are no T.
         for (Component* c : components_) {
-            auto* t = dynamic_cast<T*>(c);
+            auto* t = componentAs<T>(c);
             if (t && !c->object_->isDestroyed() && (includeInactive || c->object_->activeInHierarchy())) out.push_back(t);
         }
         return out;

@@ -395,13 +395,13 @@ struct SceneParts {
 
     explicit SceneParts(World& world) {
         for (Component* c : world.findObjectsOfType<Component>()) {
-            if (auto* s = dynamic_cast<MeshShape*>(c))
+            if (auto* s = componentAs<MeshShape>(c))
                 shapes.push_back(s);
-            else if (auto* l = dynamic_cast<Light*>(c))
+            else if (auto* l = componentAs<Light>(c))
                 lights.push_back(l);
-            else if (auto* t = dynamic_cast<TextMesh*>(c))
+            else if (auto* t = componentAs<TextMesh>(c))
                 texts.push_back(t);
-            else if (auto* ps = dynamic_cast<ParticleSystem*>(c))
+            else if (auto* ps = componentAs<ParticleSystem>(c))
                 particles.push_back(ps);
         }
     }
