@@ -57,7 +57,8 @@ public:
         // The type first: the walk up the parents costs more, and most components are no T.
         for (Component* c : components_) {
             auto* t = componentAs<T>(c);
-            if (t && !c->object_->isDestroyed() && (includeInactive || c->object_->activeInHierarchy())) out.push_back(t);
+            if (t && !c->object_->isDestroyed() && (includeInactive || c->object_->activeInHierarchy()))
+                out.push_back(t);
         }
         return out;
     }
