@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (audio) SDL_PauseAudioDevice(audio, 0);
     } else {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     }
     if (!r) return 1;

@@ -425,6 +425,8 @@ void CarController::onDisable() { SetMirrors(false); }
 void CarController::onDestroy() {
     qualitySubscription_ = {};
     releaseMirror();
+    // The run's bike outlives no scene: the next run's start would write into this one.
+    if (GameController::carController == this) GameController::carController = nullptr;
 }
 
 void CarController::releaseMirror() {

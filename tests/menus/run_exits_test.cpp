@@ -160,6 +160,7 @@ TEST_P(RunExits, LandOnTheirMenuScreen) {
     }
     waitForMenu();
     EXPECT_FALSE(LoadingController::isOpen()) << "the loading cover is gone";
+    EXPECT_EQ(GC::carController, nullptr) << "the run's bike went with its scene: the next run's start wrote into it";
     switch (e.lands) {
         case Lands::Home:
             EXPECT_EQ(MenuController::menuState, MenuState::PLAYNOWSCREEN);

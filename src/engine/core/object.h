@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/transform.h"
@@ -11,6 +13,8 @@ namespace engine {
 
 class World;
 class Component;
+template <class T, class C>
+T* componentAs(C* c);
 
 class Object {
 public:
@@ -55,7 +59,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -70,7 +74,7 @@ public:
     void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
         for (const auto& ch : children_) ch->getComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -105,5 +109,15 @@ private:
     Object* object_ = nullptr;
     long order_ = 0;  // creation order, for frame hooks
 };
+
+// The component as a T, or nullptr. A final T is told by the component's exact type, one
+// comparison where dynamic_cast walks its bases: the world's scans ask it of every component.
+template <class T, class C>
+T* componentAs(C* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 }  // namespace engine

@@ -46,19 +46,19 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
-            if (c->object_->isDestroyed()) continue;
-            if (!includeInactive && !c->object_->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            auto* t = componentAs<T>(c);
+            if (t && !c->object_->isDestroyed() && (includeInactive || c->object_->activeInHierarchy())) return t;
         }
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        // The type first: the walk up the parents costs more, and most components are no T.
         for (Component* c : components_) {
-            if (c->object_->isDestroyed()) continue;
-            if (!includeInactive && !c->object_->activeInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            auto* t = componentAs<T>(c);
+            if (t && !c->object_->isDestroyed() && (includeInactive || c->object_->activeInHierarchy()))
+                out.push_back(t);
         }
         return out;
     }

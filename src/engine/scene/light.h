@@ -8,7 +8,7 @@ namespace engine {
 enum class LightType { Directional, Point, Spot };
 
 // A light source; the transform gives its position and direction (forward).
-struct Light : Component {
+struct Light final : Component {
     bool enabled = true;
     LightType type = LightType::Point;
     glm::vec3 color{1.0f};

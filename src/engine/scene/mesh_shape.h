@@ -15,7 +15,7 @@ enum class ShapeKind { Box, Quad };
 // A drawable shape (a lit box, or a flat quad on the object's xz plane), sized in
 // local units and centred at `offset`. What the headless back end only records
 // and the window draws.
-struct MeshShape : Component {
+struct MeshShape final : Component {
     bool visible = true;  // the renderer's enabled flag
     ShapeKind kind = ShapeKind::Box;
     glm::vec3 size{1.0f};

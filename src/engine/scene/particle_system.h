@@ -10,7 +10,7 @@ namespace engine {
 struct Material;
 
 // Emitter state; the window simulates and draws the particles.
-struct ParticleSystem : Component {
+struct ParticleSystem final : Component {
     bool playing = false;
     bool loop = true;
     float emissionRate = 20.0f;  // per second while playing

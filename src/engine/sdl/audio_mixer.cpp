@@ -23,7 +23,7 @@ AudioMixer::AudioMixer(bool openDevice) {
     // Without a device asked for, mix() is driven by the caller, with every clip made at once.
     if (openDevice) open();
     synthesis_ = addSynthesisedClips(clips_, rate_);
-    if (!openDevice) std::exchange(synthesis_, {})();
+    if (!openDevice) std::exchange(synthesis_, {})(std::stop_token{});
     if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -71,7 +71,11 @@ void AudioMixer::deviceAdded() {
 
 AudioMixer::~AudioMixer() {
     close();
-    if (synthesising_.valid()) synthesising_.wait();
+    // The clips not made yet would never be heard: the worker stops after the one at hand.
+    if (synthesising_.joinable()) {
+        synthesising_.request_stop();
+        synthesising_.join();
+    }
 }
 
 void AudioMixer::callback(void* self, Uint8* stream, int len) {
@@ -121,7 +125,7 @@ void AudioMixer::mix(float* out, int frames) {
 
 void AudioMixer::update(World& world) {
     // The clips are made after the first frame, on a worker: the start does not wait for them.
-    if (synthesis_) synthesising_ = std::async(std::launch::async, std::exchange(synthesis_, {}));
+    if (synthesis_) synthesising_ = std::jthread(std::exchange(synthesis_, {}));
     std::lock_guard g(lock_);
     std::erase_if(voices_, [](const Voice& v) { return v.finished && v.oneShot; });
     std::unordered_set<const AudioSource*> alive;

@@ -4,9 +4,10 @@
 // pitch every frame; play() and one-shots start voices.
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -61,8 +62,8 @@ private:
     void close();
 
     ClipTable clips_;
-    std::function<void()> synthesis_;  // makes the clips' samples; started by the first update
-    std::future<void> synthesising_;
+    std::function<void(std::stop_token)> synthesis_;  // makes the clips' samples; started by the first update
+    std::jthread synthesising_;
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 48000;
     mutable std::mutex lock_;  // voices are shared with the audio thread

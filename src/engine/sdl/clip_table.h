@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,8 @@ private:
 // The clips the project synthesises, since it ships no recordings: "engine" (loop; its pitch
 // follows the source's pitch), "wind" (loop), "click", "beep", "whoosh", "crash", "horn",
 // "siren" (loop), "music" (loop). Their names go into the table at once; the returned job makes
-// the samples, each clip ready as soon as it is made (run it off the main thread).
-std::function<void()> addSynthesisedClips(ClipTable& table, int rate);
+// the samples, each clip ready as soon as it is made (run it off the main thread). Asked to stop,
+// it stops after the clip at hand: a game that quits does not wait for sounds it will not play.
+std::function<void(std::stop_token)> addSynthesisedClips(ClipTable& table, int rate);
 
 }  // namespace engine

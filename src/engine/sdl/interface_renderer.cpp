@@ -111,14 +111,14 @@ void InterfaceRenderer::draw(World& world) {
         if (clipRect.w <= 0 || clipRect.h <= 0) continue;
         SDL_RenderSetClipRect(renderer_, &clipRect);
         for (const auto& c : e.object->components()) {
-            if (auto* img = dynamic_cast<const ui::Image*>(c.get())) {
+            if (auto* img = componentAs<const ui::Image>(c.get())) {
                 seenImages.insert(img);
                 drawImage(*img, e);
             }
-            else if (auto* raw = dynamic_cast<const ui::RawImage*>(c.get())) {
+            else if (auto* raw = componentAs<const ui::RawImage>(c.get())) {
                 seen.insert(raw);
                 drawRawImage(*raw, e);
-            } else if (auto* text = dynamic_cast<const ui::Text*>(c.get()))
+            } else if (auto* text = componentAs<const ui::Text>(c.get()))
                 drawText(*text, e);
         }
     }

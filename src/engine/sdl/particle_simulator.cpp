@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include <glm/gtc/random.hpp>
 
-#include "engine/core/world.h"
+#include "engine/core/object.h"
 #include "engine/scene/particle_system.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ glm::vec3 emitDirection(const glm::vec3& dir, float spread) {
 }
 }  // namespace
 
-void ParticleSimulator::step(World& world, float dt) {
+void ParticleSimulator::step(const std::vector<ParticleSystem*>& systems, float dt) {
     std::unordered_set<const ParticleSystem*> alive;
-    for (ParticleSystem* ps : world.findObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : systems) {
         alive.insert(ps);
         Emitter& e = emitters_[ps];
         for (Particle& p : e.particles) {

@@ -1,5 +1,5 @@
 #pragma once
-// Simulates the particles of every playing ParticleSystem; the renderer draws them.
+// Simulates the particles of the playing ParticleSystems; the renderer draws them.
 #include <unordered_map>
 #include <vector>
 
@@ -7,7 +7,6 @@
 
 namespace engine {
 
-class World;
 struct ParticleSystem;
 
 struct Particle {
@@ -23,7 +22,8 @@ public:
         std::vector<Particle> particles;
         float carry = 0;  // fractional particles owed by the emission rate
     };
-    void step(World& world, float dt);
+    // One step of these systems (the scene's active ones); the particles of any other are dropped.
+    void step(const std::vector<ParticleSystem*>& systems, float dt);
     const std::unordered_map<const ParticleSystem*, Emitter>& emitters() const { return emitters_; }
 
 private:

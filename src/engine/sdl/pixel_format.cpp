@@ -1,17 +1,21 @@
 #include "engine/sdl/pixel_format.h"
 
-#include <cstddef>
-#include <vector>
-
 namespace engine {
 
 SDL_Texture* textureFromRgba(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    // Converted straight into the texture's own pixels, with no copy between.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture) return nullptr;
-    std::vector<std::uint8_t> native(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kPixelFormat, native.data(),
-                          width * 4) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, native.data(), width * 4) != 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const bool converted =
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, kPixelFormat, pixels, pitch) == 0;
+    SDL_UnlockTexture(texture);
+    if (!converted) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }

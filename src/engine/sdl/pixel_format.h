@@ -10,7 +10,7 @@ namespace engine {
 
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// A static texture of `rgba` (width * height * 4 bytes, rows top first); null when SDL refuses.
+// A texture of `rgba` (width * height * 4 bytes, rows top first); null when SDL refuses.
 SDL_Texture* textureFromRgba(SDL_Renderer* renderer, const std::uint8_t* rgba, int width, int height);
 
 // The pixels of a surface as `format` bytes (rows top first, no padding), into `out` of the

@@ -395,13 +395,13 @@ struct SceneParts {
 
     explicit SceneParts(World& world) {
         for (Component* c : world.findObjectsOfType<Component>()) {
-            if (auto* s = dynamic_cast<MeshShape*>(c))
+            if (auto* s = componentAs<MeshShape>(c))
                 shapes.push_back(s);
-            else if (auto* l = dynamic_cast<Light*>(c))
+            else if (auto* l = componentAs<Light>(c))
                 lights.push_back(l);
-            else if (auto* t = dynamic_cast<TextMesh*>(c))
+            else if (auto* t = componentAs<TextMesh>(c))
                 texts.push_back(t);
-            else if (auto* ps = dynamic_cast<ParticleSystem*>(c))
+            else if (auto* ps = componentAs<ParticleSystem>(c))
                 particles.push_back(ps);
         }
     }
@@ -432,8 +432,11 @@ ShapeFaces* facesInView(KeptShapes* kept, ShapeFaces& loose, const FaceBuilder& 
 
 }  // namespace
 
+void SceneRenderer::simulate(World& world, float dt) { particles_.step(world.findObjectsOfType<ParticleSystem>(), dt); }
+
 void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera) {
-    particles_.step(world, dt);
+    const SceneParts parts(world);
+    particles_.step(parts.particles, dt);
     lastTriangles_ = 0;
     const Camera* cam = camera ? camera : Camera::main();
     const glm::vec4 sky = cam ? cam->backgroundColor : glm::vec4(0, 0, 0, 1);
@@ -474,7 +477,6 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     width = view.w;
     height = view.h;
 
-    const SceneParts parts(world);
     const Lighting& lighting = lights_.gather(parts.lights, cam->transform().position());
     FaceBuilder fb(*cam, width, height, lighting);
     shapes_.begin();

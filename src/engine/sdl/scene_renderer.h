@@ -29,7 +29,7 @@ public:
     void draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera = nullptr);
 
     // Moves the particles on by dt without drawing (headless runs that take pictures).
-    void simulate(World& world, float dt) { particles_.step(world, dt); }
+    void simulate(World& world, float dt);
 
     // Triangles submitted by the last draw (for benchmarks and checks).
     std::size_t lastTriangleCount() const { return lastTriangles_; }

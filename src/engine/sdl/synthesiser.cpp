@@ -147,7 +147,7 @@ std::vector<Recipe> recipes(int rate) {
 }
 }  // namespace
 
-std::function<void()> addSynthesisedClips(ClipTable& table, int rate) {
+std::function<void(std::stop_token)> addSynthesisedClips(ClipTable& table, int rate) {
     struct Job {
         std::vector<Recipe> recipes;
         std::vector<std::promise<Clip>> made;
@@ -155,8 +155,9 @@ std::function<void()> addSynthesisedClips(ClipTable& table, int rate) {
     auto job = std::make_shared<Job>();
     job->recipes = recipes(rate);
     for (const Recipe& r : job->recipes) table.add(r.first, job->made.emplace_back().get_future().share());
-    return [job] {
-        for (std::size_t i = 0; i < job->recipes.size(); ++i) job->made[i].set_value(job->recipes[i].second());
+    return [job](std::stop_token stop) {
+        for (std::size_t i = 0; i < job->recipes.size() && !stop.stop_requested(); ++i)
+            job->made[i].set_value(job->recipes[i].second());
     };
 }
 

@@ -14,7 +14,7 @@ namespace engine::ui {
 // one side (what a screen laid out edge to edge needs at any aspect).
 enum class ScreenMatch { WidthOrHeight, Expand };
 
-struct Canvas : Component {
+struct Canvas final : Component {
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     ScreenMatch screenMatch = ScreenMatch::WidthOrHeight;
     float matchWidthOrHeight = 0.5f;  // 0 = scale by width, 1 = by height, log-blended between
@@ -27,7 +27,7 @@ struct Canvas : Component {
 
 // Multiplies alpha down its subtree; interactable=false turns off every control below;
 // blocksRaycasts=false lets the pointer pass through the subtree to what lies behind.
-struct CanvasGroup : Component {
+struct CanvasGroup final : Component {
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -66,7 +66,7 @@ private:
 // descendants when drawn. contentOffset is in reference units: how far the content has
 // moved left/up, kept within the content's overhang, also when a resized window or a changed
 // content moves the ends.
-struct ScrollView : Behaviour, PointerHandler {
+struct ScrollView final : Behaviour, PointerHandler {
     bool vertical = true;
     bool horizontal = false;
     std::string content = "content";

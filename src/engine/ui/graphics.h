@@ -23,7 +23,7 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 
 // Renderer needs: text (UTF-8), fontSize (pixels at reference resolution, times the canvas
 // scale), color, alignment inside the rect.
-struct Text : Graphic {
+struct Text final : Graphic {
     std::string text;
     float fontSize = 24.0f;
     TextAlignment alignment = TextAlignment::Center;
@@ -57,7 +57,7 @@ inline constexpr const char* kDesaturatedMaterial = "Materials/desaturated";
 // circle stays round. A radius of 2 leaves the whole screen clear.
 inline constexpr const char* kSpotlightShader = "UI/Spotlight";
 
-struct Image : Graphic {
+struct Image final : Graphic {
     std::string sprite;
     std::string material;  // empty = the default material
     float fillAmount = 1.0f;
@@ -70,7 +70,7 @@ struct Image : Graphic {
 // A picture made at run time (a rendered bike, a downloaded avatar). Renderer needs:
 // pixels (RGBA8, rows top to bottom, width*height*4 bytes), color as a tint; re-upload
 // when version changes.
-struct RawImage : Graphic {
+struct RawImage final : Graphic {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;

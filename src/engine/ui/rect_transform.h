@@ -27,7 +27,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-struct RectTransform : Component {
+struct RectTransform final : Component {
     glm::vec2 anchorMin{0.0f};  // defaults stretch over the parent
     glm::vec2 anchorMax{1.0f};
     glm::vec2 pivot{0.5f};
