@@ -143,20 +143,35 @@ void BM_BusyRunInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyRunInterface)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
-// The geometry a frame submitted, drawn again into a bare SDL software renderer; the triangles.
-std::size_t replay(SDL_Renderer* r, const engine::SceneRenderer::Submitted& submitted) {
-    SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
-    SDL_RenderClear(r);
-    std::size_t triangles = 0;
-    for (const auto& b : submitted.batches) {
-        SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                           static_cast<int>(b.indices.size()));
-        triangles += b.indices.size() / 3;
+// The geometry one draw of a busy frame submitted, kept to be drawn again into a bare SDL
+// software renderer of the frame's size.
+struct Replay {
+    engine::SceneRenderer::Submitted submitted;
+    engine::OffscreenSurface bare;
+
+    explicit Replay(BusyFrame& frame) : submitted(keep(frame)), bare(frame.width, frame.height) {}
+    static engine::SceneRenderer::Submitted keep(BusyFrame& frame) {
+        frame.renderer.keepSubmitted(true);
+        frame.draw();
+        frame.renderer.keepSubmitted(false);
+        return frame.renderer.lastSubmitted();
     }
-    SDL_RenderFlush(r);
-    return triangles;
-}
+    // The triangles drawn.
+    std::size_t draw() {
+        SDL_Renderer* r = bare.renderer();
+        SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
+        SDL_RenderClear(r);
+        std::size_t triangles = 0;
+        for (const auto& b : submitted.batches) {
+            SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                               static_cast<int>(b.indices.size()));
+            triangles += b.indices.size() / 3;
+        }
+        SDL_RenderFlush(r);
+        return triangles;
+    }
+};
 
 // The baseline: the very geometry that frame submitted, replayed into a bare SDL software
 // renderer of the same size, with no scene building and no interface.
@@ -166,12 +181,9 @@ void BM_BusyRunFrameReplay(benchmark::State& state) {
         state.SkipWithError("the bike is not riding");
         return;
     }
-    frame.renderer.keepSubmitted(true);
-    frame.draw();
-    const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
-    engine::OffscreenSurface bare(frame.width, frame.height);
+    Replay replay(frame);
     std::size_t triangles = 0;
-    for (auto _ : state) triangles = replay(bare.renderer(), submitted);
+    for (auto _ : state) triangles = replay.draw();
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_BusyRunFrameReplay)
@@ -189,18 +201,14 @@ void BM_BusyRunFrameOverReplay(benchmark::State& state) {
         state.SkipWithError("the bike is not riding");
         return;
     }
-    frame.renderer.keepSubmitted(true);
-    frame.draw();
-    frame.renderer.keepSubmitted(false);
-    const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
-    engine::OffscreenSurface bare(frame.width, frame.height);
+    Replay replay(frame);
     using Clock = std::chrono::steady_clock;
     Clock::duration drawn{}, replayed{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         frame.draw();
         const auto t1 = Clock::now();
-        replay(bare.renderer(), submitted);
+        replay.draw();
         const auto t2 = Clock::now();
         drawn += t1 - t0;
         replayed += t2 - t1;
