@@ -1,10 +1,4 @@
 // The autopilot's free ride run by the built game, as a player would start it from a shell.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-extern char** environ;
+#include "quiet_run.h"
 
 namespace {
 
@@ -30,35 +24,19 @@ void headlessAutopilotRide(benchmark::State& state, int minutes) {
     std::vector<std::string> args{
         binary,     "--headless",           "--run",     "FreeRide,City,Night", "--seed", "7", "--autopilot",
         "--frames", std::to_string(frames), "--profile", profile.string()};
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     long peakKb = 0;
     double seconds = 0;
     for (auto _ : state) {
         std::filesystem::remove(profile);
         const auto began = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        if (posix_spawn(&pid, binary.c_str(), &quiet, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start the game");
-            break;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
+        const bench::QuietRun run = bench::runQuietly(args, output);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!run.ok) {
             state.SkipWithError("the run failed");
             break;
         }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        peakKb = std::max(peakKb, run.peakKb);
     }
-    posix_spawn_file_actions_destroy(&quiet);
     std::ifstream result(output);
     const std::string line((std::istreambuf_iterator<char>(result)), std::istreambuf_iterator<char>());
     const auto at = line.find(" distance ");

@@ -1,9 +1,3 @@
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -32,7 +26,7 @@
 #include "runs/rain_controller.h"
 #include "runs/run_scenes.h"
 
-extern char** environ;
+#include "quiet_run.h"
 
 namespace {
 
@@ -191,25 +185,12 @@ double rideSeconds(const std::vector<std::string>& extra, long& peakKb) {
     std::filesystem::remove(profile);
     std::vector<std::string> args{LANESPLIT_BINARY_DIR "/lanesplit", "--headless", "--profile", profile.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const auto begin = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    rusage usage{};
-    const bool ok = started && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bench::QuietRun run = bench::runQuietly(args);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::filesystem::remove(profile);
-    peakKb = std::max(peakKb, usage.ru_maxrss);
-    return ok ? seconds : -1.0;
+    peakKb = std::max(peakKb, run.peakKb);
+    return run.ok ? seconds : -1.0;
 }
 
 // `lanesplit --headless` riding a 3-minute free ride (10800 frames) on the autopilot from a
