@@ -2,11 +2,11 @@
 // A fuzz target's own folder under the system temp folder, removed at exit. A crash ends the
 // process without running destructors, so each start also removes the folders of earlier runs
 // whose process is gone.
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <system_error>

@@ -26,7 +26,7 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
             << R"sh(')" -ge "${2:-1}" ] && return 0; sleep 0.1; done; )sh"
                R"(echo "timed out waiting for $1 ${2:-1} times; the game's log:" >&2; cat ')"
             << log.string() << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
-            << "m() { w \"$1\" $(( $(grep -cF -- \"$1\" '" << log.string() << "') + ${2:-1} )) ${3:-60}; }\n"
+            << R"(m() { w "$1" $(( $(grep -cF -- "$1" ')" << log.string() << "') + ${2:-1} )) ${3:-60}; }\n"
             << clicks << "\nwait $game\n";
     }
     return std::system(("xvfb-run -a -s '-screen 0 " + screen + "x24' bash " + script.string()).c_str());
