@@ -1,9 +1,10 @@
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "headless_ride.h"
 
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
@@ -25,8 +26,6 @@
 #include "runs/lightning_controller.h"
 #include "runs/rain_controller.h"
 #include "runs/run_scenes.h"
-
-#include "quiet_run.h"
 
 namespace {
 
@@ -144,6 +143,21 @@ void BM_BusyRunInterface(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyRunInterface)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// The geometry a frame submitted, drawn again into a bare SDL software renderer; the triangles.
+std::size_t replay(SDL_Renderer* r, const engine::SceneRenderer::Submitted& submitted) {
+    SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
+    SDL_RenderClear(r);
+    std::size_t triangles = 0;
+    for (const auto& b : submitted.batches) {
+        SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                           static_cast<int>(b.indices.size()));
+        triangles += b.indices.size() / 3;
+    }
+    SDL_RenderFlush(r);
+    return triangles;
+}
+
 // The baseline: the very geometry that frame submitted, replayed into a bare SDL software
 // renderer of the same size, with no scene building and no interface.
 void BM_BusyRunFrameReplay(benchmark::State& state) {
@@ -156,20 +170,8 @@ void BM_BusyRunFrameReplay(benchmark::State& state) {
     frame.draw();
     const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
     engine::OffscreenSurface bare(frame.width, frame.height);
-    SDL_Renderer* r = bare.renderer();
     std::size_t triangles = 0;
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, submitted.clear.r, submitted.clear.g, submitted.clear.b, submitted.clear.a);
-        SDL_RenderClear(r);
-        triangles = 0;
-        for (const auto& b : submitted.batches) {
-            SDL_SetRenderDrawBlendMode(r, b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            SDL_RenderGeometry(r, nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
-                               static_cast<int>(b.indices.size()));
-            triangles += b.indices.size() / 3;
-        }
-        SDL_RenderFlush(r);
-    }
+    for (auto _ : state) triangles = replay(bare.renderer(), submitted);
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_BusyRunFrameReplay)
@@ -178,45 +180,69 @@ BENCHMARK(BM_BusyRunFrameReplay)
     ->Args({1280, 720, 0})
     ->Unit(benchmark::kMillisecond);
 
-// Runs the game headless with its output thrown away; the wall time in seconds, or a negative
-// value when it failed. Peak memory goes to peakKb.
-double rideSeconds(const std::vector<std::string>& extra, long& peakKb) {
-    const auto profile = std::filesystem::temp_directory_path() / "lanesplit-ride-bench.db";
-    std::filesystem::remove(profile);
-    std::vector<std::string> args{LANESPLIT_BINARY_DIR "/lanesplit", "--headless", "--profile", profile.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const auto begin = std::chrono::steady_clock::now();
-    const bench::QuietRun run = bench::runQuietly(args);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::filesystem::remove(profile);
-    peakKb = std::max(peakKb, run.peakKb);
-    return run.ok ? seconds : -1.0;
+// The frame and its replay taken in turns, each timed: on a machine others load, both see the
+// same load, so `ratio` (the frame's time over the replay's) holds where the two above wander.
+// The time shown is the frame's.
+void BM_BusyRunFrameOverReplay(benchmark::State& state) {
+    BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    if (!frame.riding()) {
+        state.SkipWithError("the bike is not riding");
+        return;
+    }
+    frame.renderer.keepSubmitted(true);
+    frame.draw();
+    frame.renderer.keepSubmitted(false);
+    const engine::SceneRenderer::Submitted submitted = frame.renderer.lastSubmitted();
+    engine::OffscreenSurface bare(frame.width, frame.height);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration drawn{}, replayed{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        frame.draw();
+        const auto t1 = Clock::now();
+        replay(bare.renderer(), submitted);
+        const auto t2 = Clock::now();
+        drawn += t1 - t0;
+        replayed += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(replayed);
 }
+BENCHMARK(BM_BusyRunFrameOverReplay)
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1280, 720, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // `lanesplit --headless` riding a 3-minute free ride (10800 frames) on the autopilot from a
 // fixed seed, start-up included. Beside it the same start stopped after one frame, so the
 // riding frame's mean is read off in the same run (goals: at most 5 us a frame, that is at least
-// 3000 times real time for the whole run; peak memory flat).
+// 3000 times real time for the whole run; peak memory flat). The ride must last its 3 minutes:
+// frames on the results screen after a crash are not riding frames.
 void BM_HeadlessFreeRide3Minutes(benchmark::State& state) {
     constexpr int kFrames = 10800;
-    const std::vector<std::string> ride{"--run", "FreeRide,Village,Day", "--seed", "7", "--autopilot"};
-    auto with = [&](int frames) {
-        std::vector<std::string> a = ride;
-        a.insert(a.end(), {"--frames", std::to_string(frames)});
-        return a;
+    auto with = [](int frames) {
+        return bench::rideHeadless(
+            {"--run", "FreeRide,City,Night", "--seed", "7", "--autopilot", "--frames", std::to_string(frames)});
     };
-    long peakKb = 0, startKb = 0;
+    long peakKb = 0;
     double riding = 0, starting = 0;
     for (auto _ : state) {
-        const double whole = rideSeconds(with(kFrames), peakKb);
-        const double start = rideSeconds(with(1), startKb);
-        if (whole < 0 || start < 0) {
+        const bench::HeadlessRide whole = with(kFrames);
+        const bench::HeadlessRide start = with(1);
+        if (!whole.ok || !start.ok) {
             state.SkipWithError("the run failed");
-            break;
+            return;
         }
-        state.SetIterationTime(whole);
-        riding += whole;
-        starting += start;
+        if (!whole.ridden()) {
+            state.SkipWithError(("the ride ended before its last frame: " + whole.result).c_str());
+            return;
+        }
+        state.SetIterationTime(whole.seconds);
+        peakKb = std::max(peakKb, whole.peakKb);
+        riding += whole.seconds;
+        starting += start.seconds;
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;

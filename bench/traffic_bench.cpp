@@ -48,6 +48,10 @@ struct TrafficScene {
         traffic->currentSpawnDistance = 20;
         for (int i = 0; static_cast<int>(traffic->activeAI.size()) < 40 && !traffic->usableTrafficAI.empty(); ++i)
             traffic->placeCar(*traffic->usableTrafficAI.back(), i % 4, -80.0f + 9.0f * static_cast<float>(i));
+        // The rest stay parked: with nothing left to spawn, the road holds those 40 and no more.
+        traffic->usableTrafficAI.clear();
+        traffic->usableSportAI.clear();
+        traffic->usablePoliceAI.clear();
         for (const auto& child : o->children())
             if (auto* ai = child->getComponent<AIController>()) vehicles.push_back(ai);
     }

@@ -36,7 +36,10 @@ w 'Map Name : Village'; sleep 1
 c 913 180          # the Races tab
 c 1110 357         # its race list: the first race
 c 1053 597         # RACE: the race loads two seconds later; the autopilot rides it to the results
-w 'run ended: Racing' 1 240; sleep 7   # a lost race's advert holds the screen for 5 s
+w 'run ended: Racing' 1 240; sleep 4
+# An advert comes before the results when enough real time has passed since the last one; it
+# holds the screen for 5 s of game time.
+if grep -qF 'ads: showing interstitial advert' "$log"; then w 'ads: interstitial advert '; sleep 3; fi
 c 430 556          # results: Home
 w 'scene mainmenu loaded' 2; sleep 3
 c 640 655          # Play: the career map again

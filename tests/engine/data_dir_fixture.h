@@ -25,6 +25,10 @@ struct TempDataDir {
     void write(const std::string& relative, const std::string& text) const {
         const auto p = dir / relative;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << text;
+        // Replaced whole, as an install replaces a file: a parse running on a worker meanwhile
+        // reads the old text or the new, never a file cut short.
+        const auto part = std::filesystem::path(p) += ".part";
+        std::ofstream(part) << text;
+        std::filesystem::rename(part, p);
     }
 };

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -106,9 +108,11 @@ TEST_F(GarageCamera, TheMouseWheelPinchesThroughTheWindowsInput) {
 }
 
 struct PitchCase {
+    const char* what;
     float pitch;
     float velocity;  // degrees per second
     float expected;
+    friend void PrintTo(const PitchCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PitchBounds : public GarageCamera, public ::testing::WithParamInterface<PitchCase> {};
@@ -123,12 +127,13 @@ TEST_P(PitchBounds, AStepThatWouldLeaveTheBoundsIsDroppedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, PitchBounds,
-                         ::testing::Values(PitchCase{30, 60, 31},        // inside: taken
-                                           PitchCase{59.5f, 60, 59.5f},  // would pass 60: dropped, not clamped
-                                           PitchCase{59, 60, 59},        // would reach 60 exactly: dropped
-                                           PitchCase{0.5f, -60, 0.5f},   // would pass 0: dropped
-                                           PitchCase{1, -60, 1},         // would reach 0 exactly: dropped
-                                           PitchCase{1.5f, -60, 0.5f}));
+                         ::testing::Values(PitchCase{"InsideIsTaken", 30, 60, 31},
+                                           PitchCase{"PastTheTopIsDroppedNotClamped", 59.5f, 60, 59.5f},
+                                           PitchCase{"ReachingTheTopIsDropped", 59, 60, 59},
+                                           PitchCase{"PastTheBottomIsDropped", 0.5f, -60, 0.5f},
+                                           PitchCase{"ReachingTheBottomIsDropped", 1, -60, 1},
+                                           PitchCase{"DownInsideIsTaken", 1.5f, -60, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(GarageCamera, WhileAnItemListIsDraggedTouchesDoNotTurnButTheViewCoasts) {
     for (int i = 0; i < 3; ++i) frameWith({touch(0, {600, 300}, {40, 0})});

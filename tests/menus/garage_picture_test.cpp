@@ -34,8 +34,8 @@ protected:
         int n = 0;
         for (int y = box.y; y < box.y + box.h; ++y)
             for (int x = box.x; x < box.x + box.w; ++x) {
-                const Uint8* p = test::pixelBytes(*s, x, y);
-                const glm::vec3 got(p[0], p[1], p[2]);
+                const SDL_Color c = test::pixelColor(*s, x, y);
+                const glm::vec3 got(c.r, c.g, c.b);
                 n += glm::length(got) > 20 && glm::dot(glm::normalize(got), glm::normalize(colour)) > 0.995f;
             }
         return n;

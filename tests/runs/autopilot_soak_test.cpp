@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "riding/autopilot.h"
@@ -9,10 +10,19 @@
 #include "run_scene_fixture.h"
 #include "runs/run_scenes.h"
 
-// Beside the enumeration (the global namespace), where the test's parameter printing looks.
-void PrintTo(LevelType level, std::ostream* os) { *os << enumName(level); }
-
 namespace {
+
+// A struct with its own printer: Clang's lookup misses a free PrintTo for a bare enumeration.
+struct Level {
+    LevelType type;
+    friend void PrintTo(const Level& l, std::ostream* os) { *os << enumName(l.type); }
+};
+
+std::vector<Level> allLevels() {
+    std::vector<Level> levels;
+    for (const LevelType type : enumValues<LevelType>()) levels.push_back({type});
+    return levels;
+}
 
 std::size_t objectsIn(const engine::World& world) {
     std::size_t n = 0;
@@ -24,12 +34,12 @@ std::size_t objectsIn(const engine::World& world) {
     return n;
 }
 
-struct AutopilotSoak : RunSceneTest, ::testing::WithParamInterface<LevelType> {
+struct AutopilotSoak : RunSceneTest, ::testing::WithParamInterface<Level> {
     ~AutopilotSoak() override { engine::Input::reset(); }
 };
 
 TEST_P(AutopilotSoak, TenMinutesOnTheLevelHoldAndTheSceneStaysItsSize) {
-    loadRun(runSceneName(GetParam(), WeatherType::Night), GameType::FreeRide);
+    loadRun(runSceneName(GetParam().type, WeatherType::Night), GameType::FreeRide);
     Autopilot autopilot;
     std::size_t afterTwoMinutes = 0;
     constexpr int kMinute = 3600;
@@ -43,7 +53,7 @@ TEST_P(AutopilotSoak, TenMinutesOnTheLevelHoldAndTheSceneStaysItsSize) {
     EXPECT_GT(GameController::carController->getDistance() + GameController::finalDistance, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AutopilotSoak, ::testing::ValuesIn(enumValues<LevelType>()),
-                         [](const auto& info) { return enumName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotSoak, ::testing::ValuesIn(allLevels()),
+                         [](const auto& info) { return enumName(info.param.type); });
 
 }  // namespace

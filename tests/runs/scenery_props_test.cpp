@@ -154,6 +154,23 @@ TEST_F(Flares, ShownTheyFaceTheCameraFromJustInFrontOfTheirContainer) {
     EXPECT_EQ(shapesShown(), 0u);
 }
 
+TEST_F(Flares, StepsNobodySeesLeaveThemAndTheNextDrawnOneFacesTheCameraWhereItIsThen) {
+    flares->prepare();
+    flares->toggle(true);
+    run(kFrame);
+    const GameStopFlare& f = flares->flares[0];
+    const glm::vec3 before = f.flare->position();
+    cam->transform.localPosition = {2, 3, 0};
+    cam->transform.localEulerAngles = {-5, 40, 0};
+    world.frame(kFrame, false);
+    EXPECT_EQ(f.flare->position(), before) << "not drawn: not turned";
+    world.frame(kFrame, true);
+    const glm::vec3 at = f.container->position();
+    EXPECT_NEAR(glm::distance(f.flare->position(), at + glm::normalize(cam->transform.position() - at) * 0.45f), 0,
+                1e-4f);
+    EXPECT_NEAR(f.flare->eulerAngles().y, 40, 1e-3f);
+}
+
 TEST_F(Props, BakedLightingAndParticleOrderReachTheirRenderers) {
     engine::Object* o = world.createObject("prop", nullptr, false);
     auto& shape = o->addComponent<engine::MeshShape>();

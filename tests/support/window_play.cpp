@@ -20,6 +20,7 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
         std::ofstream out(script);
         // The game's own log file stays in the test's folder.
         out << "#!/bin/bash\nexport " << kWindowGameEnv << " XDG_STATE_HOME='" << (dir / "state").string() << "'\n"
+            << "log='" << log.string() << "'\n"
             << LANESPLIT_BINARY_DIR "/lanesplit " << gameArgs << " >" << log.string() << " 2>&1 &\ngame=$!\n"
             << "c() { xdotool mousemove $1 $2 click 1; sleep ${3:-1}; }\n"
             << R"(w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ "$(grep -cF -- "$1" ')" << log.string()

@@ -19,7 +19,8 @@ bool haveWindowTools();
 // Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash, with
 // `c X Y [SECONDS]` to click and wait, and `w TEXT [COUNT [SECONDS]]` to wait until the game's
 // log holds TEXT COUNT times, so a slow machine waits for the game instead of the clock; `m TEXT
-// [MORE [SECONDS]]` to wait until it holds TEXT MORE times more than now) and waits
+// [MORE [SECONDS]]` to wait until it holds TEXT MORE times more than now; `$log` names the game's
+// log) and waits
 // for the game; returns the shell's status (not 0 when a wait timed out, after 60 s unless told;
 // the game is ended then).
 int playInWindow(const std::string& gameArgs, const std::string& clicks, const std::filesystem::path& dir,

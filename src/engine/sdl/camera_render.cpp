@@ -1,12 +1,12 @@
 #include "engine/sdl/camera_render.h"
 
-#include <cstring>
 #include <stdexcept>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/render_texture.h"
 #include "engine/sdl/offscreen_surface.h"
+#include "engine/sdl/pixel_format.h"
 #include "engine/sdl/scene_renderer.h"
 
 namespace engine {
@@ -25,12 +25,9 @@ bool renderCamera(World& world, const Camera& camera, RenderTexture& texture) {
         SceneRenderer renderer(SceneRenderer::Keep::Nothing);
         renderer.draw(surface.renderer(), texture.width, texture.height, world, 0.0f, &camera);
         SDL_RenderFlush(surface.renderer());
-        SDL_Surface* s = surface.surface();
-        const std::size_t row = static_cast<std::size_t>(texture.width) * 4;
-        texture.pixels.resize(row * static_cast<std::size_t>(texture.height));
-        for (int y = 0; y < texture.height; ++y)
-            std::memcpy(texture.pixels.data() + row * static_cast<std::size_t>(y),
-                        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, row);
+        texture.pixels.resize(static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4);
+        if (!readPixels(*surface.surface(), SDL_PIXELFORMAT_RGBA32, texture.pixels.data()))
+            throw std::runtime_error(SDL_GetError());
     } catch (const std::runtime_error& e) {
         spdlog::error("cannot render into {}: {}", texture.name, e.what());
         return false;

@@ -13,6 +13,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/sdl/pixel_format.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/walk.h"
 
@@ -186,10 +187,9 @@ bool InterfaceRenderer::drawPanel(const ui::Image& image, const SDL_FRect& at, S
     Panel& p = panels_[&image];
     if (!p.texture || p.width != w || p.height != h || std::memcmp(&p.color, &c, sizeof c) != 0) {
         SDL_DestroyTexture(p.texture);
-        p = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h), w, h, c};
-        if (!p.texture) return false;
         const std::vector<SDL_Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), c);
-        SDL_UpdateTexture(p.texture, nullptr, pixels.data(), w * 4);
+        p = {textureFromRgba(renderer_, &pixels.front().r, w, h), w, h, c};
+        if (!p.texture) return false;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     }
     const SDL_Rect dst{x0, y0, w, h};
@@ -203,10 +203,8 @@ void InterfaceRenderer::drawRawImage(const ui::RawImage& image, const ui::Elemen
     Upload& u = uploads_[&image];
     if (u.version != image.version || !u.texture || u.width != image.width || u.height != image.height) {
         SDL_DestroyTexture(u.texture);
-        u.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        u.texture = textureFromRgba(renderer_, image.pixels.data(), image.width, image.height);
         if (!u.texture) return;
-        SDL_UpdateTexture(u.texture, nullptr, image.pixels.data(), image.width * 4);
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
         u.version = image.version;
         u.width = image.width;

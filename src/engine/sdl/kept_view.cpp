@@ -4,12 +4,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/sdl/pixel_format.h"
+
 namespace engine {
 
 void KeptView::keep(SDL_Renderer* renderer, int width, int height, const SDL_Rect& view) {
     pixels_.resize(static_cast<std::size_t>(view.w) * static_cast<std::size_t>(view.h) * 4);
     if (view.w <= 0 || view.h <= 0 ||
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), view.w * 4) != 0) {
+        SDL_RenderReadPixels(renderer, nullptr, kPixelFormat, pixels_.data(), view.w * 4) != 0) {
         if (view.w > 0 && view.h > 0) spdlog::warn("the scene behind the panel is drawn afresh: {}", SDL_GetError());
         pixels_.clear();
         return;
@@ -22,7 +24,7 @@ void KeptView::keep(SDL_Renderer* renderer, int width, int height, const SDL_Rec
 bool KeptView::show(SDL_Renderer* renderer, int width, int height, const SDL_Rect& view) const {
     if (pixels_.empty() || width != width_ || height != height_ || !SDL_RectEquals(&view, &view_)) return false;
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, view.w, view.h),
+        SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, view.w, view.h),
         &SDL_DestroyTexture);
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), view.w * 4) != 0) return false;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);

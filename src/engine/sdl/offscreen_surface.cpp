@@ -6,11 +6,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/sdl/image_library.h"
+#include "engine/sdl/pixel_format.h"
 
 namespace engine {
 
 OffscreenSurface::OffscreenSurface(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
     if (!surface_) throw std::runtime_error(std::string("off-screen surface: ") + SDL_GetError());
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {

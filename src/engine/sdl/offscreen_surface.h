@@ -1,5 +1,5 @@
 #pragma once
-// An RGBA surface with a software renderer: draws frames with no display at all.
+// A surface in our pixel layout with a software renderer: draws frames with no display at all.
 #include <filesystem>
 
 #include <SDL2/SDL.h>

@@ -16,6 +16,7 @@
 #include "engine/scene/render_settings.h"
 #include "engine/scene/render_texture.h"
 #include "engine/scene/text_mesh.h"
+#include "engine/sdl/pixel_format.h"
 #include "engine/sdl/scene_lighting.h"
 #include "engine/sdl/shape_faces.h"
 #include "engine/ui/screen_cover.h"
@@ -505,9 +506,7 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
         if (!p) return nullptr;
         for (const auto& [from, tex] : uploaded)
             if (from == p) return tex.get();
-        SDL_Texture* tex =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p->width, p->height);
-        if (tex) SDL_UpdateTexture(tex, nullptr, p->pixels.data(), p->width * 4);
+        SDL_Texture* tex = textureFromRgba(renderer, p->pixels.data(), p->width, p->height);
         uploaded.emplace_back(p, std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>(tex, &SDL_DestroyTexture));
         return tex;
     };

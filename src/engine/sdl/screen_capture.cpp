@@ -1,6 +1,5 @@
 #include "engine/sdl/screen_capture.h"
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "engine/sdl/image_library.h"
 #include "engine/sdl/interface_renderer.h"
 #include "engine/sdl/offscreen_surface.h"
+#include "engine/sdl/pixel_format.h"
 #include "engine/sdl/scene_renderer.h"
 
 namespace engine {
@@ -27,15 +27,10 @@ std::optional<Image> readScreen(World& world) {
         renderer.draw(surface.renderer(), screen.width, screen.height, world, 0.0f);
         InterfaceRenderer(surface.renderer()).draw(world);
         SDL_RenderFlush(surface.renderer());
-        const SDL_Surface* s = surface.surface();
         Image image{screen.width, screen.height, {}};
         image.rgb.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
-        std::uint8_t* out = image.rgb.data();
-        for (int y = 0; y < image.height; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-            for (int x = 0; x < image.width; ++x, out += 3)
-                std::memcpy(out, row + static_cast<std::ptrdiff_t>(x) * 4, 3);
-        }
+        if (!readPixels(*surface.surface(), SDL_PIXELFORMAT_RGB24, image.rgb.data()))
+            throw std::runtime_error(SDL_GetError());
         return image;
     } catch (const std::runtime_error& e) {
         spdlog::error("cannot read the screen: {}", e.what());

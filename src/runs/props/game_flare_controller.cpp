@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/resources.h"
+#include "engine/core/world.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_shape.h"
 
@@ -30,7 +31,8 @@ void GameFlareController::toggle(bool isOn) {
 }
 
 void GameFlareController::update() {
-    if (!_isOn) return;
+    // Only seen: each turn starts afresh from the camera, so a step nobody sees can skip it.
+    if (!_isOn || !world().drawsThisFrame()) return;
     const engine::Camera* cam = engine::Camera::main();
     if (!cam) return;
     const glm::vec3 eye = cam->transform().position();
