@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
@@ -139,7 +140,11 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         if (console) console->draw();
 #endif
     });
-    const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) { pointers.cancelAll(); });
+    bool sceneBuilt = false;
+    const auto onLoad = world.sceneLoaded.subscribe([&](const std::string&) {
+        pointers.cancelAll();
+        sceneBuilt = true;
+    });
     engine::WindowEvents events(window, world, input, pointers, audio);
 #if LANESPLIT_DEBUG_TOOLS
     if (console) events.setFilter(&*console);
@@ -179,6 +184,9 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
             world.frame(engine::Time::fixedStep, i == due - 1);
             engine::FrameTimings::current().endFrame();
         }
+        // Building a scene is no time the game should have played: the next frame counts from
+        // here, so a load is neither raced through nor reported as a stall.
+        if (std::exchange(sceneBuilt, false)) last = SDL_GetPerformanceCounter();
         if (due == 0) world.redraw();
         // The screen saver follows what the game asks (the loader keeps it off for the whole game),
         // from its first step on.

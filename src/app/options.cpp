@@ -58,10 +58,12 @@ std::string checkRunChoice(const std::string& text) {
     return error;
 }
 
-// A picture is written after the run: a folder that is not there is refused before it.
+// A picture is written after the run: a folder that is not there, or a folder named as the
+// picture, is refused before it.
 std::string checkPictureFolder(const std::filesystem::path& file) {
     const auto folder = file.parent_path();
     std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return file.string() + " is a folder, not a picture file";
     if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
     return "no folder " + folder.string() + " for " + file.filename().string();
 }

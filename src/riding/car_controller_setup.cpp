@@ -11,6 +11,7 @@
 #include "core/car_data.h"
 #include "core/data_controller.h"
 #include "core/sound_controller.h"
+#include "core/x_debug.h"
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/ik/biped_ik.h"
@@ -103,7 +104,7 @@ std::shared_ptr<engine::Material> materialNamed(const engine::Object& root, std:
 
 CarController* CarController::InstantiatePlayer(const std::string& model) {
     if (!catalogueEntry(model)) {
-        spdlog::error("no bike '{}' in the catalogue", model);
+        spdlog::error("no bike '{}' in the catalogue", xDebug::Outside(model));
         return nullptr;
     }
     return InstantiatePlayer(CarResource{"Cars/" + model});
@@ -141,7 +142,7 @@ CarController* CarController::InstantiateOpponent(const std::string& model, int 
     if (!data) {
         if (catalogue().empty()) return nullptr;
         data = &catalogue().front();
-        spdlog::error("opponent's bike '{}' is not in the catalogue; showing {}", model, data->model);
+        spdlog::error("opponent's bike '{}' is not in the catalogue; showing {}", xDebug::Outside(model), data->model);
     }
     engine::Object* o = engine::Resources::instantiate("Cars/" + data->model);
     auto* car = o ? o->getComponent<CarController>() : nullptr;

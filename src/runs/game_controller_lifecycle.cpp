@@ -1,5 +1,6 @@
 // The life of one run in a level scene: set-up, countdown, pause, restart, end and the
 // lost connection of an online race.
+#include <algorithm>
 #include <cmath>
 
 #include "career/missions/missions_ui_controller.h"
@@ -51,6 +52,16 @@ engine::World& world() { return engine::World::current(); }
 void setTimeScale(float scale) { world().time().timeScale = scale; }
 float realTime() { return static_cast<float>(world().time().unscaledTime); }
 std::string term(std::string_view key) { return engine::Localization::instance().get(key); }
+
+// A stored bike the catalogue does not hold (a damaged or hand-edited profile) would start the
+// run without a bike: the catalogue's first bike rides instead, and the stored choice is kept.
+std::string rideableBike(const std::string& stored) {
+    const auto& cars = BikeCatalogue::current().cars;
+    if (stored.empty() || cars.empty() || std::ranges::find(cars, stored, &CarData::model) != cars.end()) return stored;
+    xDebug::LogError("profile: no bike '" + xDebug::Outside(stored) + "' in the catalogue; riding " +
+                     cars.front().model);
+    return cars.front().model;
+}
 
 // Instantiates a resource when it is registered; a scene without it runs on without.
 engine::Object* instantiateIfAny(std::string_view path) {
@@ -167,7 +178,7 @@ void GameController::setUpScene() {
     }
 
     DataController* data = DataController::instance();
-    if (data) ApplicationController::playerCar = data->lastSelectedCarModel();
+    if (data) ApplicationController::playerCar = rideableBike(data->lastSelectedCarModel());
 
     const RunSetup setup = data ? resolveRunSetup(storedChoices(*data)) : RunSetup{};
     customizedGame = setup.customizedGame;

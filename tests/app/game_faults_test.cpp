@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"shot_into_no_folder",
                 {"--headless", "--frames", "10", "--shot", "5:/nonexistent/x.png"},
                 "no folder /nonexistent"},
+        Refusal{"shot_onto_a_folder", {"--headless", "--frames", "10", "--shot", "5:/tmp"}, "/tmp is a folder"},
         Refusal{"screenshot_into_no_folder",
                 {"--headless", "--frames", "10", "--screenshot", "/nonexistent/x.png"},
                 "no folder /nonexistent"},

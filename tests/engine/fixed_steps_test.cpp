@@ -1,5 +1,6 @@
 // The window's fixed steps: whatever the display's rate, a second of real time is 60 game steps;
-// a stall catches up at most three steps and drops the rest, saying so once.
+// a stall catches up at most three steps and drops the rest, saying so once (and again for a
+// longer one).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, DisplayRate, ::testing::Values(Rate{30, 2, 2}
                              return std::to_string(info.param.hertz) + "Hz";
                          });
 
-TEST(FixedSteps, AStallCatchesUpThreeStepsAndDropsTheRestLoggedOnce) {
+TEST(FixedSteps, AStallCatchesUpThreeStepsAndDropsTheRestLoggedOnceUnlessALongerOneFollows) {
     engine::LogCapture log;
     engine::FixedSteps steps;
     steps.take(steps.add(1.0 / 60));
@@ -58,6 +59,12 @@ TEST(FixedSteps, AStallCatchesUpThreeStepsAndDropsTheRestLoggedOnce) {
         return n;
     };
     EXPECT_EQ(mentions(), 1u) << "logged once";
+
+    // A hitch early on (a scene built, a window mapped) must not hide a longer stall later.
+    steps.take(steps.add(5.0));
+    EXPECT_TRUE(log.contains("fell 5000 ms behind")) << log.text();
+    steps.take(steps.add(0.5));
+    EXPECT_EQ(mentions(), 2u) << "a shorter one is not logged again";
 }
 
 TEST(FixedSteps, StepsNotTakenWaitForTheNextFrame) {

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"shouted_key", R"({"events": [{"frame": 1, "down": ["UP"]}]})", "unknown key \"UP\""},
         BrokenCase{"made_up_key", R"({"events": [{"frame": 1, "up": ["warp drive"]}]})", "unknown key \"warp drive\""},
         BrokenCase{"button_out_of_range", R"({"events": [{"frame": 1, "buttonsDown": [16]}]})", "button 16"},
+        BrokenCase{"misspelt_field", R"({"events": [{"frame": 1, "dwn": ["up"]}]})", "event 1: unknown field \"dwn\""},
         BrokenCase{"keys_not_a_list", R"({"events": [{"frame": 1, "down": "up"}]})", "event 1: "}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 

@@ -228,4 +228,30 @@ TEST(KeyValueStore, AValueOfAnotherTypeIsLoggedAndReadAsTheDefault) {
     EXPECT_EQ(log.errors().size(), 2u) << "once per key";
 }
 
+// A profile edited by hand or damaged on disk: the row's type says number, its value is not one.
+TEST(KeyValueStore, ARowWhoseValueIsNoNumberOfItsTypeIsLoggedAndReadAsTheDefault) {
+    test::TempDir dir;
+    const auto file = dir / "store.db";
+    KeyValueStore::openFile(file)->setInt("highscore", 4303);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO kv(key, type, value) VALUES ('coins', 0, 'lots'), ('volume', 1, 'loud'),"
+                           " ('vip', 2, 'yes'), ('level', 0, NULL), ('tickets', 0, 2.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    engine::LogCapture log;
+    auto store = KeyValueStore::openFile(file);
+    EXPECT_EQ(store->getInt("coins", 250), 250);
+    EXPECT_EQ(store->getFloat("volume", 0.5f), 0.5f);
+    EXPECT_TRUE(store->getBool("vip", true));
+    EXPECT_EQ(store->getInt("level", 1), 1);
+    EXPECT_EQ(store->getInt("tickets", 3), 3);
+    EXPECT_EQ(store->getInt("highscore"), 4303) << "the sound rows read as stored";
+    for (const char* key : {"'coins'", "'volume'", "'vip'", "'level'", "'tickets'"})
+        EXPECT_THAT(log.errors(), testing::Contains(HasSubstr(key))) << key;
+}
+
 }  // namespace

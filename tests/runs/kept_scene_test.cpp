@@ -100,9 +100,15 @@ TEST_F(KeptPictures, TheRoadBehindTheResultsScreenIsDrawnOnceUntilItClosesOrTheS
     EXPECT_TRUE(draw(fresh) != shown) << "the world behind has moved on";
 
     EXPECT_TRUE(draw(kept, 320, 180) == draw(fresh, 320, 180)) << "a new size draws the road afresh";
+    draw(kept);  // kept again at the full size
     backdrop->setActive(false);
     EXPECT_TRUE(draw(kept) == draw(fresh)) << "the road shows as it is once the panel closes";
     EXPECT_GT(kept.lastTriangleCount(), 0u);
+
+    ride(30);
+    backdrop->setActive(true);
+    engine::SceneRenderer later;
+    EXPECT_TRUE(draw(kept) == draw(later)) << "a panel that comes up again shows the road of now, not of its last time";
 }
 
 TEST_P(KeptScene, DrawsWhatAFreshRendererDrawsAfterAChange) {

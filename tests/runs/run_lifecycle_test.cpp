@@ -12,6 +12,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/l10n/localization.h"
+#include "engine/log/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/animator.h"
 #include "engine/store/key_value_store.h"
@@ -278,6 +279,22 @@ TEST_F(RunFixture, AnOnlineRoomWithoutDistanceHasNoFinishLine) {
     MultiplayerConnection::SelectedRoomType.TargetDistance = 0;
     startRun(GameType::Multiplayer);
     EXPECT_EQ(GC::instance()->finishLine, nullptr);
+}
+
+// A profile naming a bike the catalogue does not hold (damaged, or edited by hand) still rides:
+// the catalogue's first bike, the stored name kept and logged cut short.
+TEST_F(RunFixture, AStoredBikeTheCatalogueDoesNotHoldRidesTheFirstBike) {
+    engine::LogCapture log;
+    const std::string stored = "Nope" + std::string(3000, 'Z');
+    loadRun("village_day", GameType::FreeRide, LaneType::Oneway, stored);
+    run(2.0f);
+    ASSERT_NE(GC::carController, nullptr) << "the run has a bike";
+    EXPECT_EQ(GC::carController->model, BikeCatalogue::current().cars.front().model);
+    EXPECT_GT(GC::carController->transform().localPosition.z, 1.0f) << "and it rides";
+    EXPECT_EQ(DataController::instance()->lastSelectedCarModel(), stored);
+    ASSERT_FALSE(log.errors().empty());
+    for (const std::string& e : log.errors())
+        EXPECT_LT(e.size(), 300u) << "the stored name is cut: " << e.substr(0, 120);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ int FixedSteps::add(double realSeconds) {
         const double excess = (pending_ - maxCatchUp) * Time::fixedStep;
         dropped_ += excess;
         pending_ = maxCatchUp;
-        if (!loggedDrop_) {
-            loggedDrop_ = true;
+        if (excess > 2 * longestLogged_) {
+            longestLogged_ = excess;
             spdlog::warn(
                 "a frame fell {:.0f} ms behind; the game skips that time instead of racing to catch "
-                "up (logged once)",
+                "up (logged again only for a stall twice as long)",
                 excess * 1000);
         }
     }

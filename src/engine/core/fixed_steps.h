@@ -2,6 +2,9 @@
 // Turns the real time between drawn frames into whole game steps of 1/60 s, so the game plays
 // the same at any display rate. A frame that falls far behind (a stall, a debugger, a dragged
 // window) catches up at most a few steps; the rest of its time is dropped, not raced through.
+// The drop is logged the first time, and again only for a stall twice as long as any logged
+// before, so a hitch early on does not hide a long stall later, and a slow machine does not fill
+// the log.
 namespace engine {
 
 class FixedSteps {
@@ -17,7 +20,7 @@ public:
 private:
     double pending_ = 0;  // real time not yet stepped, in steps
     double dropped_ = 0;
-    bool loggedDrop_ = false;
+    double longestLogged_ = 0;  // seconds
 };
 
 }  // namespace engine

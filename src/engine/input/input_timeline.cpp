@@ -48,6 +48,14 @@ std::vector<int> buttons(const json& e, const char* field) {
     return out;
 }
 
+// A misspelt field would play as no input: refused like an unknown key.
+void checkFields(const json& e) {
+    constexpr std::string_view kFields[] = {"frame", "down", "up", "buttonsDown", "buttonsUp"};
+    for (const auto& [field, value] : e.items())
+        if (std::ranges::find(kFields, field) == std::end(kFields))
+            throw Refused("unknown field \"" + field + "\" (frame, down, up, buttonsDown, buttonsUp)");
+}
+
 long frameOf(const json& e) {
     const json& f = e.at("frame");
     if (!f.is_number_integer()) throw Refused("frame " + f.dump() + " is not a whole number");
@@ -75,6 +83,7 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, std::
         for (const json& e : events) {
             ++number;
             if (!e.is_object()) throw Refused("expected an object");
+            checkFields(e);
             Event ev;
             ev.frame = frameOf(e);
             ev.down = names(e, "down");

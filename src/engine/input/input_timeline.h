@@ -26,7 +26,7 @@ public:
     };
 
     // Nothing (with the event's number and the reason in `error`) for a malformed recording: an
-    // unknown key name, a frame that is not a whole number or out of range, a bad button.
+    // unknown key name or field, a frame that is not a whole number or out of range, a bad button.
     static std::optional<InputTimeline> parse(const std::string& text, std::string& error);
     // Nothing (with the reason in `error`) for a file that is missing, not a regular file, over
     // the size cap or malformed: a broken recording is refused, never played as no input.

@@ -14,6 +14,18 @@ bool isCorruption(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The SQLite storage class a row of each type column holds when the store wrote it: a hand-edited
+// or damaged row (text under a whole number) would otherwise read as 0.
+bool storedAsItsType(sqlite3_int64 type, int storage) {
+    switch (type) {
+        case 0:
+        case 2: return storage == SQLITE_INTEGER;
+        // SQLite keeps a NaN the game wrote as null; it reads as 0 for the reader's range check.
+        case 1: return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
+        default: return true;
+    }
+}
+
 std::string describe(sqlite3* db, int rc) { return std::string(sqlite3_errstr(rc)) + " (" + sqlite3_errmsg(db) + ")"; }
 
 // Runs a pragma that answers one text row and returns that text, or empty with rc set.
@@ -103,6 +115,10 @@ int SqliteKeyValueStore::loadCache(Cache& into, std::string& error) const {
         std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
         const auto type = sqlite3_column_int64(select, 1);
         const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+        if (!storedAsItsType(type, sqlite3_column_type(select, 2))) {
+            spdlog::error("key-value store: '{}' holds no number where its type says one; read as its default", key);
+            continue;
+        }
         switch (type) {
             case 0:
                 if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
