@@ -28,22 +28,23 @@ void writeProfile(const std::filesystem::path& file) {
         store->setBool(flag, false);
 }
 
-// Window positions of the controls at 1280x720, as data/ui lays them out.
+// Window positions of the controls at 1280x720, as data/ui lays them out; each click then waits a second of game
+// time unless told.
 constexpr const char* kClicks = R"(
-w 'scene mainmenu loaded'; sleep 3
+w 'scene mainmenu loaded'; f 180
 c 640 655          # home: Play, after the logo's animation the career map
-w 'Map Name : Village'; sleep 1
+w 'Map Name : Village'; f 60
 c 913 180          # the Races tab
 c 1110 357         # its race list: the first race
 c 1053 597         # RACE: the race loads two seconds later; the autopilot rides it to the results
-w 'run ended: Racing' 1 240; sleep 4
+w 'run ended: Racing' 1 240; f 240
 # An advert comes before the results when enough real time has passed since the last one; it
 # holds the screen for 5 s of game time.
-if grep -qF 'ads: showing interstitial advert' "$log"; then w 'ads: interstitial advert '; sleep 3; fi
+if grep -qF 'ads: showing interstitial advert' "$log"; then w 'ads: interstitial advert '; f 180; fi
 c 430 556          # results: Home
-w 'scene mainmenu loaded' 2; sleep 3
+w 'scene mainmenu loaded' 2; f 180
 c 640 655          # Play: the career map again
-w 'Map Name : Village' 2; sleep 1   # logged once each time the map opens
+w 'Map Name : Village' 2; f 60   # logged once each time the map opens
 kill -TERM $game   # the last frame's picture is written at the end
 )";
 

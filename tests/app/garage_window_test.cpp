@@ -32,28 +32,28 @@ void writeProfile(const std::filesystem::path& file) {
         store->setBool(flag, false);
 }
 
-// Window positions of the controls at 1280x720, as data/ui lays them out. Each tap on the
-// coach's box completes the line being typed, the next one types the next line.
+// Window positions of the controls at 1280x720, as data/ui lays them out; each click then waits a second of game
+// time unless told. Each tap on the coach's box completes the line being typed, the next one types the next line.
 constexpr const char* kClicks = R"(
-coach() { c 846 608 "${1:-0.6}"; }
-w 'scene mainmenu loaded'; w 'display_tutorial:Scenario'; sleep 2.5
+coach() { c 846 608 "${1:-36}"; }
+w 'scene mainmenu loaded'; w 'display_tutorial:Scenario'; f 150
 for line in 1 2 3 4 5 6; do coach; done   # the first step of a player with no bike; its last line points at the garage
-sleep 1.5
+f 90
 c 124 660          # home: Garage, through the coach
-w 'menu: CARSELECT'; sleep 1.5
+w 'menu: CARSELECT'; f 90
 c 1126 660         # garage: Buy the first bike
-w 'display_tutorial:SelfMoto'; sleep 1.5
-coach; coach 1     # the coach greets the first bike: its line in full, then it closes
+w 'display_tutorial:SelfMoto'; f 90
+coach; coach 60    # the coach greets the first bike: its line in full, then it closes
 c 106 664          # Paint
 c 288 555          # the second paint
 c 1126 660         # Buy it
 c 104 124          # Back home
-w 'menu: PLAYNOWSCREEN'; sleep 1.5
+w 'menu: PLAYNOWSCREEN'; f 90
 c 369 455          # Free ride
-w 'menu: FREERIDE_MENU'; sleep 2
+w 'menu: FREERIDE_MENU'; f 120
 c 640 400          # Village: the ride starts two seconds later
 w 'starting a FreeRide run'
-m 'screenshot of the window' 4   # 360 frames or more on: past the countdown and the camera's fly-in
+f 360              # past the countdown and the camera's fly-in
 kill -TERM $game   # the last frame's picture is written at the end
 )";
 
@@ -64,7 +64,7 @@ TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
     const char* keep = std::getenv("LANESPLIT_PICTURES");
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
     std::string shots;
-    for (int f = 120; f <= 3600; f += 120)  // also the game's frame clock for the clicks
+    for (int f = 120; f <= 3600; f += 120)
         shots += " --shot " + std::to_string(f) + ":" + (pictures / ("window_" + std::to_string(f) + ".png")).string();
     const std::string args = "--profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "window_ride.png").string() + shots;

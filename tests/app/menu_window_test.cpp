@@ -35,15 +35,17 @@ struct Session {
     void waitFor(const std::string& text, int count = 1) {
         steps.push_back("w '" + text + "' " + std::to_string(count));
     }
+    // Clicks, then lets half a second of game time pass.
     void click(glm::vec2 at) {
-        steps.push_back("c " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " 0.5");
+        steps.push_back("c " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + " 30");
     }
-    void key(const std::string& name) { steps.push_back("xdotool key --window $win " + name + "; sleep 0.5"); }
-    void pause(double seconds) { steps.push_back("sleep " + std::to_string(seconds)); }
+    void key(const std::string& name) { steps.push_back("xdotool key --window $win " + name + "; f 30"); }
+    // Waits until the game has stepped that many frames more, however slowly it runs.
+    void frames(int count) { steps.push_back("f " + std::to_string(count)); }
 
     // Runs the steps, then ends the game (SIGTERM), which writes the screenshot of its last frame.
     int run(const std::string& shot) {
-        std::string clicks = "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\nsleep 1\n";
+        std::string clicks = "win=$(xdotool search --sync --onlyvisible --name Lanesplit | head -1)\nf 60\n";
         for (const std::string& s : steps) clicks += s + "\n";
         clicks += "kill -TERM $game\n";
         const std::string args = "--profile '" + (dir / "profile.db").string() + "' --screenshot '" + shot + "'";
@@ -98,21 +100,21 @@ TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) 
     test::TempDir dir;
     Session s{dir, {}};
     s.waitFor("scene scenario loaded");
-    s.pause(1.0);
+    s.frames(60);
     s.click(kIntroSkip);
     s.waitFor("scene mainmenu loaded");
-    s.pause(1.5);
+    s.frames(90);
     s.click(at("ProfileEditorScreen/container/back"));
     s.waitFor("display_tutorial:Scenario");
-    s.pause(1.2);  // the coach fades in
+    s.frames(72);  // the coach fades in
     // Each tap completes the line being typed, the next one types the next line; the fourth
     // line points at the garage button.
     for (int tap = 0; tap < 6; ++tap) s.click(at("TrainerScreen/container/box"));
-    s.pause(1.5);
+    s.frames(90);
     s.click(at("MainMenu/container/garage"));
     s.waitFor("menu: CARSELECT");
     s.waitFor("display_tutorial:FirstMotoBuy");
-    s.pause(2.0);  // the circle closes on the buy button
+    s.frames(120);  // the circle closes on the buy button
     const auto shot = dir / "garage.png";
     ASSERT_EQ(s.run(shot.string()), 0) << s.log();
 
@@ -143,7 +145,7 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
     }
     Session s{dir, {}};
     s.waitFor("menu: PLAYNOWSCREEN");
-    s.pause(1.0);
+    s.frames(60);
     s.click(at("MainMenu/container/modes/BtnOnlineRaces/Lock"));  // online races open at level 9
     s.waitFor("message box: Warning");
     s.key("Escape");
@@ -152,12 +154,12 @@ TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
     s.click(at("FreeRide/container/maps/Village"));
     s.waitFor("starting a FreeRide run in village_");
     s.waitFor("scene village_");
-    s.pause(4.0);  // the countdown
+    s.frames(240);  // the countdown
     s.key("Escape");
-    s.pause(1.0);
+    s.frames(60);
     s.click(at("PauseScreen/container/buttons/home"));
     s.waitFor("menu: PLAYNOWSCREEN", 2);
-    s.pause(1.0);
+    s.frames(60);
     const auto shot = dir / "back-home.png";
     ASSERT_EQ(s.run(shot.string()), 0) << s.log();
     const std::string log = s.log();

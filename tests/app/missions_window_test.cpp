@@ -61,26 +61,27 @@ TEST_F(MissionsWindow, MissionOneFromTheMapToItsResultsOpensMissionTwo) {
     const auto log = dir / "game.log";
     const char* keep = std::getenv("LANESPLIT_PICTURES");
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : dir.path();
-    // Each wait allows up to 120 s for the log to hold its text that many times.
+    // Each wait allows up to 120 s for the log to hold its text that many times; a click then waits that many
+    // frames of game time (a second unless told).
     const std::string clicks =
-        "w 'menu: PLAYNOWSCREEN' 1 120\nsleep 1.5\n"
+        "w 'menu: PLAYNOWSCREEN' 1 120\nf 90\n"
         "c " +
         at("MainMenu/container/modes/BtnMissions") +
-        " 1.5\n"
+        " 90\n"
         "w 'menu: MISSIONS_MENU' 1 120\n"
         "c " +
         at("MissionsScreen/container/missionInfo/race") +
         "\n"
         "w 'starting mission 1' 1 120\n"
-        "w 'run ended: Missions' 1 120\nsleep 3\n"
+        "w 'run ended: Missions' 1 120\nf 180\n"
         "c " +
         at("GameOver/container/panel/homeButton") +
-        " 3\n"
-        "w 'menu: PLAYNOWSCREEN' 2 120\nsleep 1.5\n"
+        " 180\n"
+        "w 'menu: PLAYNOWSCREEN' 2 120\nf 90\n"
         "c " +
         at("MainMenu/container/modes/BtnMissions") +
-        " 2\n"
-        "w 'menu: MISSIONS_MENU' 2 120\nsleep 1\n"
+        " 120\n"
+        "w 'menu: MISSIONS_MENU' 2 120\nf 60\n"
         "kill -TERM $game\n";
     const std::string args = "--autopilot --seed 7 --profile " + (dir / "profile.db").string() + " --screenshot " +
                              (pictures / "missions_window_map.png").string() +

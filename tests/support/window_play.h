@@ -16,13 +16,16 @@ inline constexpr const char* kWindowGameEnv =
 
 // xvfb-run and xdotool are on this machine.
 bool haveWindowTools();
-// Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash, with
-// `c X Y [SECONDS]` to click and wait, and `w TEXT [COUNT [SECONDS]]` to wait until the game's
-// log holds TEXT COUNT times, so a slow machine waits for the game instead of the clock; `m TEXT
-// [MORE [SECONDS]]` to wait until it holds TEXT MORE times more than now; `$log` names the game's
-// log) and waits
-// for the game; returns the shell's status (not 0 when a wait timed out, after 60 s unless told;
-// the game is ended then).
+// Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash;
+// `$log` names the game's log) and waits for the game; returns the shell's status (not 0 when a wait timed
+// out; the game is ended then).
+// A slow machine steps the game slower than the clock, so the script waits for the game, never for the clock:
+//   w TEXT [COUNT [SECONDS]]  until the game's log holds TEXT COUNT times (after 60 s unless told, it times out);
+//   m TEXT [MORE [SECONDS]]   until it holds TEXT MORE times more than now;
+//   f FRAMES [SECONDS]        until the game has stepped at least FRAMES more frames (up to 30 more), counted
+//                             by a picture of the window it writes to dir/frame_clock.png every 30 frames
+//                             through the first five minutes of game time (or to --frames);
+//   c X Y [FRAMES]            clicks there, then waits FRAMES frames (60 unless told).
 int playInWindow(const std::string& gameArgs, const std::string& clicks, const std::filesystem::path& dir,
                  const std::filesystem::path& log, const std::string& screen = "1280x720");
 

@@ -24,15 +24,17 @@ void writeProfile(const std::filesystem::path& file) {
         store->setBool(flag, false);
 }
 
-// The console's buttons at 1280x720 where it opens: experience, then the rider rig.
+// The console's buttons at 1280x720 where it opens: experience, then the rider rig; each click then waits
+// that many frames of game time.
 constexpr const char* kClicks = R"(
 w "scene mainmenu loaded"
-sleep 2
+f 120
 xdotool key F1
-sleep 1
-c 185 156 0.5
-c 185 156 1.5
-c 185 501 3
+f 60
+c 185 156 30
+c 185 156 90
+c 185 501 300
+kill -TERM $game   # the last frame's picture is written at the end
 )";
 
 struct Played {
@@ -44,7 +46,7 @@ Played play(bool console, const std::filesystem::path& pictures, const std::stri
     test::TempDir dir;
     writeProfile(dir / "profile.db");
     const std::string args = "--profile " + (dir / "profile.db").string() + (console ? " --debug-console" : "") +
-                             " --frames 1100 --screenshot " + (pictures / (name + ".png")).string();
+                             " --screenshot " + (pictures / (name + ".png")).string();
     EXPECT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
     return {engine::KeyValueStore::openFile(dir / "profile.db")->getFloat("playerLevel"), test::readText(dir / "game.log")};
 }
