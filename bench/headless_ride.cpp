@@ -1,16 +1,11 @@
 #include "headless_ride.h"
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
-extern char** environ;
+#include "quiet_run.h"
 
 namespace bench {
 
@@ -26,24 +21,12 @@ HeadlessRide rideHeadless(const std::vector<std::string>& extra) {
     std::filesystem::remove(profile);
     std::vector<std::string> args{LANESPLIT_BINARY_DIR "/lanesplit", "--headless", "--profile", profile.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     HeadlessRide ride;
     const auto began = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    rusage usage{};
-    ride.ok = started && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const QuietRun run = runQuietly(std::move(args), output);
     ride.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    ride.peakKb = usage.ru_maxrss;
+    ride.ok = run.ok;
+    ride.peakKb = run.peakKb;
     std::getline(std::ifstream(output), ride.result);
     std::filesystem::remove(profile);
     std::filesystem::remove(output);

@@ -1,15 +1,12 @@
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "quiet_run.h"
 
 extern char** environ;
 
@@ -27,33 +24,11 @@ std::vector<std::string> benchEnvironment() {
     return env;
 }
 
-std::vector<char*> pointers(std::vector<std::string>& texts) {
-    std::vector<char*> out;
-    out.reserve(texts.size() + 1);
-    for (auto& t : texts) out.push_back(t.data());
-    out.push_back(nullptr);
-    return out;
-}
-
-// Starts a program with its output thrown away and waits for it; false when it fails.
-bool runQuietly(std::vector<std::string> args) {
-    static std::vector<std::string> env = benchEnvironment();
-    static const std::vector<char*> envp = pointers(env);
-    const std::vector<char*> argv = pointers(args);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
+// Times the program to its exit, its output thrown away.
 void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+    static std::vector<std::string> env = benchEnvironment();
     for (auto _ : state)
-        if (!runQuietly(args)) {
+        if (!bench::runQuietly(args, "/dev/null", &env).ok) {
             state.SkipWithError((args[0] + " failed").c_str());
             break;
         }

@@ -48,7 +48,7 @@ int DataController::getXpForLevel(float lvl) const {
 int DataController::playerXP() { return getXpForLevel(level()); }
 
 void DataController::addXP(int xp) {
-    xDebug::Log("addXP:" + std::to_string(xp));
+    xDebug::LogDebug("addXP:" + std::to_string(xp));
     float lvl = level();
     int max = getMaxXpForLevel(lvl);
     int cur = getXpForLevel(lvl);

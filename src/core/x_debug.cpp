@@ -6,6 +6,7 @@
 
 void xDebug::Log(std::string_view message) { spdlog::info("{}", message); }
 void xDebug::LogError(std::string_view message) { spdlog::error("{}", message); }
+void xDebug::LogDebug(std::string_view message) { spdlog::debug("{}", message); }
 
 std::string xDebug::Outside(std::string_view value) {
     constexpr std::size_t kLongest = 64;

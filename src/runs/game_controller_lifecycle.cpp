@@ -66,7 +66,7 @@ std::string rideableBike(const std::string& stored) {
 // Instantiates a resource when it is registered; a scene without it runs on without.
 engine::Object* instantiateIfAny(std::string_view path) {
     if (!engine::Resources::has(path)) {
-        xDebug::Log(std::string("no resource ") + std::string(path) + " in this build");
+        xDebug::LogDebug(std::string("no resource ") + std::string(path) + " in this build");
         return nullptr;
     }
     return engine::Resources::instantiate(path);

@@ -11,4 +11,4 @@ void Achievements::prepareAchievementForUnlock(const std::string& achievement) {
         pendingAchievements.push_back(achievement);
 }
 
-void Achievements::unlockPendingAchievements() { xDebug::Log("disabled:social!"); }
+void Achievements::unlockPendingAchievements() { xDebug::LogDebug("disabled:social!"); }

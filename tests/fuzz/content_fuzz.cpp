@@ -4,7 +4,6 @@
 // never crash or throw anything else.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,7 +11,6 @@
 #include <string_view>
 
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include "career/map/career_map_data.h"
 #include "career/missions/mission_map_points.h"
@@ -27,6 +25,7 @@
 #include "engine/data/content.h"
 #include "engine/l10n/localization.h"
 #include "engine/ui/layout.h"
+#include "fuzz/scratch_folder.h"
 #include "riding/bike_templates.h"
 #include "riding/traffic_content.h"
 #include "runs/level_data.h"
@@ -87,11 +86,10 @@ std::string readText(const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // A copy of the shipped data, so the fuzzed file never touches the checkout.
-    scratch = std::filesystem::temp_directory_path() / ("lanesplit-content-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(scratch);
+    static const fuzz::ScratchFolder folder("lanesplit-content-fuzz-");
+    scratch = folder.path();
     std::filesystem::copy(LANESPLIT_DATA_DIR, scratch, std::filesystem::copy_options::recursive);
     engine::data::setDataDir(scratch);
-    std::atexit([] { std::filesystem::remove_all(scratch); });
     spdlog::set_level(spdlog::level::off);  // every input is a broken install
     // The templates are checked against the catalogue, the career map against the races.
     BikeCatalogue::setCurrent(BikeCatalogue::load());

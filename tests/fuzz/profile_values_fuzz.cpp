@@ -7,14 +7,12 @@
 // its default, never a crash or a hang.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include "core/application_controller.h"
 #include "core/bike_catalogue.h"
@@ -24,6 +22,7 @@
 #include "engine/data/content.h"
 #include "engine/store/credential_store.h"
 #include "engine/store/key_value_store.h"
+#include "fuzz/scratch_folder.h"
 #include "menus/garage_item.h"
 #include "services/analytics/analytics.h"
 
@@ -183,10 +182,8 @@ void writeRow(const std::string& key, int type, char storage, std::string_view v
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    scratch = std::filesystem::temp_directory_path() / ("lanesplit-profile-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    std::atexit([] { std::filesystem::remove_all(scratch); });
+    static const fuzz::ScratchFolder folder("lanesplit-profile-fuzz-");
+    scratch = folder.path();
     spdlog::set_level(spdlog::level::off);  // every input is a damaged profile
     engine::data::setDataDir(LANESPLIT_DATA_DIR);
     BikeCatalogue::setCurrent(BikeCatalogue::load());

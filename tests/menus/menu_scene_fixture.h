@@ -12,6 +12,7 @@
 #include "core/menu_sound_controller.h"
 #include "core/racing_controller.h"
 #include "core/store_data.h"
+#include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -34,6 +35,9 @@ struct MenuSceneTest : ::testing::Test {
     MenuSceneTest() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         engine::Platform::reset();
+        // The game's one generator as a fresh process has it: what a test rides must not hang on
+        // how many numbers the tests before it drew.
+        engine::Random::initState(engine::Random::kStartSeed);
         resetClassState();
         loadRunContent();
         BikeCatalogue::setCurrent(BikeCatalogue::load());

@@ -7,6 +7,7 @@
 #include "core/bike_catalogue.h"
 #include "core/data_controller.h"
 #include "core/racing_controller.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -28,6 +29,9 @@ struct RunSceneTest : ::testing::Test {
     RunSceneTest() {
         engine::KeyValueStore::setCurrent(engine::KeyValueStore::openMemory());
         engine::Platform::reset();
+        // The game's one generator as a fresh process has it: what a test rides must not hang on
+        // how many numbers the tests before it drew.
+        engine::Random::initState(engine::Random::kStartSeed);
         DataController::resetClassState();
         MultiplayerConnection::resetClassState();
         loadRunContent();

@@ -48,11 +48,12 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
             << R"sh(')" -ge "${2:-1}" ] && return 0; sleep 0.1; done; )sh"
                R"(echo "timed out waiting for $1 ${2:-1} times; the game's log:" >&2; cat ')"
             << log.string() << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
-            << "m() { w \"$1\" $(( $(grep -cF -- \"$1\" '" << log.string() << "') + ${2:-1} )) ${3:-60}; }\n"
+            << R"(m() { w "$1" $(( $(grep -cF -- "$1" ')" << log.string()
+            << "') + ${2:-1} )) ${3:-60}; }\n"
             // One more tick than the frames span, as the last one may have been just before the call;
             // a slow machine gets a second of wall time for every 10 frames beyond the first minute.
-            << "f() { m 'written to " << clock.string() << "' $(( ($1 + " << kClockFrames - 1 << ") / "
-            << kClockFrames << " + 1 )) ${2:-$(( 60 + $1 / 10 ))}; }\n"
+            << "f() { m 'written to " << clock.string() << "' $(( ($1 + " << kClockFrames - 1 << ") / " << kClockFrames
+            << " + 1 )) ${2:-$(( 60 + $1 / 10 ))}; }\n"
             << "c() { xdotool mousemove $1 $2 click 1; f ${3:-60}; }\n"
             << clicks << "\nwait $game\n";
     }

@@ -78,7 +78,9 @@ void MapController::updateWeathers() {
         const bool on = w.type == selected;
         show(ui.selection, on);
         if (toggle && toggle->isOn() != on) {
-            // Shows the choice without running the button's action.
+            // Through the toggle, so the chosen one's action runs as a press would: a click, and
+            // its weather made the current one. The loop sets every choice itself, so the group
+            // stays out of it meanwhile.
             auto* group = toggle->group();
             toggle->setGroup(nullptr);
             toggle->setIsOn(on);

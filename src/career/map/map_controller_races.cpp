@@ -145,7 +145,7 @@ void MapController::buttonRaceClicked(engine::ui::Toggle& point) {
     if (MultiplayerConnection::isSearching) buttonCancelSearchClicked();
     setCurrentRaceInfo();
     scrollToRacePoint(point.object());
-    xDebug::Log(fmt::format("ButtonRaceClicked eXW id: {}", id));
+    xDebug::LogDebug(fmt::format("ButtonRaceClicked eXW id: {}", id));
 }
 
 void MapController::setCurrentRaceInfo() {
@@ -270,7 +270,7 @@ void MapController::buttonGoRaceList() {
     Maps* map = racing ? racing->currentMap() : nullptr;
     if (!map) return;
     const int id = std::clamp(map->lastRaceId, 0, std::max(0, static_cast<int>(map->races.size()) - 1));
-    xDebug::Log(fmt::format("ButtonGoRaceList Race id: {}", id));
+    xDebug::LogDebug(fmt::format("ButtonGoRaceList Race id: {}", id));
     engine::Object* point = racePoint(id);
     auto* toggle = point ? point->getComponent<engine::ui::Toggle>() : nullptr;
     if (!toggle) return;

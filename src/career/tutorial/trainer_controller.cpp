@@ -195,7 +195,7 @@ void TrainerController::setBackgroundAlpha(float alpha) {
 
 engine::Task TrainerController::displaySequence(TrainingTypes type, engine::ui::Graphic* target, float radius,
                                                 float arrowAnimateConstant) {
-    spdlog::info("2: {}", trainingName(type));
+    spdlog::debug("2: {}", trainingName(type));
     currentTarget = nullptr;
     targetRadius = 0;
     stopTask(arrowCoroutine_);
@@ -394,7 +394,7 @@ void TrainerController::handlePrintCompleted() {
 void TrainerController::hide() {
     if (eventButton) eventButton->onClick.clear();
     if (eventToggle) eventToggle->onValueChanged.clear();
-    spdlog::info("hide: {}", trainingName(currentType));
+    spdlog::debug("hide: {}", trainingName(currentType));
     isInteractive = false;
     setActive(touchToContinue ? &touchToContinue->object() : nullptr, false);
     setActive(eventButton ? &eventButton->object() : nullptr, false);
@@ -415,7 +415,7 @@ void TrainerController::hidefromToogle(bool) {
 }
 
 engine::Task TrainerController::fadeOut() {
-    spdlog::info("hideDelayed: {}", trainingName(currentType));
+    spdlog::debug("hideDelayed: {}", trainingName(currentType));
     for (float t = 0.1f; t > 0; t -= 2.0f * world().time().deltaTime) {
         if (boxGroup) boxGroup->alpha = std::min(boxAlpha(), t);
         setBackgroundAlpha(t * kShadow);

@@ -8,6 +8,7 @@ namespace engine {
 class Random {
 public:
     using State = std::mt19937;
+    static constexpr unsigned kStartSeed = 12345u;  // the seed a game without --seed starts from
 
     static void initState(unsigned seed) { gen() = std::mt19937(seed); }
     static State state() { return gen(); }
@@ -31,7 +32,7 @@ public:
 
 private:
     static std::mt19937& gen() {
-        static std::mt19937 g{12345u};
+        static std::mt19937 g{kStartSeed};
         return g;
     }
 };

@@ -95,6 +95,9 @@ Object* World::find(std::string_view path) const {
 
 void World::loadScene(std::string name) {
     pendingScene_ = std::move(name);
+    // Restarted when asked for, not when built, though the scene ending this frame then reads 0:
+    // a headless --run asks before its first step, and its seeded rides are what they are from
+    // this clock (restarted at the build, the first career race is lost instead of won).
     time_.sceneTime = 0;
 }
 

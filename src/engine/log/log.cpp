@@ -1,5 +1,6 @@
 #include "engine/log/log.h"
 
+#include <spdlog/cfg/env.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -41,6 +42,7 @@ void initLogging(const std::filesystem::path& file, bool toStderr) {
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
+    spdlog::cfg::load_env_levels();  // SPDLOG_LEVEL=debug shows the breadcrumbs too
     // A game killed or stalled still leaves what it logged until a few seconds before.
     spdlog::flush_every(kFlushEvery);
 }
@@ -60,11 +62,15 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { spdlog::default_logger()->sinks().push_back(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()), level_(spdlog::default_logger()->level()) {
+    spdlog::default_logger()->sinks().push_back(sink_);
+    if (level_ > spdlog::level::debug) spdlog::default_logger()->set_level(spdlog::level::debug);
+}
 
 LogCapture::~LogCapture() {
     auto& sinks = spdlog::default_logger()->sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
+    spdlog::default_logger()->set_level(static_cast<spdlog::level::level_enum>(level_));
 }
 
 std::vector<std::string> LogCapture::errors() const {

@@ -14,7 +14,7 @@ namespace engine {
 void initLogging(const std::filesystem::path& file, bool toStderr = true);
 void flushLog();
 
-// Copies every log line into a string while alive (tests read what was logged).
+// Copies every log line, debug lines too, into a string while alive (tests read what was logged).
 class LogCapture {
 public:
     LogCapture();
@@ -28,6 +28,7 @@ public:
 private:
     struct Sink;
     std::shared_ptr<Sink> sink_;
+    int level_;  // the logger's level before, restored after
 };
 
 }  // namespace engine

@@ -158,7 +158,7 @@ void GarageController::buttonPreviousCarClicked() { stepCarousel(-1); }
 void GarageController::stepCarousel(int step) {
     const DataController* data = DataController::instance();
     if (!data || data->lastSelectedCarModel().empty()) {
-        xDebug::Log("you should buy this moto");
+        xDebug::LogDebug("you should buy this moto");
         return;
     }
     const int n = static_cast<int>(catalogue().size());

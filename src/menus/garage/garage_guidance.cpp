@@ -61,7 +61,7 @@ void GarageController::showTrainerOnUpgradesTab() {
 
 engine::Task GarageController::FlowBuyTutorial() {
     co_await engine::seconds(0.5f);
-    xDebug::Log("tutorial_button_buy");
+    xDebug::LogDebug("tutorial_button_buy");
     TrainerController::display(TrainingTypes::FirstMotoBuy, imageOf(buyButtonGO), 100, true, 0);
 }
 

@@ -30,10 +30,10 @@ void MnIronSource::InitAuto() {
 void MnIronSource::Init() {
     if (initStep > 0) return;
     initStep = 1;
-    spdlog::info("IronSource:initStep:{}", initStep);
+    spdlog::debug("IronSource:initStep:{}", initStep);
     subscriptions_.push_back(App::OnApplication_Pause.subscribe([](bool paused) { ads().setPaused(paused); }));
     subscriptions_.push_back(
-        ads().initialisationCompleted.subscribe([] { spdlog::info("IronSource:SdkInitializationCompletedEvent"); }));
+        ads().initialisationCompleted.subscribe([] { spdlog::debug("IronSource:SdkInitializationCompletedEvent"); }));
     subscriptions_.push_back(ads().impression.subscribe([](const engine::Ads::AdInfo& info) {
         const double revenue = info.revenue.value_or(0.0);
         const std::string placement = rewarded && info.adUnit == rewarded->adType ? rewarded->source
@@ -58,7 +58,7 @@ void MnIronSource::Init() {
 }
 
 void MnIronSource::ApplyAdvertisingConsent(bool granted) {
-    spdlog::info("IronSource:OnConsentChanged_Advertising:{}", granted ? "True" : "False");
+    spdlog::debug("IronSource:OnConsentChanged_Advertising:{}", granted ? "True" : "False");
     Analytics::LogEvent("admanager_setuserconsent", {{"granted", granted}});
     ads().setConsent(granted);
     if (granted) ads().loadConsentView("pre");
@@ -90,7 +90,7 @@ void MnIronSource::SubscribeConsentView() {
 void MnIronSource::InitSDK() {
     if (initStep > 1) return;
     initStep = 2;
-    spdlog::info("IronSource:initStep:{}", initStep);
+    spdlog::debug("IronSource:initStep:{}", initStep);
     const OrvantisSettings* s = OrvantisSettings::ins();
 #ifndef NDEBUG
     ads().setAdaptersDebug(true);
@@ -114,10 +114,10 @@ void MnIronSource::resetProcessState() {
 }
 
 void MnAudience::SetAdvertiserTracking(bool isGranted) {
-    spdlog::info("SetAdvertiserTracking:Start");
+    spdlog::debug("SetAdvertiserTracking:Start");
     Analytics::LogEvent("SetAdvertiserTracking:Start", {{"granted", isGranted}});
     advertiserTracking = isGranted;
-    spdlog::info("SetAdvertiserTracking:Complete");
+    spdlog::debug("SetAdvertiserTracking:Complete");
     Analytics::LogEvent("SetAdvertiserTracking:Complete", {{"granted", isGranted}});
 }
 

@@ -221,7 +221,7 @@ void Analytics::Init() {
 void Analytics::InitAdjust() {
     if (hasInitAdjust) return;
     hasInitAdjust = true;
-    spdlog::info("InitAdjust");
+    spdlog::debug("InitAdjust");
     const std::string token = settings && settings->platform ? settings->platform->AdjustToken : std::string();
     if (token.empty()) spdlog::warn("InitAdjust: no attribution token in the settings");
     auto& attribution = engine::Platform::current().analytics;

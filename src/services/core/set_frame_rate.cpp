@@ -16,7 +16,7 @@ const bool registered = engine::LoadHooks::add(engine::LoadPhase::AfterFirstScen
 void SetFrameRate::Register() {
     if (targetFrameRate <= 0) targetFrameRate = engine::DisplaySettings::current().refreshRate;
     if (targetFrameRate <= 0) targetFrameRate = 60;
-    spdlog::info("InitFrameRate:{}", targetFrameRate);
+    spdlog::debug("InitFrameRate:{}", targetFrameRate);
     apply();
     subscriptions_.clear();
     if (engine::World::exists())
