@@ -165,7 +165,6 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
-        const engine::InputState devices = script || autopilot ? engine::InputState{} : input.snapshot();
         timedInput.reset();
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -176,6 +175,10 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         const long offered = world.time().captureFramerate > 0 ? 1 : steps.add(real);
         const int due = std::min<long>(offered, stepsUntilDrawn(world, o));
         steps.take(due);
+        // A frame that steps nothing leaves the presses and clicks in the reader for the next one
+        // that does: read here, they would never reach the game.
+        const engine::InputState devices =
+            script || autopilot || due == 0 ? engine::InputState{} : input.snapshot();
         for (int i = 0; i < due; ++i) {
             engine::Input::set(script      ? script->next()
                                : autopilot ? autopilot->next()
