@@ -102,6 +102,12 @@ struct BusyFrame {
     bool riding() const {
         return GameController::carController && GameController::carController->carStatus == CarStatus::NORMAL;
     }
+    // A ride already over has nothing to time: the benchmark says so instead.
+    bool skippedUnlessRiding(benchmark::State& state) const {
+        if (riding()) return false;
+        state.SkipWithError("the bike is not riding");
+        return true;
+    }
     ~BusyFrame() { world.quit(); }
     void draw() {
         renderer.draw(surface.renderer(), width, height, world, 1 / 60.0f);
@@ -110,31 +116,25 @@ struct BusyFrame {
     }
 };
 
+// Width, height, rain and flash (1) or dry (0): the cases every busy-frame benchmark times.
+void busyFrameCases(benchmark::internal::Benchmark* b) {
+    b->Args({1280, 720, 1})->Args({1920, 1080, 1})->Args({1280, 720, 0})->Unit(benchmark::kMillisecond);
+}
+
 // One off-screen frame of that run, scene and interface (goal: at most 1.2 times the replay below).
 void BM_BusyRunFrame(benchmark::State& state) {
     BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
-    if (!frame.riding()) {
-        state.SkipWithError("the bike is not riding");
-        return;
-    }
+    if (frame.skippedUnlessRiding(state)) return;
     for (auto _ : state) frame.draw();
     state.counters["vehicles"] = static_cast<double>(frame.world.findObjectsOfType<AIController>().size());
     state.counters["triangles"] = static_cast<double>(frame.renderer.lastTriangleCount());
 }
-// Arguments: width, height, rain and flash (1) or dry (0).
-BENCHMARK(BM_BusyRunFrame)
-    ->Args({1280, 720, 1})
-    ->Args({1920, 1080, 1})
-    ->Args({1280, 720, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRunFrame)->Apply(busyFrameCases);
 
 // The interface of that frame alone, drawn over the scene drawn once.
 void BM_BusyRunInterface(benchmark::State& state) {
     BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
-    if (!frame.riding()) {
-        state.SkipWithError("the bike is not riding");
-        return;
-    }
+    if (frame.skippedUnlessRiding(state)) return;
     frame.renderer.draw(frame.surface.renderer(), frame.width, frame.height, frame.world, 1 / 60.0f);
     for (auto _ : state) {
         frame.interface.draw(frame.world);
@@ -177,30 +177,20 @@ struct Replay {
 // renderer of the same size, with no scene building and no interface.
 void BM_BusyRunFrameReplay(benchmark::State& state) {
     BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
-    if (!frame.riding()) {
-        state.SkipWithError("the bike is not riding");
-        return;
-    }
+    if (frame.skippedUnlessRiding(state)) return;
     Replay replay(frame);
     std::size_t triangles = 0;
     for (auto _ : state) triangles = replay.draw();
     state.counters["triangles"] = static_cast<double>(triangles);
 }
-BENCHMARK(BM_BusyRunFrameReplay)
-    ->Args({1280, 720, 1})
-    ->Args({1920, 1080, 1})
-    ->Args({1280, 720, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyRunFrameReplay)->Apply(busyFrameCases);
 
 // The frame and its replay taken in turns, each timed: on a machine others load, both see the
 // same load, so `ratio` (the frame's time over the replay's) holds where the two above wander.
 // The time shown is the frame's.
 void BM_BusyRunFrameOverReplay(benchmark::State& state) {
     BusyFrame frame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
-    if (!frame.riding()) {
-        state.SkipWithError("the bike is not riding");
-        return;
-    }
+    if (frame.skippedUnlessRiding(state)) return;
     Replay replay(frame);
     using Clock = std::chrono::steady_clock;
     Clock::duration drawn{}, replayed{};
@@ -216,12 +206,7 @@ void BM_BusyRunFrameOverReplay(benchmark::State& state) {
     }
     state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(replayed);
 }
-BENCHMARK(BM_BusyRunFrameOverReplay)
-    ->Args({1280, 720, 1})
-    ->Args({1920, 1080, 1})
-    ->Args({1280, 720, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+BENCHMARK(BM_BusyRunFrameOverReplay)->Apply(busyFrameCases)->UseManualTime();
 
 // `lanesplit --headless` riding a 3-minute free ride (10800 frames) on the autopilot from a
 // fixed seed, start-up included. Beside it the same start stopped after one frame, so the
