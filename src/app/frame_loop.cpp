@@ -165,8 +165,6 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         window.size(width, height);
         setScreen(width, height);
         if (!events.poll(height)) break;
-        timedInput.reset();
-
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
@@ -179,6 +177,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         // that does: read here, they would never reach the game.
         const engine::InputState devices =
             script || autopilot || due == 0 ? engine::InputState{} : input.snapshot();
+        timedInput.reset();
         for (int i = 0; i < due; ++i) {
             engine::Input::set(script      ? script->next()
                                : autopilot ? autopilot->next()
