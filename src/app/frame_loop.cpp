@@ -122,7 +122,9 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     engine::ui::EventSystem pointers(world);
     engine::AudioMixer audio;
     addGameClipNames(audio.clips());
-    int width = o.windowWidth, height = o.windowHeight;
+    int width = 0, height = 0;
+    window.size(width, height);
+    setScreen(width, height);
     float elapsed = engine::Time::fixedStep;
 #if LANESPLIT_DEBUG_TOOLS
     std::optional<engine::DebugOverlay> console;
@@ -162,9 +164,11 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     bool shotWritten = false;
     while (!framesDone(world, o)) {
         std::optional<engine::FrameTimings::Scope> timedInput(std::in_place, "input");
+        // Events are read in the size the window had when they happened; the frame is laid out and
+        // drawn in the size it has now (F11 or a resize among those events changes it at once).
+        if (!events.poll(height)) break;
         window.size(width, height);
         setScreen(width, height);
-        if (!events.poll(height)) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
@@ -196,10 +200,10 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         audio.update(world);
         if (!o.screenshot.empty() && framesDone(world, o)) {
             shotWritten = true;
-            if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
+            if (!writeWindowScreenshot(window.renderer(), o.screenshot)) code = kScreenshotFailed;
         }
         if (const auto shot = o.shots.find(world.time().frameCount);
-            due > 0 && shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), width, height, shot->second))
+            due > 0 && shot != o.shots.end() && !writeWindowScreenshot(window.renderer(), shot->second))
             code = kScreenshotFailed;
         window.present();
         // The display settings' target rate caps the drawn frames (the steps stay fixed); after
@@ -214,7 +218,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
     // A quit between frames (a signal, the window closed) still leaves the last frame's picture.
     if (!o.screenshot.empty() && !shotWritten) {
         world.redraw();
-        if (!writeWindowScreenshot(window.renderer(), width, height, o.screenshot)) code = kScreenshotFailed;
+        if (!writeWindowScreenshot(window.renderer(), o.screenshot)) code = kScreenshotFailed;
     }
     world.setDrawHook({});
     world.quit();

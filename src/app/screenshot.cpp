@@ -28,7 +28,14 @@ bool writeScreenshot(engine::World& world, engine::SceneRenderer& renderer, int 
     return true;
 }
 
-bool writeWindowScreenshot(SDL_Renderer* renderer, int width, int height, const std::filesystem::path& file) {
+bool writeWindowScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    // The read-back fills the renderer's whole output, which changes the moment the window is
+    // resized or goes fullscreen: the picture takes its size from there, never from the caller.
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+        spdlog::error("no screenshot of the window: {}", SDL_GetError());
+        return false;
+    }
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     if (!surface ||

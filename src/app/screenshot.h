@@ -14,7 +14,8 @@ namespace app {
 bool writeScreenshot(engine::World& world, engine::SceneRenderer& renderer, int width, int height,
                      const std::filesystem::path& file);
 
-// Reads back what the window's renderer holds (before it is presented) and writes it as PNG.
-bool writeWindowScreenshot(SDL_Renderer* renderer, int width, int height, const std::filesystem::path& file);
+// Reads back what the window's renderer holds (before it is presented), at the renderer's output
+// size, and writes it as PNG.
+bool writeWindowScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file);
 
 }  // namespace app

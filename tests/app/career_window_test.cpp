@@ -55,7 +55,7 @@ int count(const std::string& text, const std::string& what) {
 }
 
 TEST(CareerWindow, HomeMapRaceResultsAndBackToTheMap) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     test::TempDir dir;
     writeProfile(dir / "profile.db");
     const char* keep = std::getenv("LANESPLIT_PICTURES");

@@ -38,7 +38,7 @@ int bright(const SDL_Surface& s, int x0, int y0, int x1, int y1, int level = 450
 }
 
 TEST_P(Fullscreen, TheRideAndTheHudFillTheScreen) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     test::TempDir dir;
     const std::string args =
         std::string(GetParam().flag) + " --run FreeRide,Village,Night --seed 7 --autopilot --profile " +

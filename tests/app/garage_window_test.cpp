@@ -58,7 +58,7 @@ kill -TERM $game   # the last frame's picture is written at the end
 )";
 
 TEST(GarageWindow, BuyAndPaintABikeThenTheFreeRideRidesIt) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     test::TempDir dir;
     writeProfile(dir / "profile.db");
     const char* keep = std::getenv("LANESPLIT_PICTURES");

@@ -95,7 +95,7 @@ struct Shot {
 };
 
 TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     layOut();
     test::TempDir dir;
     Session s{dir, {}};
@@ -132,7 +132,7 @@ TEST_F(MenuWindowTest, AFreshProfileSkipsTheIntroAndTheCoachTakesItToTheGarage) 
 }
 
 TEST_F(MenuWindowTest, APlayerRidesAFreeRideFromTheMenuAndComesHome) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     layOut();
     test::TempDir dir;
     {

@@ -54,7 +54,7 @@ void writeProfile(const std::filesystem::path& file) {
 }
 
 TEST_F(MissionsWindow, MissionOneFromTheMapToItsResultsOpensMissionTwo) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     layOut();
     test::TempDir dir;
     writeProfile(dir / "profile.db");

@@ -49,7 +49,7 @@ std::string game(const test::TempDir& dir) {
 }
 
 std::string inWindow(const std::string& command) {
-    return std::string("xvfb-run -a -s '-screen 0 1280x720x24' env ") + test::kWindowGameEnv + " " + command;
+    return test::onVirtualScreen("1280x720", std::string("env ") + test::kWindowGameEnv + " " + command);
 }
 
 std::string endResult(const std::string& output) {
@@ -57,7 +57,7 @@ std::string endResult(const std::string& output) {
     return at == std::string::npos ? std::string{} : output.substr(at, output.find('\n', at) - at);
 }
 
-bool haveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool haveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
 struct Picture {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, &SDL_FreeSurface};
@@ -94,7 +94,7 @@ struct Picture {
 };
 
 TEST(ScriptedRun, InTheWindowToTheResultsAndTheSameHeadless) {
-    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run on this machine";
+    if (!haveXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
     test::TempDir windowDir, headlessDir;
     const Outcome window = run(inWindow(game(windowDir)));
     ASSERT_EQ(window.code, 0);

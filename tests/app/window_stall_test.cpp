@@ -31,7 +31,7 @@ long longestDrop(const std::string& log) {
 }
 
 TEST(WindowStall, ThreeSecondsStoppedAreDroppedLoggedAndTheRunRidesAsHeadless) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     test::TempDir dir;
     const auto output = dir / "window.txt";
     ASSERT_EQ(test::playInWindow(std::string(kRun) + " --profile " + (dir / "window.db").string(),

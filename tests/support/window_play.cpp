@@ -30,7 +30,11 @@ std::string clockShots(const std::string& gameArgs, const std::filesystem::path&
 }
 }  // namespace
 
-bool haveWindowTools() { return have("xvfb-run") && have("xdotool"); }
+bool haveWindowTools() { return have("Xvfb") && have("xdotool"); }
+
+std::string onVirtualScreen(const std::string& screen, const std::string& command) {
+    return std::string(LANESPLIT_DATA_DIR "/../scripts/virtual-screen ") + screen + " " + command;
+}
 
 int playInWindow(const std::string& gameArgs, const std::string& clicks, const std::filesystem::path& dir,
                  const std::filesystem::path& log, const std::string& screen) {
@@ -57,7 +61,7 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
             << "c() { xdotool mousemove $1 $2 click 1; f ${3:-60}; }\n"
             << clicks << "\nwait $game\n";
     }
-    return std::system(("xvfb-run -a -s '-screen 0 " + screen + "x24' bash " + script.string()).c_str());
+    return std::system(onVirtualScreen(screen, "bash " + script.string()).c_str());
 }
 
 }  // namespace test

@@ -14,8 +14,10 @@ namespace test {
 inline constexpr const char* kWindowGameEnv =
     "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
 
-// xvfb-run and xdotool are on this machine.
+// Xvfb and xdotool are on this machine.
 bool haveWindowTools();
+// The shell command that runs `command` on an X server of its own with a screen of `screen` (WxH).
+std::string onVirtualScreen(const std::string& screen, const std::string& command);
 // Starts the game with `gameArgs` (its output to `log`, its log file in dir/state), runs `clicks` (bash;
 // `$log` names the game's log) and waits for the game; returns the shell's status (not 0 when a wait timed
 // out; the game is ended then).

@@ -52,7 +52,7 @@ Played play(bool console, const std::filesystem::path& pictures, const std::stri
 }
 
 TEST(DebugConsoleWindow, F1OpensTheConsoleWhoseButtonsRaiseTheLevelAndOpenTheRiderRig) {
-    if (!test::haveWindowTools()) GTEST_SKIP() << "no xvfb-run or xdotool on this machine";
+    if (!test::haveWindowTools()) GTEST_SKIP() << "no Xvfb or xdotool on this machine";
     const char* keep = std::getenv("LANESPLIT_PICTURES");
     const test::TempDir scratch;
     const std::filesystem::path pictures = keep ? std::filesystem::path(keep) : scratch.path();
