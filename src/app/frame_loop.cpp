@@ -179,8 +179,7 @@ int runWindow(engine::World& world, const Options& o, std::optional<engine::Inpu
         steps.take(due);
         // A frame that steps nothing leaves the presses and clicks in the reader for the next one
         // that does: read here, they would never reach the game.
-        const engine::InputState devices =
-            script || autopilot || due == 0 ? engine::InputState{} : input.snapshot();
+        const engine::InputState devices = script || autopilot || due == 0 ? engine::InputState{} : input.snapshot();
         timedInput.reset();
         for (int i = 0; i < due; ++i) {
             engine::Input::set(script      ? script->next()

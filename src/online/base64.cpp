@@ -18,8 +18,8 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
     const engine::CryptoLibrary* crypto = engine::CryptoLibrary::get();
     if (!crypto || text.size() % 4 != 0) return std::nullopt;
     std::vector<std::uint8_t> out(text.size() / 4 * 3);
-    const int n =
-        crypto->decodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int n = crypto->decodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                      static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     // EVP_DecodeBlock keeps the bytes the padding stands for; drop them.
     auto size = static_cast<std::size_t>(n);

@@ -14,10 +14,10 @@
 #include "engine/scene/render_settings.h"
 #include "engine/sdl/offscreen_surface.h"
 #include "engine/sdl/scene_renderer.h"
-#include "runs/game_controller.h"
 #include "riding/autopilot.h"
 #include "riding/car_controller.h"
 #include "run_scene_fixture.h"
+#include "runs/game_controller.h"
 #include "support/case_name.h"
 #include "support/surface_pixel.h"
 
@@ -129,50 +129,53 @@ TEST_P(KeptScene, DrawsWhatAFreshRendererDrawsAfterAChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, KeptScene,
-    ::testing::Values(
-        KeptCase{"a lamp dims",
-                 [](engine::World& w, float z) {
-                     if (engine::Light* l = lampAhead(w, z)) l->intensity *= 0.3f;
-                 }},
-        KeptCase{"a lamp goes out",
-                 [](engine::World& w, float z) {
-                     if (engine::Light* l = lampAhead(w, z)) l->enabled = false;
-                 }},
-        KeptCase{"a lamp moves",
-                 [](engine::World& w, float z) {
-                     if (engine::Light* l = lampAhead(w, z)) l->object().parent()->transform.localPosition.x -= 4.0f;
-                 }},
-        KeptCase{"a flash lights the sky",
-                 [](engine::World& w, float) {
-                     auto& flash = w.createObject("flash")->addComponent<engine::Light>();
-                     flash.type = engine::LightType::Directional;
-                     flash.object().transform.localEulerAngles = {40, 20, 0};
-                 }},
-        KeptCase{"the ambient light changes",
-                 [](engine::World&, float) { engine::RenderSettings::current().ambientIntensity *= 2.0f; }},
-        KeptCase{"a road tile moves",
-                 [](engine::World& w, float z) {
-                     if (engine::MeshShape* road = roadAhead(w, z)) road->object().parent()->transform.localPosition.x += 1.5f;
-                 }},
-        KeptCase{"a road shape widens",
-                 [](engine::World& w, float z) {
-                     if (engine::MeshShape* road = roadAhead(w, z)) road->size.x *= 0.5f;
-                 }},
-        KeptCase{"a road shape is replaced by a narrower one", [](engine::World& w, float z) {
-                     engine::MeshShape* road = roadAhead(w, z);
-                     if (!road) return;
-                     engine::Object* tile = road->object().parent();
-                     const engine::ShapeKind kind = road->kind;
-                     const glm::vec3 size = road->size, offset = road->offset;
-                     const glm::vec4 color = road->color;
-                     road->object().destroy();
-                     w.frame(1 / 60.0f);  // gone at the end of the frame
-                     auto& again = tile->createChild("road")->addComponent<engine::MeshShape>();
-                     again.kind = kind;
-                     again.size = size * glm::vec3(0.6f, 1, 1);
-                     again.offset = offset;
-                     again.color = color;
-                 }}),
+    ::testing::Values(KeptCase{"a lamp dims",
+                               [](engine::World& w, float z) {
+                                   if (engine::Light* l = lampAhead(w, z)) l->intensity *= 0.3f;
+                               }},
+                      KeptCase{"a lamp goes out",
+                               [](engine::World& w, float z) {
+                                   if (engine::Light* l = lampAhead(w, z)) l->enabled = false;
+                               }},
+                      KeptCase{"a lamp moves",
+                               [](engine::World& w, float z) {
+                                   if (engine::Light* l = lampAhead(w, z))
+                                       l->object().parent()->transform.localPosition.x -= 4.0f;
+                               }},
+                      KeptCase{"a flash lights the sky",
+                               [](engine::World& w, float) {
+                                   auto& flash = w.createObject("flash")->addComponent<engine::Light>();
+                                   flash.type = engine::LightType::Directional;
+                                   flash.object().transform.localEulerAngles = {40, 20, 0};
+                               }},
+                      KeptCase{
+                          "the ambient light changes",
+                          [](engine::World&, float) { engine::RenderSettings::current().ambientIntensity *= 2.0f; }},
+                      KeptCase{"a road tile moves",
+                               [](engine::World& w, float z) {
+                                   if (engine::MeshShape* road = roadAhead(w, z))
+                                       road->object().parent()->transform.localPosition.x += 1.5f;
+                               }},
+                      KeptCase{"a road shape widens",
+                               [](engine::World& w, float z) {
+                                   if (engine::MeshShape* road = roadAhead(w, z)) road->size.x *= 0.5f;
+                               }},
+                      KeptCase{"a road shape is replaced by a narrower one",
+                               [](engine::World& w, float z) {
+                                   engine::MeshShape* road = roadAhead(w, z);
+                                   if (!road) return;
+                                   engine::Object* tile = road->object().parent();
+                                   const engine::ShapeKind kind = road->kind;
+                                   const glm::vec3 size = road->size, offset = road->offset;
+                                   const glm::vec4 color = road->color;
+                                   road->object().destroy();
+                                   w.frame(1 / 60.0f);  // gone at the end of the frame
+                                   auto& again = tile->createChild("road")->addComponent<engine::MeshShape>();
+                                   again.kind = kind;
+                                   again.size = size * glm::vec3(0.6f, 1, 1);
+                                   again.offset = offset;
+                                   again.color = color;
+                               }}),
     [](const auto& info) { return test::caseName(info.param.what); });
 
 }  // namespace

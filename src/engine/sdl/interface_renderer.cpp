@@ -114,8 +114,7 @@ void InterfaceRenderer::draw(World& world) {
             if (auto* img = componentAs<const ui::Image>(c.get())) {
                 seenImages.insert(img);
                 drawImage(*img, e);
-            }
-            else if (auto* raw = componentAs<const ui::RawImage>(c.get())) {
+            } else if (auto* raw = componentAs<const ui::RawImage>(c.get())) {
                 seen.insert(raw);
                 drawRawImage(*raw, e);
             } else if (auto* text = componentAs<const ui::Text>(c.get()))

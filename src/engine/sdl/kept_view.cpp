@@ -24,8 +24,7 @@ void KeptView::keep(SDL_Renderer* renderer, int width, int height, const SDL_Rec
 bool KeptView::show(SDL_Renderer* renderer, int width, int height, const SDL_Rect& view) const {
     if (pixels_.empty() || width != width_ || height != height_ || !SDL_RectEquals(&view, &view_)) return false;
     const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture(
-        SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, view.w, view.h),
-        &SDL_DestroyTexture);
+        SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, view.w, view.h), &SDL_DestroyTexture);
     if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels_.data(), view.w * 4) != 0) return false;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     const SDL_Rect local{0, 0, view.w, view.h};

@@ -410,9 +410,9 @@ struct SceneParts {
 // A sphere round everything a shape with this world matrix can cover.
 std::pair<glm::vec3, float> boundsOf(const MeshShape& s, const glm::mat4& m) {
     const glm::vec3 centre(m * glm::vec4(s.offset, 1));
-    const float radius = 0.5f * (glm::length(glm::vec3(m[0])) * std::abs(s.size.x) +
-                                 glm::length(glm::vec3(m[1])) * std::abs(s.size.y) +
-                                 glm::length(glm::vec3(m[2])) * std::abs(s.size.z));
+    const float radius =
+        0.5f * (glm::length(glm::vec3(m[0])) * std::abs(s.size.x) + glm::length(glm::vec3(m[1])) * std::abs(s.size.y) +
+                glm::length(glm::vec3(m[2])) * std::abs(s.size.z));
     return {centre, radius};
 }
 

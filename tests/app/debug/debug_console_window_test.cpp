@@ -48,7 +48,8 @@ Played play(bool console, const std::filesystem::path& pictures, const std::stri
     const std::string args = "--profile " + (dir / "profile.db").string() + (console ? " --debug-console" : "") +
                              " --screenshot " + (pictures / (name + ".png")).string();
     EXPECT_EQ(test::playInWindow(args, kClicks, dir.path(), dir / "game.log"), 0);
-    return {engine::KeyValueStore::openFile(dir / "profile.db")->getFloat("playerLevel"), test::readText(dir / "game.log")};
+    return {engine::KeyValueStore::openFile(dir / "profile.db")->getFloat("playerLevel"),
+            test::readText(dir / "game.log")};
 }
 
 TEST(DebugConsoleWindow, F1OpensTheConsoleWhoseButtonsRaiseTheLevelAndOpenTheRiderRig) {
