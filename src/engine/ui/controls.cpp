@@ -37,10 +37,10 @@ void Toggle::setGroup(ToggleGroup* group) {
     group->state_->members.push_back(this);
     if (isOn_)  // joining while on: the others give way
         for (Toggle* t : group->state_->members)
-            if (t != this && t->isOn_) t->setSilently(false);
+            if (t != this && t->isOn_) t->setIgnoringGroup(false);
 }
 
-void Toggle::setSilently(bool on) {
+void Toggle::setIgnoringGroup(bool on) {
     if (isOn_ == on) return;
     isOn_ = on;
     onValueChanged.raise(on);
@@ -52,9 +52,9 @@ void Toggle::setIsOn(bool on) {
     if (g && on) {
         const auto members = g->members;
         for (Toggle* t : members)
-            if (t != this) t->setSilently(false);
+            if (t != this) t->setIgnoringGroup(false);
     }
-    setSilently(on);
+    setIgnoringGroup(on);
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {

@@ -57,7 +57,8 @@ public:
     void onPointerClick(const PointerEvent&) override;
 
 private:
-    void setSilently(bool on);
+    // Sets the value (raising onValueChanged on a change) without turning the group's others off.
+    void setIgnoringGroup(bool on);
     bool isOn_ = false;
     std::weak_ptr<ToggleGroup::State> group_;
 };
