@@ -12,11 +12,15 @@ FrameTimings& FrameTimings::current() {
     return timings;
 }
 
-void FrameTimings::add(std::string_view phase, std::chrono::steady_clock::duration time) {
+void FrameTimings::addSince(std::string_view phase, const Mark& since) {
     if (!enabled_) return;
+    const std::int64_t own =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since.at).count() -
+        (counted_ - since.counted);
+    counted_ += own;
     auto found = std::ranges::find(phases_, phase, &Phase::name);
     if (found == phases_.end()) found = phases_.insert(phases_.end(), Phase{std::string(phase)});
-    found->thisFrame += std::chrono::duration_cast<std::chrono::nanoseconds>(time).count();
+    found->thisFrame += own;
 }
 
 void FrameTimings::fold(Stats& stats) const {
@@ -53,11 +57,11 @@ std::string FrameTimings::table(const Stats& stats) const {
 }
 
 FrameTimings::Scope::Scope(std::string_view phase) : phase_(phase), on_(current().enabled()) {
-    if (on_) start_ = std::chrono::steady_clock::now();
+    if (on_) start_ = current().mark();
 }
 
 FrameTimings::Scope::~Scope() {
-    if (on_) current().add(phase_, std::chrono::steady_clock::now() - start_);
+    if (on_) current().addSince(phase_, start_);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // Where a frame's time goes (--timings): the time of each phase (input, each update group,
 // render, interface, store writes...) summed per frame, with its mean and worst per frame over
 // the last stretch of frames and over the whole run. Off, it costs one test per measurement.
+// A phase measured inside another (a store write in an update group) counts in its own line
+// only, so the lines add up to the frame.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -18,7 +20,14 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     bool enabled() const { return enabled_; }
 
-    void add(std::string_view phase, std::chrono::steady_clock::duration time);
+    // Where a measurement started: the clock, and the time already given to phases by then.
+    struct Mark {
+        std::chrono::steady_clock::time_point at;
+        std::int64_t counted = 0;  // ns
+    };
+    Mark mark() const { return {std::chrono::steady_clock::now(), counted_}; }
+    // Gives the phase the time since the mark, less what phases measured inside it took.
+    void addSince(std::string_view phase, const Mark& since);
     // Closes the frame; every reportEvery frames logs the table of those frames.
     void endFrame();
     // The table of the whole run, one line per phase in the order first measured.
@@ -35,7 +44,7 @@ public:
 
     private:
         std::string_view phase_;
-        std::chrono::steady_clock::time_point start_;
+        Mark start_;
         bool on_;
     };
 
@@ -52,6 +61,7 @@ private:
     void fold(Stats& stats) const;
 
     bool enabled_ = false;
+    std::int64_t counted_ = 0;  // ns given to any phase so far
     std::vector<Phase> phases_;
     Stats recent_, total_;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <chrono>
 #include <ranges>
 #include <stdexcept>
 #include <typeinfo>
@@ -162,19 +161,17 @@ void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)(),
         return;
     }
     // Timed by update group: the clock is read only where one group gives way to the next.
-    using Clock = std::chrono::steady_clock;
     int group = -1;
-    Clock::time_point since{};
+    FrameTimings::Mark since;
     for (Behaviour* b : live) {
         if (b->updateGroup_ != group) {
-            const auto now = Clock::now();
-            if (group >= 0) timings.add(updateOrder_.name(group), now - since);
+            if (group >= 0) timings.addSince(updateOrder_.name(group), since);
             group = b->updateGroup_;
-            since = now;
+            since = timings.mark();
         }
         if (runs(b)) (b->*hook)();
     }
-    if (group >= 0) timings.add(updateOrder_.name(group), Clock::now() - since);
+    if (group >= 0) timings.addSince(updateOrder_.name(group), since);
 }
 
 void World::applicationPause(bool paused) {
