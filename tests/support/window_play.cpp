@@ -46,14 +46,14 @@ int playInWindow(const std::string& gameArgs, const std::string& clicks, const s
         // test's own picture of the same frame wins.
         out << "#!/bin/bash\nexport " << kWindowGameEnv << " XDG_STATE_HOME='" << (dir / "state").string() << "'\n"
             << "log='" << log.string() << "'\n"
-            << LANESPLIT_BINARY_DIR "/lanesplit" << clockShots(gameArgs, clock) << " " << gameArgs << " >"
-            << log.string() << " 2>&1 &\ngame=$!\n"
-            << R"(w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ "$(grep -cF -- "$1" ')" << log.string()
-            << R"sh(')" -ge "${2:-1}" ] && return 0; sleep 0.1; done; )sh"
-               R"(echo "timed out waiting for $1 ${2:-1} times; the game's log:" >&2; cat ')"
-            << log.string() << "' >&2; kill -TERM $game; wait $game; exit 3; }\n"
-            << R"(m() { w "$1" $(( $(grep -cF -- "$1" ')" << log.string()
-            << "') + ${2:-1} )) ${3:-60}; }\n"
+            << LANESPLIT_BINARY_DIR "/lanesplit" << clockShots(gameArgs, clock) << " " << gameArgs
+            << " >\"$log\" 2>&1 &\ngame=$!\n"
+            << R"sh(w() { for i in $(seq $(( ${3:-60} * 10 ))); do [ "$(grep -cF -- "$1" "$log")" -ge "${2:-1}" ] )sh"
+               R"sh(&& return 0; sleep 0.1; done; echo "timed out waiting for $1 ${2:-1} times; the game's log:" >&2; )sh"
+               R"sh(cat "$log" >&2; kill -TERM $game; wait $game; exit 3; })sh"
+               "\n"
+            << R"sh(m() { w "$1" $(( $(grep -cF -- "$1" "$log") + ${2:-1} )) ${3:-60}; })sh"
+               "\n"
             // One more tick than the frames span, as the last one may have been just before the call;
             // a slow machine gets a second of wall time for every 10 frames beyond the first minute.
             << "f() { m 'written to " << clock.string() << "' $(( ($1 + " << kClockFrames - 1 << ") / " << kClockFrames
