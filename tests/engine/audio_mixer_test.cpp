@@ -172,4 +172,22 @@ TEST(MixerWithADevice, ClipsMadeOnAWorkerReachAVoiceStartedBeforeThem) {
     SDL_Quit();
 }
 
+// SDL reports a device plugged in only while its audio is up: a mixer keeps it up for its whole
+// life, through the loss of its device, so a device plugged in later can be opened.
+TEST(MixerWithADevice, AudioStaysUpThroughALostDeviceUntilTheMixerGoes) {
+    const test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    {
+        engine::AudioMixer mixer;
+        ASSERT_TRUE(mixer.hasDevice());
+        mixer.deviceRemoved(mixer.deviceId());
+        EXPECT_FALSE(mixer.hasDevice());
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "a device plugged in now would go unreported";
+        mixer.deviceAdded();
+        EXPECT_TRUE(mixer.hasDevice());
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the mixer gave its audio back";
+    SDL_Quit();
+}
+
 }  // namespace

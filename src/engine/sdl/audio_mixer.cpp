@@ -21,17 +21,22 @@ float effectiveVolume(const AudioSource& s, float v) {
 
 AudioMixer::AudioMixer(bool openDevice) {
     // Without a device asked for, mix() is driven by the caller, with every clip made at once.
-    if (openDevice) open();
+    // With one, SDL's audio stays up as long as the mixer, device or not: only then does it
+    // report a device plugged in later, and shutting it down waits out its hot-plug thread
+    // (up to a tenth of a second), which must not come before the first frame.
+    if (openDevice) {
+        audioUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!audioUp_)
+            spdlog::info("no audio ({}); running silent", SDL_GetError());
+        else
+            open();
+    }
     synthesis_ = addSynthesisedClips(clips_, rate_);
     if (!openDevice) std::exchange(synthesis_, {})(std::stop_token{});
     if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
 bool AudioMixer::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        spdlog::info("no audio ({}); running silent", SDL_GetError());
-        return false;
-    }
     SDL_AudioSpec want{}, have{};
     want.freq = rate_;
     want.format = AUDIO_F32SYS;
@@ -43,7 +48,6 @@ bool AudioMixer::open() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
         spdlog::info("no audio device ({}); running silent", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     rate_ = have.freq;
@@ -54,7 +58,6 @@ bool AudioMixer::open() {
 void AudioMixer::close() {
     if (!device_) return;
     SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
 }
 
@@ -65,12 +68,13 @@ void AudioMixer::deviceRemoved(std::uint32_t id) {
 }
 
 void AudioMixer::deviceAdded() {
-    if (device_ || !open()) return;
+    if (device_ || !audioUp_ || !open()) return;
     SDL_PauseAudioDevice(device_, 0);
 }
 
 AudioMixer::~AudioMixer() {
     close();
+    if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // The clips not made yet would never be heard: the worker stops after the one at hand.
     if (synthesising_.joinable()) {
         synthesising_.request_stop();

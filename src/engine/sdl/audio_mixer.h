@@ -64,6 +64,7 @@ private:
     ClipTable clips_;
     std::function<void(std::stop_token)> synthesis_;  // makes the clips' samples; started by the first update
     std::jthread synthesising_;
+    bool audioUp_ = false;  // SDL's audio subsystem is held by this mixer
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 48000;
     mutable std::mutex lock_;  // voices are shared with the audio thread
