@@ -24,9 +24,15 @@ std::vector<std::string> benchEnvironment() {
     return env;
 }
 
-// Times the program to its exit, its output thrown away.
+// Times the program to its exit, its output thrown away, after one untimed start. For the game
+// that start makes the profile, so every timed start is a player's usual one instead of a mix
+// with the first start's profile creation in whatever share the iteration count gives it.
 void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
     static std::vector<std::string> env = benchEnvironment();
+    if (!bench::runQuietly(args, "/dev/null", &env).ok) {
+        state.SkipWithError((args[0] + " failed").c_str());
+        return;
+    }
     for (auto _ : state)
         if (!bench::runQuietly(args, "/dev/null", &env).ok) {
             state.SkipWithError((args[0] + " failed").c_str());
