@@ -16,19 +16,27 @@ std::string tempPath(const char* name) { return (std::filesystem::temp_directory
 
 // The environment with the game's cache folder (its event logs) in a folder of the benchmark's
 // own, so the figures depend neither on this machine's history nor on other games running.
-std::vector<std::string> benchEnvironment() {
-    const std::string cache = "XDG_CACHE_HOME=" + tempPath("lanesplit-startup-bench-cache");
-    std::vector<std::string> env{cache};
-    for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("XDG_CACHE_HOME=")) env.emplace_back(*e);
+// `dummyAudio` gives both programs SDL's dummy audio device. Without sound hardware SDL's ALSA
+// back-end polls for a card plugged in every 100 ms, and shutting audio down waits for the poll,
+// so with the system's audio both figures move in steps of up to 100 ms with where the exit
+// falls between two polls; the dummy device, which opens as a player's would, has no such poll.
+std::vector<std::string> benchEnvironment(bool dummyAudio) {
+    std::vector<std::string> env{"XDG_CACHE_HOME=" + tempPath("lanesplit-startup-bench-cache")};
+    if (dummyAudio) env.emplace_back("SDL_AUDIODRIVER=dummy");
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        if (!entry.starts_with("XDG_CACHE_HOME=") && !(dummyAudio && entry.starts_with("SDL_AUDIODRIVER=")))
+            env.emplace_back(entry);
+    }
     return env;
 }
 
 // Times the program to its exit, its output thrown away, after one untimed start. For the game
 // that start makes the profile, so every timed start is a player's usual one instead of a mix
 // with the first start's profile creation in whatever share the iteration count gives it.
-void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
-    static std::vector<std::string> env = benchEnvironment();
+void timeRuns(benchmark::State& state, const std::vector<std::string>& args, bool dummyAudio = false) {
+    static std::vector<std::string> envs[] = {benchEnvironment(false), benchEnvironment(true)};
+    std::vector<std::string>& env = envs[dummyAudio ? 1 : 0];
     if (!bench::runQuietly(args, "/dev/null", &env).ok) {
         state.SkipWithError((args[0] + " failed").c_str());
         return;
@@ -61,10 +69,15 @@ void BM_StartupWindowOneFrame(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    timeRuns(state, {kGame, "--frames", "1", "--profile", tempPath("lanesplit-window-bench.db")});
+    timeRuns(state, {kGame, "--frames", "1", "--profile", tempPath("lanesplit-window-bench.db")}, state.range(0) != 0);
     std::filesystem::remove(tempPath("lanesplit-window-bench.db"));
 }
-BENCHMARK(BM_StartupWindowOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupWindowOneFrame)
+    ->ArgName("dummy_audio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The baseline: an SDL window with its renderer and an open audio device, one frame shown.
 void BM_StartupBareSdlWindow(benchmark::State& state) {
@@ -72,8 +85,13 @@ void BM_StartupBareSdlWindow(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    timeRuns(state, {kBare, "--window"});
+    timeRuns(state, {kBare, "--window"}, state.range(0) != 0);
 }
-BENCHMARK(BM_StartupBareSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupBareSdlWindow)
+    ->ArgName("dummy_audio")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
