@@ -43,10 +43,15 @@ struct Face {
     const RenderTexture* picture = nullptr;  // drawn with this texture's pixels
 };
 
-SDL_Color toColor(const glm::vec3& c, float a) {
-    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return SDL_Color{b(c.r), b(c.g), b(c.b), b(a)};
+// v in [0, 1] to 0-255, rounded half away from zero as std::lround does, without its call.
+Uint8 channel(float v) {
+    const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    if (!(x >= 0.5f)) return 0;  // NaN too, as lround's result cast down
+    const int whole = static_cast<int>(x);
+    return static_cast<Uint8>(whole + (x - static_cast<float>(whole) >= 0.5f));
 }
+
+SDL_Color toColor(const glm::vec3& c, float a) { return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(a)}; }
 
 // Sutherland-Hodgman against depth >= near.
 int clipNear(const ViewPoint* in, int n, ViewPoint* out, float nearZ) {
@@ -71,10 +76,19 @@ int clipNear(const ViewPoint* in, int n, ViewPoint* out, float nearZ) {
     return m;
 }
 
+}  // namespace
+
+// Builds one draw's polygons. Kept by the renderer from draw to draw, so its stores keep their
+// room instead of growing anew each frame.
 class FaceBuilder {
 public:
-    FaceBuilder(const Camera& cam, int w, int h, const Lighting& lighting)
-        : lighting_(lighting), width_(static_cast<float>(w)), height_(static_cast<float>(h)) {
+    // Starts a draw seen from cam into w x h pixels.
+    void start(const Camera& cam, int w, int h, const Lighting& lighting) {
+        lighting_ = &lighting;
+        width_ = static_cast<float>(w);
+        height_ = static_cast<float>(h);
+        faces_.clear();
+        points_.clear();
         const Transform& t = cam.transform();
         eye_ = t.position();
         right_ = t.right();
@@ -100,7 +114,11 @@ public:
         const int nu = f.nu, nv = f.nv;
         const auto stride = static_cast<std::size_t>(nu) + 1;
         views_.resize(f.points.size());
-        for (std::size_t k = 0; k < f.points.size(); ++k) views_[k] = toView(f.points[k]);
+        sides_.resize(f.points.size());
+        for (std::size_t k = 0; k < f.points.size(); ++k) {
+            views_[k] = toView(f.points[k]);
+            sides_[k] = sidesOf(views_[k]);
+        }
         // Tiles wholly past one side of the view are left out; only their corners are shaded.
         visible_.assign(static_cast<std::size_t>(nu) * static_cast<std::size_t>(nv), 0);
         needed_.assign(f.points.size(), 0);
@@ -109,29 +127,32 @@ public:
             for (int i = 0; i < nu; ++i) {
                 const std::size_t c = static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i);
                 const std::array<std::size_t, 4> at{c, c + 1, c + stride + 1, c + stride};
-                if (outsideView(at)) continue;
+                if (sides_[at[0]] & sides_[at[1]] & sides_[at[2]] & sides_[at[3]]) continue;
                 visible_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nu) + static_cast<std::size_t>(i)] = 1;
                 for (std::size_t k : at) needed_[k] = 1;
                 any = true;
             }
         if (!any) return;
+        bool moving = false;  // a moving light reaches the face: the kept sum will not do
         if (!emissive) {
-            f.lightSteady(lighting_, n);
+            f.lightSteady(*lighting_, n);
             // Steady and moving lights that reach the face, in the world's order, as the sum
             // has always been taken: steady ones by their slot in f.cast, moving ones by ~index.
             order_.clear();
             std::size_t s = 0;
-            for (int at : lighting_.movingAt) {
-                if (!lighting_.lights[static_cast<std::size_t>(at)].reaches(f.centre, f.radius)) continue;
-                for (; s < f.steadyNear.size() && lighting_.steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
+            for (int at : lighting_->movingAt) {
+                if (!lighting_->lights[static_cast<std::size_t>(at)].reaches(f.centre, f.radius)) continue;
+                for (; s < f.steadyNear.size() && lighting_->steadyAt[static_cast<std::size_t>(f.steadyNear[s])] < at;
                      ++s)
                     order_.push_back(static_cast<int>(s));
                 order_.push_back(~at);
+                moving = true;
             }
-            for (; s < f.steadyNear.size(); ++s) order_.push_back(static_cast<int>(s));
+            if (moving)
+                for (; s < f.steadyNear.size(); ++s) order_.push_back(static_cast<int>(s));
         }
         const glm::vec3 base(color);
-        const RenderSettings& rs = *lighting_.settings;
+        const RenderSettings& rs = *lighting_->settings;
         const std::size_t steadyCount = f.steadyNear.size();
         // Colours at the tile corners, shared between neighbouring tiles.
         corners_.resize(f.points.size());
@@ -139,12 +160,14 @@ public:
             if (!needed_[k]) continue;
             const glm::vec3& p = f.points[k];
             glm::vec3 c = base;
-            if (!emissive) {
-                glm::vec3 light = lighting_.ambient;
+            if (!emissive && !moving) {
+                c = base * f.steadySum[k];
+            } else if (!emissive) {
+                glm::vec3 light = lighting_->ambient;
                 const glm::vec3* cast = f.cast.data() + k * steadyCount;
                 for (int o : order_)
                     // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): ~o of a negative o loses nothing
-                    light += o >= 0 ? cast[o] : lighting_.lights[static_cast<std::size_t>(~o)].castAt(p, n);
+                    light += o >= 0 ? cast[o] : lighting_->lights[static_cast<std::size_t>(~o)].castAt(p, n);
                 c = base * light;
             }
             c = glm::mix(c, rs.fogColor, fogFactor(rs, glm::distance(p, eye_)));
@@ -176,25 +199,32 @@ public:
     }
 
     void emit(const ViewPoint* poly, int n, int layer, float key, float key2, bool blend) {
-        std::array<ViewPoint, 12> clipped;
-        const int m = clipNear(poly, n, clipped.data(), nearZ_);
+        std::array<ViewPoint, 12> kept;
+        const ViewPoint* clipped = poly;  // a polygon wholly in front of the near plane stays as it is
+        int m = n;
+        bool front = true;
+        for (int i = 0; i < n; ++i) front &= poly[i].view.z >= nearZ_;
+        if (!front) {
+            m = clipNear(poly, n, kept.data(), nearZ_);
+            clipped = kept.data();
+        }
         if (m < 3) return;
         bool anyInside = false;
-        for (int i = 0; i < m; ++i) anyInside |= clipped[static_cast<std::size_t>(i)].view.z <= farZ_;
+        for (int i = 0; i < m; ++i) anyInside |= clipped[i].view.z <= farZ_;
         if (!anyInside) return;
         const int first = static_cast<int>(points_.size());
         // One colour per polygon: the software rasteriser fills a flat triangle several
         // times faster than a shaded one, and the tiles are small enough to carry the light.
         int sum[4] = {0, 0, 0, 0};
         for (int i = 0; i < m; ++i) {
-            const SDL_Color& c = clipped[static_cast<std::size_t>(i)].color;
+            const SDL_Color& c = clipped[i].color;
             sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
         }
         SDL_Color flat{static_cast<Uint8>(sum[0] / m), static_cast<Uint8>(sum[1] / m), static_cast<Uint8>(sum[2] / m),
                        static_cast<Uint8>(sum[3] / m)};
         if (picture_) flat = {255, 255, 255, flat.a};  // the picture as it is
         for (int i = 0; i < m; ++i) {
-            const ViewPoint& p = clipped[static_cast<std::size_t>(i)];
+            const ViewPoint& p = clipped[i];
             SDL_Vertex v{};
             v.position.x = (0.5f + 0.5f * focalX_ * p.view.x / p.view.z) * width_;
             v.position.y = (0.5f - 0.5f * focalY_ * p.view.y / p.view.z) * height_;
@@ -227,22 +257,18 @@ public:
         for (std::size_t i = 0; i < 4; ++i) view[i] = toView(corners[i]);
         return outsideView(view[0], view[1], view[2], view[3]);
     }
-    // The same for corners already in view space, by their place in views_.
-    bool outsideView(const std::array<std::size_t, 4>& at) const {
-        return outsideView(views_[at[0]], views_[at[1]], views_[at[2]], views_[at[3]]);
-    }
     bool outsideView(const glm::vec3& q0, const glm::vec3& q1, const glm::vec3& q2, const glm::vec3& q3) const {
-        int behind = 0, beyond = 0, left = 0, right = 0, below = 0, above = 0;
-        for (const glm::vec3* q : {&q0, &q1, &q2, &q3}) {
-            behind += q->z < nearZ_;
-            beyond += q->z > farZ_;
-            // Sides only for corners in front: behind the eye the signs flip.
-            left += q->z > 0 && q->x * focalX_ < -q->z;
-            right += q->z > 0 && q->x * focalX_ > q->z;
-            below += q->z > 0 && q->y * focalY_ < -q->z;
-            above += q->z > 0 && q->y * focalY_ > q->z;
-        }
-        return behind == 4 || beyond == 4 || left == 4 || right == 4 || below == 4 || above == 4;
+        return (sidesOf(q0) & sidesOf(q1) & sidesOf(q2) & sidesOf(q3)) != 0;
+    }
+    // One bit for each side of the view a point in view space lies past (behind the near
+    // plane, beyond the far one, left, right, below, above): corners that share a bit leave
+    // what they span out of view.
+    unsigned char sidesOf(const glm::vec3& q) const {
+        // Sides only for points in front: behind the eye the signs flip.
+        const bool front = q.z > 0;
+        return static_cast<unsigned char>((q.z < nearZ_) | (q.z > farZ_) << 1 | (front && q.x * focalX_ < -q.z) << 2 |
+                                          (front && q.x * focalX_ > q.z) << 3 | (front && q.y * focalY_ < -q.z) << 4 |
+                                          (front && q.y * focalY_ > q.z) << 5);
     }
 
     // A sphere wholly outside the view (behind, beyond or past a side).
@@ -265,12 +291,13 @@ public:
     std::vector<SDL_Vertex>& points() { return points_; }
 
 private:
-    const Lighting& lighting_;
-    float width_, height_;
-    glm::vec3 eye_, right_, up_, fwd_;
-    float nearZ_, farZ_, focalX_, focalY_;
+    const Lighting* lighting_ = nullptr;
+    float width_ = 0, height_ = 0;
+    glm::vec3 eye_{0.0f}, right_{0.0f}, up_{0.0f}, fwd_{0.0f};
+    float nearZ_ = 0, farZ_ = 0, focalX_ = 0, focalY_ = 0;
     std::vector<glm::vec3> views_;
     std::vector<char> visible_, needed_;
+    std::vector<unsigned char> sides_;
     std::vector<int> order_;
     std::vector<ViewPoint> corners_;
     FaceTiles loose_;
@@ -278,6 +305,8 @@ private:
     std::vector<SDL_Vertex> points_;
     const RenderTexture* picture_ = nullptr;
 };
+
+namespace {
 
 // A shape's faces that the eye can see; a shape that shows a picture (a mirror) maps its
 // pixels over each face.
@@ -432,6 +461,10 @@ ShapeFaces* facesInView(KeptShapes* kept, ShapeFaces& loose, const FaceBuilder& 
 
 }  // namespace
 
+SceneRenderer::SceneRenderer(Keep keep) : keepShapes_(keep == Keep::Shapes), builder_(std::make_unique<FaceBuilder>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
 void SceneRenderer::simulate(World& world, float dt) { particles_.step(world.findObjectsOfType<ParticleSystem>(), dt); }
 
 void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& world, float dt, const Camera* camera) {
@@ -478,7 +511,8 @@ void SceneRenderer::draw(SDL_Renderer* renderer, int width, int height, World& w
     height = view.h;
 
     const Lighting& lighting = lights_.gather(parts.lights, cam->transform().position());
-    FaceBuilder fb(*cam, width, height, lighting);
+    FaceBuilder& fb = *builder_;
+    fb.start(*cam, width, height, lighting);
     shapes_.begin();
     for (MeshShape* s : parts.shapes)
         if (s->visible && s->color.a > 0)

@@ -2,6 +2,7 @@
 // Draws the scene from the main camera with SDL_RenderGeometry: mesh shapes as lit,
 // fogged polygons in painter's order, then particles. The same code draws into a
 // window or an off-screen surface.
+#include <memory>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -16,12 +17,16 @@ namespace engine {
 class World;
 struct Camera;
 struct MeshShape;
+class FaceBuilder;
 
 class SceneRenderer {
 public:
     // A renderer that draws one picture only need not keep the shapes' faces for the next.
     enum class Keep { Shapes, Nothing };
-    explicit SceneRenderer(Keep keep = Keep::Shapes) : keepShapes_(keep == Keep::Shapes) {}
+    explicit SceneRenderer(Keep keep = Keep::Shapes);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Simulates particles by dt, then draws `world` into `renderer` at w x h pixels, seen from
     // `camera` (nullptr = the main camera). The background keeps the camera's alpha. While a
@@ -54,6 +59,7 @@ private:
     KeptShapes shapes_;
     ShapeFaces loose_;
     KeptView kept_;
+    std::unique_ptr<FaceBuilder> builder_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     ParticleSimulator particles_;

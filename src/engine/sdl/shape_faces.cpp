@@ -58,11 +58,18 @@ void FaceTiles::lightSteady(const Lighting& lighting, const glm::vec3& n) {
         if (lighting.lights[static_cast<std::size_t>(lighting.steadyAt[k])].reaches(centre, radius))
             steadyNear.push_back(static_cast<int>(k));
     cast.resize(points.size() * steadyNear.size());
+    steadySum.resize(points.size());
     auto out = cast.begin();
-    for (const glm::vec3& p : points)
-        for (int k : steadyNear)
-            *out++ =
+    auto sum = steadySum.begin();
+    for (const glm::vec3& p : points) {
+        glm::vec3 light = lighting.ambient;
+        for (int k : steadyNear) {
+            *out =
                 lighting.lights[static_cast<std::size_t>(lighting.steadyAt[static_cast<std::size_t>(k)])].castAt(p, n);
+            light += *out++;
+        }
+        *sum++ = light;
+    }
 }
 
 void ShapeFaces::build(const MeshShape& s, const glm::mat4& localToWorld) {

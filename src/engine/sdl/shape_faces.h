@@ -30,6 +30,9 @@ struct FaceTiles {
     glm::vec3 castNormal{0.0f};
     std::vector<int> steadyNear;
     std::vector<glm::vec3> cast;
+    // Per corner, the ambient light plus every cast above, added in that order: the whole sum
+    // while no moving light reaches the face.
+    std::vector<glm::vec3> steadySum;
 
     void layOut(const glm::vec3& a, const glm::vec3& b, const glm::vec3& d);
     // The height of its middle (ground faces sort by it).
