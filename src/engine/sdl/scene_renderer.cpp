@@ -101,6 +101,8 @@ public:
             glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)), width_ / height_, nearZ_, farZ_);
         focalX_ = proj[0][0];
         focalY_ = proj[1][1];
+        sideX_ = std::sqrt(focalX_ * focalX_ + 1.0f);
+        sideY_ = std::sqrt(focalY_ * focalY_ + 1.0f);
     }
 
     glm::vec3 toView(const glm::vec3& p) const {
@@ -276,7 +278,7 @@ public:
         const glm::vec3 q = toView(centre);
         if (q.z + radius < nearZ_ || q.z - radius > farZ_) return true;
         // Distances to the side planes x * focal = +-z, whose normals are (+-focal, 0, -1).
-        const float sx = std::sqrt(focalX_ * focalX_ + 1.0f), sy = std::sqrt(focalY_ * focalY_ + 1.0f);
+        const float sx = sideX_, sy = sideY_;
         return (q.x * focalX_ - q.z) / sx > radius || (-q.x * focalX_ - q.z) / sx > radius ||
                (q.y * focalY_ - q.z) / sy > radius || (-q.y * focalY_ - q.z) / sy > radius;
     }
@@ -295,6 +297,7 @@ private:
     float width_ = 0, height_ = 0;
     glm::vec3 eye_{0.0f}, right_{0.0f}, up_{0.0f}, fwd_{0.0f};
     float nearZ_ = 0, farZ_ = 0, focalX_ = 0, focalY_ = 0;
+    float sideX_ = 1, sideY_ = 1;  // lengths of the side planes' normals
     std::vector<glm::vec3> views_;
     std::vector<char> visible_, needed_;
     std::vector<unsigned char> sides_;
@@ -385,9 +388,10 @@ void addParticles(FaceBuilder& fb, const ParticleSimulator& sim, const std::vect
         const auto it = sim.emitters().find(ps);
         if (it == sim.emitters().end()) continue;
         const float h = ps->size * 0.5f;
+        const SDL_Color hue = toColor(glm::vec3(ps->color), 1.0f);  // only the alpha fades
         for (const Particle& p : it->second.particles) {
             const float fade = 1.0f - p.age / p.lifetime;
-            const SDL_Color col = toColor(glm::vec3(ps->color), ps->color.a * std::min(1.0f, fade * 2.0f));
+            const SDL_Color col{hue.r, hue.g, hue.b, channel(ps->color.a * std::min(1.0f, fade * 2.0f))};
             const float dist = glm::distance(p.position, fb.eye());
             const bool blend = fb.pixelsAcross(ps->size, dist) > kSolidParticlePixels;
             if (ps->stretch > 0 && glm::length(p.velocity) * ps->stretch > ps->size) {
