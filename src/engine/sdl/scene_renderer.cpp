@@ -427,15 +427,18 @@ struct SceneParts {
     std::vector<ParticleSystem*> particles;
 
     explicit SceneParts(World& world) {
-        for (Component* c : world.findObjectsOfType<Component>()) {
-            if (auto* s = componentAs<MeshShape>(c))
-                shapes.push_back(s);
-            else if (auto* l = componentAs<Light>(c))
-                lights.push_back(l);
-            else if (auto* t = componentAs<TextMesh>(c))
-                texts.push_back(t);
-            else if (auto* ps = componentAs<ParticleSystem>(c))
-                particles.push_back(ps);
+        // The type first: the walk up the parents costs more, and many components are none of these.
+        auto active = [](const Component* c) { return c->object().activeInHierarchy(); };
+        for (Component* c : world.findObjectsOfType<Component>(true)) {
+            if (auto* s = componentAs<MeshShape>(c)) {
+                if (active(c)) shapes.push_back(s);
+            } else if (auto* l = componentAs<Light>(c)) {
+                if (active(c)) lights.push_back(l);
+            } else if (auto* t = componentAs<TextMesh>(c)) {
+                if (active(c)) texts.push_back(t);
+            } else if (auto* ps = componentAs<ParticleSystem>(c)) {
+                if (active(c)) particles.push_back(ps);
+            }
         }
     }
 };
