@@ -12,15 +12,16 @@ FrameTimings& FrameTimings::current() {
     return timings;
 }
 
-void FrameTimings::addSince(std::string_view phase, const Mark& since) {
-    if (!enabled_) return;
+FrameTimings::Mark FrameTimings::addSince(std::string_view phase, const Mark& since) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!enabled_) return {now, counted_};
     const std::int64_t own =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - since.at).count() -
-        (counted_ - since.counted);
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now - since.at).count() - (counted_ - since.counted);
     counted_ += own;
     auto found = std::ranges::find(phases_, phase, &Phase::name);
     if (found == phases_.end()) found = phases_.insert(phases_.end(), Phase{std::string(phase)});
     found->thisFrame += own;
+    return {now, counted_};
 }
 
 void FrameTimings::fold(Stats& stats) const {

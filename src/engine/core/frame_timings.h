@@ -26,8 +26,9 @@ public:
         std::int64_t counted = 0;  // ns
     };
     Mark mark() const { return {std::chrono::steady_clock::now(), counted_}; }
-    // Gives the phase the time since the mark, less what phases measured inside it took.
-    void addSince(std::string_view phase, const Mark& since);
+    // Gives the phase the time since the mark, less what phases measured inside it took; returns
+    // the mark of that moment, where the next phase in a row starts (one clock read for both).
+    Mark addSince(std::string_view phase, const Mark& since);
     // Closes the frame; every reportEvery frames logs the table of those frames.
     void endFrame();
     // The table of the whole run, one line per phase in the order first measured.

@@ -165,9 +165,8 @@ void World::walk(const std::vector<Behaviour*>& live, void (Behaviour::*hook)(),
     FrameTimings::Mark since;
     for (Behaviour* b : live) {
         if (b->updateGroup_ != group) {
-            if (group >= 0) timings.addSince(updateOrder_.name(group), since);
+            since = group >= 0 ? timings.addSince(updateOrder_.name(group), since) : timings.mark();
             group = b->updateGroup_;
-            since = timings.mark();
         }
         if (runs(b)) (b->*hook)();
     }
