@@ -37,15 +37,14 @@ std::vector<std::string> benchEnvironment(bool dummyAudio) {
 void timeRuns(benchmark::State& state, const std::vector<std::string>& args, bool dummyAudio = false) {
     static std::vector<std::string> envs[] = {benchEnvironment(false), benchEnvironment(true)};
     std::vector<std::string>& env = envs[dummyAudio ? 1 : 0];
-    if (!bench::runQuietly(args, "/dev/null", &env).ok) {
+    const auto start = [&] {
+        if (bench::runQuietly(args, "/dev/null", &env).ok) return true;
         state.SkipWithError((args[0] + " failed").c_str());
-        return;
-    }
+        return false;
+    };
+    if (!start()) return;
     for (auto _ : state)
-        if (!bench::runQuietly(args, "/dev/null", &env).ok) {
-            state.SkipWithError((args[0] + " failed").c_str());
-            break;
-        }
+        if (!start()) break;
 }
 
 const std::string kGame = LANESPLIT_BINARY_DIR "/lanesplit";
