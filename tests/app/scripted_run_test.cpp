@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -57,8 +56,6 @@ std::string endResult(const std::string& output) {
     return at == std::string::npos ? std::string{} : output.substr(at, output.find('\n', at) - at);
 }
 
-bool haveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
-
 struct Picture {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, &SDL_FreeSurface};
     explicit Picture(const std::filesystem::path& file) {
@@ -94,7 +91,7 @@ struct Picture {
 };
 
 TEST(ScriptedRun, InTheWindowToTheResultsAndTheSameHeadless) {
-    if (!haveXvfb()) GTEST_SKIP() << "no Xvfb on this machine";
+    if (!test::haveVirtualScreen()) GTEST_SKIP() << "no Xvfb on this machine";
     test::TempDir windowDir, headlessDir;
     const Outcome window = run(inWindow(game(windowDir)));
     ASSERT_EQ(window.code, 0);

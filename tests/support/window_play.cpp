@@ -30,7 +30,8 @@ std::string clockShots(const std::string& gameArgs, const std::filesystem::path&
 }
 }  // namespace
 
-bool haveWindowTools() { return have("Xvfb") && have("xdotool"); }
+bool haveVirtualScreen() { return have("Xvfb"); }
+bool haveWindowTools() { return haveVirtualScreen() && have("xdotool"); }
 
 std::string onVirtualScreen(const std::string& screen, const std::string& command) {
     return std::string(LANESPLIT_DATA_DIR "/../scripts/virtual-screen ") + screen + " " + command;

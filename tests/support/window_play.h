@@ -14,6 +14,8 @@ namespace test {
 inline constexpr const char* kWindowGameEnv =
     "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
 
+// Xvfb is on this machine (onVirtualScreen can run).
+bool haveVirtualScreen();
 // Xvfb and xdotool are on this machine.
 bool haveWindowTools();
 // The shell command that runs `command` on an X server of its own with a screen of `screen` (WxH).
